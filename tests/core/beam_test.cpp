@@ -1,0 +1,84 @@
+#include "scene/beam.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/recording_surface.h"
+
+namespace hirei {
+namespace {
+
+using testing::RecordingSurface;
+
+std::vector<std::string> Rays(const RecordingSurface& s) { return s.Entries("seg "); }
+
+TEST(Beam, EastFanOpensRightOfImage3FromLeftPlus125AndWaitsOneFrame) {
+    RecordingSurface s;
+    s.SetPictureLeft(Picture::Image3, -100);
+    s.SetPictureTop(Picture::Image3, 136);
+    s.ClearLog();
+    DrawBeamEast(s);
+    EXPECT_EQ(Rays(s), (std::vector<std::string>{
+                           "seg 25 175 23 -4 14", "seg 25 175 24 -2 14", "seg 25 175 25 0 14",
+                           "seg 25 175 24 2 14", "seg 25 175 23 4 14"}));
+    EXPECT_GE(s.pumps, 1);
+    EXPECT_EQ(s.log.back().rfind("pump", 0), 0u);
+}
+
+TEST(Beam, WestFanOpensLeftOfImage4FromLeftMinus2) {
+    RecordingSurface s;
+    s.SetPictureLeft(Picture::Image4, 977);
+    s.SetPictureTop(Picture::Image4, 136);
+    s.ClearLog();
+    DrawBeamWest(s);
+    EXPECT_EQ(Rays(s), (std::vector<std::string>{
+                           "seg 975 175 -23 -4 14", "seg 975 175 -24 -2 14", "seg 975 175 -25 0 14",
+                           "seg 975 175 -24 2 14", "seg 975 175 -23 4 14"}));
+}
+
+TEST(Beam, EraseIsTheSameFanInWhiteWithoutAWait) {
+    RecordingSurface s;
+    s.SetPictureLeft(Picture::Image3, 377);
+    s.SetPictureTop(Picture::Image3, 136);
+    s.SetPictureLeft(Picture::Image4, 500);
+    s.SetPictureTop(Picture::Image4, 136);
+    for (bool east : {true, false}) {
+        s.ClearLog();
+        DrawBeam(s, east);
+        std::vector<std::string> drawn = Rays(s);
+        s.ClearLog();
+        EraseBeam(s, east);
+        for (std::string& ray : drawn) ray.replace(ray.size() - 2, 2, "15");
+        EXPECT_EQ(Rays(s), drawn);
+        EXPECT_EQ(s.log.size(), 5u) << "an erase neither waits nor pumps";
+    }
+}
+
+TEST(Beam, ReadsTheSpeedAfreshAtEveryDraw) {
+    RecordingSurface s;
+    const double t0 = s.NowMs();
+    DrawBeamEast(s);
+    const double at_two = s.NowMs() - t0;
+    s.TypeSpeed("20");
+    const double t1 = s.NowMs();
+    DrawBeamEast(s);
+    const double at_twenty = s.NowMs() - t1;
+    EXPECT_GE(at_two, 10);
+    EXPECT_LT(at_two, 11);
+    EXPECT_GE(at_twenty, 1);
+    EXPECT_LT(at_twenty, 2);
+}
+
+TEST(Beam, ASpeedOfFortyOrANegativeOneDrawsWithoutPumping) {
+    for (const char* speed : {"40", "-2", "100"}) {
+        RecordingSurface s;
+        s.TypeSpeed(speed);
+        DrawBeamEast(s);
+        EXPECT_EQ(s.pumps, 0) << speed;
+    }
+}
+
+}  // namespace
+}  // namespace hirei

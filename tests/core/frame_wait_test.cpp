@@ -1,0 +1,99 @@
+#include "scene/frame_wait.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "support/recording_surface.h"
+
+namespace hirei {
+namespace {
+
+using testing::RecordingSurface;
+
+struct WaitCase {
+    double speed;
+    std::int32_t wait_ms;
+};
+
+TEST(FrameWaitMs, FollowsTwentyOverTheSpeedRoundedHalfToEven) {
+    const WaitCase cases[] = {
+        {1, 20}, {2, 10}, {3, 7}, {4, 5}, {5, 4}, {10, 2}, {20, 1},
+        {8, 2},     // 2.5 goes to the even neighbour
+        {40, 0},    // 0.5 goes to 0
+        {0.5, 40},  {-2, -10}, {13.333333, 2}, {1e300, 0},
+    };
+    for (const WaitCase& c : cases) {
+        SCOPED_TRACE(c.speed);
+        EXPECT_EQ(FrameWaitMs(c.speed), c.wait_ms);
+    }
+}
+
+TEST(FrameWaitMs, SpeedsWithoutAUsableWaitPaceLikeTheInitialSpeed) {
+    const double inf = std::numeric_limits<double>::infinity();
+    for (double speed : {0.0, -0.0, 1e-300, -1e-300, std::nan(""), 1e-9, -1e-9}) {
+        SCOPED_TRACE(speed);
+        EXPECT_EQ(FrameWaitMs(speed), kFallbackFrameWaitMs);
+    }
+    EXPECT_EQ(FrameWaitMs(inf), 0);
+    EXPECT_EQ(FrameWaitMs(-inf), 0);
+}
+
+TEST(FrameWaitMs, VerySlowSpeedsWaitAtMostTheLongestFrame) {
+    EXPECT_EQ(FrameWaitMs(0.02), 1000);
+    EXPECT_EQ(FrameWaitMs(0.001), kLongestFrameWaitMs);
+    EXPECT_EQ(FrameWaitMs(-0.001), -20000);
+}
+
+TEST(WaitMs, ZeroOrLessReturnsAtOnceWithoutPumping) {
+    for (std::int32_t ms : {0, -1, -10, std::numeric_limits<std::int32_t>::min()}) {
+        RecordingSurface s;
+        const double before = s.NowMs();
+        WaitMs(s, ms);
+        EXPECT_EQ(s.pumps, 0) << ms;
+        EXPECT_EQ(s.NowMs(), before);
+    }
+}
+
+TEST(WaitMs, PumpsAtLeastOnceEndsWithAPumpAndLastsTheWholeWait) {
+    for (std::int32_t ms : {1, 2, 7, 10, 40, 1000}) {
+        SCOPED_TRACE(ms);
+        RecordingSurface s;
+        const double start = s.NowMs();
+        WaitMs(s, ms);
+        EXPECT_GE(s.pumps, 1);
+        ASSERT_FALSE(s.log.empty());
+        EXPECT_EQ(s.log.back().rfind("pump", 0), 0u);
+        EXPECT_GE(s.NowMs() - start, ms);
+        // It never overshoots by more than the last pump pass.
+        EXPECT_LT(s.NowMs() - start, ms + 1.0);
+    }
+}
+
+TEST(WaitMs, BlocksInThePumpInsteadOfSpinningForLongWaits) {
+    RecordingSurface s;
+    WaitMs(s, 1000);
+    // A spinning wait at 0.05 ms a pass would take 20,000 passes.
+    EXPECT_LT(s.pumps, 40);
+}
+
+TEST(WaitMs, ANestedWaitKeepsItsOwnDeadlineAndTheOuterOneItsOwn) {
+    RecordingSurface s;
+    const double start = s.NowMs();
+    double nested_took = 0;
+    s.AtPump(1, [&] {
+        const double nested_start = s.NowMs();
+        WaitMs(s, 50);
+        nested_took = s.NowMs() - nested_start;
+    });
+    WaitMs(s, 10);
+    EXPECT_GE(nested_took, 50);
+    EXPECT_LT(nested_took, 51);
+    // The outer wait saw its deadline pass inside the nested one and ended.
+    EXPECT_LT(s.NowMs() - start, 62);
+    EXPECT_EQ(s.max_pump_depth, 2);
+}
+
+}  // namespace
+}  // namespace hirei

@@ -1,0 +1,98 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "app/runtime_surface.h"
+
+namespace hirei::testing {
+
+// Thrown by the fake's EndProgram, so a test sees the program end unwind
+// every handler and nested wait at once.
+struct ProgramEnded : std::exception {};
+
+const char* ControlName(Control control);
+
+// A runtime surface that logs every call in order, runs on a scripted clock
+// and runs scripted clicks nested inside chosen passes of the event pump.
+class RecordingSurface : public RuntimeSurface {
+public:
+    RecordingSurface();
+
+    // --- the interface ---
+    void Segment(float x, float y, float dx, float dy, Colour colour) override;
+    void Print(float x, float y, const std::string& text) override;
+    float PictureLeft(Picture picture) const override;
+    float PictureTop(Picture picture) const override;
+    void SetPictureLeft(Picture picture, float left) override;
+    void SetPictureTop(Picture picture, float top) override;
+    void SetEnabled(Control control, bool enabled) override;
+    void SetFocus(Control control) override;
+    int CheckValue(Control box) const override;
+    bool EastSelected() const override { return east_; }
+    std::string ComboText() const override { return combo_text_; }
+    void SetText1(const std::string& text) override;
+    void SetLabel6(const std::string& text) override;
+    void SetTitle(const std::string& text) override;
+    void PumpEvents() override;
+    void PumpEventsUntil(double deadline_ms) override;
+    [[noreturn]] void EndProgram() override;
+    double NowMs() const override;
+    RunState& State() override { return state_; }
+
+    // --- what the user does: each acts only on an enabled control ---
+    bool Click(Control control);
+    // Picks an item of the speed list (any text stands in for an item).
+    bool PickSpeed(const std::string& item);
+    void TypeSpeed(const std::string& text) { combo_text_ = text; }
+    // Sets a box without a click, as the start-up layout does.
+    void SetCheck(Control box, int value) { checks_[box] = value; }
+
+    // --- scripting ---
+    // Runs action nested inside the first pump pass at which condition holds.
+    void When(std::function<bool()> condition, std::function<void()> action);
+    // Runs action nested inside pump pass number n (counted from 1).
+    void AtPump(long n, std::function<void()> action);
+    // Milliseconds that one plain pump pass takes on the scripted clock.
+    double pump_cost_ms = 0.05;
+
+    // --- what happened ---
+    std::vector<std::string> log;
+    long pumps = 0;
+    long max_pump_depth = 0;
+    bool Enabled(Control control) const { return enabled_.at(control); }
+    Control Focus() const { return focus_; }
+    const std::string& Text1() const { return text1_; }
+    const std::string& Label6() const { return label6_; }
+    const std::string& Title() const { return title_; }
+    void ClearLog() { log.clear(); }
+    // The log entries that begin with prefix, in order.
+    std::vector<std::string> Entries(const std::string& prefix) const;
+
+private:
+    void RunDueActions();
+
+    std::map<Control, bool> enabled_;
+    std::map<Control, int> checks_;
+    bool east_ = true;
+    std::string combo_text_ = " 2";
+    std::string text1_;
+    std::string label6_ = "東へ";
+    std::string title_;
+    Control focus_ = Control::Command1;
+    float left_[2] = {616, 768};
+    float top_[2] = {136, 136};
+    RunState state_;
+    double clock_ms_ = 1000.0;
+    long depth_ = 0;
+    struct Scripted {
+        std::function<bool()> condition;
+        std::function<void()> action;
+    };
+    std::vector<Scripted> scripted_;
+};
+
+}  // namespace hirei::testing
