@@ -250,8 +250,15 @@ TEST(NumberTextTest, ReadsBackToFifteenSignificantDigits) {
 
 TEST(FloorWholeTest, RoundsTowardMinusInfinity) {
   const std::vector<NumberToNumber> cases = {
-      {-0.01, -1},         {1.99, 1}, {-1, -1},          {-0.77, -1},      {0, 0},
-      {2, 2},              {-1e-300, -1},                {1e300, 1e300},   {(623 - 500) / 100.0, 1},
+      {-0.01, -1},
+      {1.99, 1},
+      {-1, -1},
+      {-0.77, -1},
+      {0, 0},
+      {2, 2},
+      {-1e-300, -1},
+      {1e300, 1e300},
+      {(623 - 500) / 100.0, 1},
       {(500 - 550) / 100.0, -1},
   };
   for (const auto& [value, expected] : cases) {

@@ -1,6 +1,7 @@
 #include "support/recording_surface.h"
 
 #include <algorithm>
+#include <cmath>
 #include <sstream>
 
 #include "app/event_handlers.h"
@@ -43,13 +44,29 @@ RecordingSurface::RecordingSurface() {
     for (Control box : {Control::Check1_0, Control::Check1_1, Control::Check2}) checks_[box] = 0;
 }
 
+void RecordingSurface::Record(std::string entry) {
+    if (ended_) ++calls_after_end;
+    if (keep_log) log.push_back(std::move(entry));
+}
+
+bool RecordingSurface::BeamLitAtTrain() const {
+    const int i = east_ ? 0 : 1;
+    const long x = std::lround(left_[i] + (east_ ? 125 : -2));
+    const long y = std::lround(top_[i] + 39);
+    const auto it = ray_colour_.find(x * 10000 + y);
+    return it != ray_colour_.end() && it->second == Colour::Yellow;
+}
+
 void RecordingSurface::Segment(float x, float y, float dx, float dy, Colour colour) {
-    log.push_back("seg " + Number(x) + " " + Number(y) + " " + Number(dx) + " " + Number(dy) + " " +
+    if (std::abs(dx) >= 23 && std::abs(dx) <= 25) {
+        ray_colour_[std::lround(x) * 10000 + std::lround(y)] = colour;
+    }
+    if (Logging()) Record("seg " + Number(x) + " " + Number(y) + " " + Number(dx) + " " + Number(dy) + " " +
                   std::to_string(static_cast<int>(colour)));
 }
 
 void RecordingSurface::Print(float x, float y, const std::string& text) {
-    log.push_back("print " + Number(x) + " " + Number(y) + " [" + text + "]");
+    if (Logging()) Record("print " + Number(x) + " " + Number(y) + " [" + text + "]");
 }
 
 float RecordingSurface::PictureLeft(Picture picture) const { return left_[Index(picture)]; }
@@ -57,22 +74,22 @@ float RecordingSurface::PictureTop(Picture picture) const { return top_[Index(pi
 
 void RecordingSurface::SetPictureLeft(Picture picture, float left) {
     left_[Index(picture)] = left;
-    log.push_back(std::string("left ") + Name(picture) + " " + Number(left));
+    if (Logging()) Record(std::string("left ") + Name(picture) + " " + Number(left));
 }
 
 void RecordingSurface::SetPictureTop(Picture picture, float top) {
     top_[Index(picture)] = top;
-    log.push_back(std::string("top ") + Name(picture) + " " + Number(top));
+    if (Logging()) Record(std::string("top ") + Name(picture) + " " + Number(top));
 }
 
 void RecordingSurface::SetEnabled(Control control, bool enabled) {
     enabled_[control] = enabled;
-    log.push_back(std::string(enabled ? "enable " : "disable ") + ControlName(control));
+    if (Logging()) Record(std::string(enabled ? "enable " : "disable ") + ControlName(control));
 }
 
 void RecordingSurface::SetFocus(Control control) {
     focus_ = control;
-    log.push_back(std::string("focus ") + ControlName(control));
+    if (Logging()) Record(std::string("focus ") + ControlName(control));
 }
 
 int RecordingSurface::CheckValue(Control box) const {
@@ -82,28 +99,28 @@ int RecordingSurface::CheckValue(Control box) const {
 
 void RecordingSurface::SetText1(const std::string& text) {
     text1_ = text;
-    log.push_back("text1 [" + text + "]");
+    if (Logging()) Record("text1 [" + text + "]");
 }
 
 void RecordingSurface::SetLabel6(const std::string& text) {
     label6_ = text;
-    log.push_back("label6 [" + text + "]");
+    if (Logging()) Record("label6 [" + text + "]");
 }
 
 void RecordingSurface::SetTitle(const std::string& text) {
     title_ = text;
-    log.push_back("title [" + text + "]");
+    if (Logging()) Record("title [" + text + "]");
 }
 
 void RecordingSurface::PumpEvents() {
     clock_ms_ += pump_cost_ms;
-    log.push_back("pump");
+    if (Logging()) Record("pump");
     RunDueActions();
 }
 
 void RecordingSurface::PumpEventsUntil(double deadline_ms) {
     clock_ms_ = std::max(clock_ms_ + pump_cost_ms, deadline_ms);
-    log.push_back("pump-until");
+    if (Logging()) Record("pump-until");
     RunDueActions();
 }
 
@@ -126,7 +143,8 @@ void RecordingSurface::RunDueActions() {
 }
 
 void RecordingSurface::EndProgram() {
-    log.push_back("end");
+    if (Logging()) Record("end");
+    ended_ = true;
     throw ProgramEnded{};
 }
 
@@ -134,7 +152,7 @@ double RecordingSurface::NowMs() const { return clock_ms_; }
 
 bool RecordingSurface::Click(Control control) {
     if (!enabled_.at(control)) return false;
-    log.push_back(std::string("click ") + ControlName(control));
+    if (Logging()) Record(std::string("click ") + ControlName(control));
     switch (control) {
         case Control::Command1: Command1Click(*this); break;
         case Control::Command2: Command2Click(*this); break;
@@ -164,7 +182,7 @@ bool RecordingSurface::Click(Control control) {
 }
 
 bool RecordingSurface::PickSpeed(const std::string& item) {
-    log.push_back("pick [" + item + "]");
+    if (Logging()) Record("pick [" + item + "]");
     combo_text_ = item;
     Combo1Click(*this);
     return true;

@@ -60,7 +60,15 @@ public:
     double pump_cost_ms = 0.05;
 
     // --- what happened ---
+    // Long randomised runs turn the log off; the counters and the beam
+    // record below are kept either way.
+    bool keep_log = true;
     std::vector<std::string> log;
+    // Calls that reached the surface after the program ended.
+    long calls_after_end = 0;
+    // Whether the last fan painted at the active train's current anchor was
+    // drawn (true) or erased.
+    bool BeamLitAtTrain() const;
     long pumps = 0;
     long max_pump_depth = 0;
     bool Enabled(Control control) const { return enabled_.at(control); }
@@ -74,6 +82,8 @@ public:
 
 private:
     void RunDueActions();
+    bool Logging() const { return keep_log || ended_; }
+    void Record(std::string entry);
 
     std::map<Control, bool> enabled_;
     std::map<Control, int> checks_;
@@ -86,6 +96,9 @@ private:
     float left_[2] = {616, 768};
     float top_[2] = {136, 136};
     RunState state_;
+    bool ended_ = false;
+    // The colour of the last ray painted from each anchor, keyed by x * 10000 + y.
+    std::map<long, Colour> ray_colour_;
     double clock_ms_ = 1000.0;
     long depth_ = 0;
     struct Scripted {

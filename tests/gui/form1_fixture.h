@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QRect>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include "app/window/form1.h"
+#include "app/window/form1_startup.h"
+
+namespace hirei {
+
+// A real Form1 shown on the offscreen platform, without its Load handler:
+// the drawing surface is still all white.
+class ShownForm1 : public testing::Test {
+protected:
+    void SetUp() override { form.show(); }
+
+    // The client area as the user sees it: drawing surface and children.
+    QImage Grab(const QRect& area = QRect(0, 0, Form1::kClientWidth, Form1::kClientHeight)) {
+        return form.grab(area).toImage().convertToFormat(QImage::Format_RGB32);
+    }
+
+    QColor Pixel(int x, int y) { return Grab(QRect(x, y, 1, 1)).pixelColor(0, 0); }
+
+    template <typename W>
+    W* Element(const char* name) {
+        auto* widget = qobject_cast<W*>(form.element(QString::fromUtf8(name)));
+        EXPECT_NE(widget, nullptr) << name;
+        return widget;
+    }
+
+    Form1 form;
+};
+
+// Form1 started as the program starts it: Load, shown, focus on Command1.
+class OpenedForm1 : public ShownForm1 {
+protected:
+    void SetUp() override { OpenForm1(form); }
+};
+
+inline const QColor kBlack(0, 0, 0);
+inline const QColor kWhite(255, 255, 255);
+inline const QColor kYellow(255, 255, 0);
+inline const QColor kTrack(128, 0, 0);
+
+}  // namespace hirei

@@ -1,0 +1,21 @@
+#include <QApplication>
+
+#include <gtest/gtest.h>
+
+#include "app/window/application_setup.h"
+
+// The window tests need one QApplication set up as the program sets it up.
+int main(int argc, char** argv) {
+    testing::InitGoogleTest(&argc, argv);
+    // Death tests run in a fresh copy of this binary, never in a fork of a
+    // process that already holds a QApplication and its threads.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    hirei::PrepareDisplayEnvironment();
+    // Test discovery at build time runs without a display, too.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication app(argc, argv);
+    hirei::ConfigureApplication(app);
+    return RUN_ALL_TESTS();
+}

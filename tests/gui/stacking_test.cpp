@@ -1,0 +1,109 @@
+#include <QLabel>
+#include <QPixmap>
+#include <QRegion>
+
+#include <gtest/gtest.h>
+
+#include <iterator>
+#include <vector>
+
+#include "tests/gui/form1_fixture.h"
+
+namespace hirei {
+namespace {
+
+const char* const kControlNames[] = {"Command1", "Command2", "Option1(0)", "Option1(1)", "Check1(0)",
+                                     "Check1(1)", "Text1",    "Command3",   "Command4",   "Command5",
+                                     "Combo1",   "Command6", "Check2"};
+const char* const kLabelNames[] = {"Label1(0)", "Label1(1)", "Label1(2)", "Label2",
+                                   "Label3",    "Label4",    "Label5",    "Label6"};
+
+// Controls and labels are not covered by any label, shape, the track or a
+// picture: inside their box, away from the rounded corners and from the
+// other controls that touch them, the window shows exactly what they paint.
+TEST_F(OpenedForm1, ControlsAndLabelsLieAboveEverythingElse) {
+    const QImage window = Grab();
+    std::vector<const char*> names(std::begin(kControlNames), std::end(kControlNames));
+    names.insert(names.end(), std::begin(kLabelNames), std::end(kLabelNames));
+    for (const char* name : names) {
+        QWidget* widget = form.element(QString::fromUtf8(name));
+        ASSERT_NE(widget, nullptr) << name;
+        QRegion compared = QRegion(widget->geometry().adjusted(3, 3, -3, -3)) & QRegion(window.rect());
+        for (const char* other : kControlNames) {
+            if (form.element(QString::fromUtf8(other)) != widget) {
+                compared -= form.element(QString::fromUtf8(other))->geometry();
+            }
+        }
+        const QImage own = widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        int differing = 0;
+        for (const QRect& part : compared) {
+            for (int y = part.top(); y <= part.bottom(); ++y) {
+                for (int x = part.left(); x <= part.right(); ++x) {
+                    differing += window.pixel(x, y) != own.pixel(x - widget->x(), y - widget->y());
+                }
+            }
+        }
+        EXPECT_GT(compared.rectCount(), 0) << name;
+        EXPECT_EQ(differing, 0) << name;
+    }
+}
+
+struct PanelPixel {
+    int x, y;
+    QColor colour;
+};
+
+TEST_F(OpenedForm1, PanelsShowTheirFillAndBorderWithShape4OverShape3) {
+    const PanelPixel pixels[] = {
+        {16, 416, {128, 128, 0}}, {128, 496, {128, 128, 0}}, {20, 420, {192, 192, 0}},   // Shape2
+        {136, 416, {0, 128, 0}},  {640, 496, {0, 128, 0}},   {140, 420, {0, 128, 128}},  // Shape3
+        {248, 424, {0, 192, 192}}, {624, 488, {0, 192, 192}}, {620, 430, {0, 0, 128}},    // Shape4
+        {904, 416, {192, 0, 0}},  {984, 496, {192, 0, 0}},   {908, 420, {128, 64, 64}},  // Shape5
+    };
+    for (const PanelPixel& p : pixels) {
+        EXPECT_EQ(Pixel(p.x, p.y), p.colour) << p.x << "," << p.y;
+    }
+}
+
+TEST_F(OpenedForm1, TrackCoversRows191To193AcrossTheWindow) {
+    for (int x : {0, 300, 999}) {
+        EXPECT_EQ(Pixel(x, 190), kWhite) << x;
+        for (int y = 191; y <= 193; ++y) {
+            EXPECT_EQ(Pixel(x, y), kTrack) << x << "," << y;
+        }
+        EXPECT_EQ(Pixel(x, 194), kWhite) << x;
+    }
+}
+
+// A train on the track shows at natural size; the track covers its bottom
+// three rows, so the wheels stand on it.
+TEST_F(OpenedForm1, TrainShowsWholeAboveTheTrackAndUnderIt) {
+    form.surface().SetPictureLeft(Picture::Image3, 300);
+    const QImage train = Element<QLabel>("Image3")->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(train.size(), QSize(123, 58));
+    const QImage shown = Grab(QRect(300, 136, 123, 58));
+    for (int y = 0; y < 58; ++y) {
+        for (int x = 0; x < 123; ++x) {
+            const QRgb expected = y >= 55 ? kTrack.rgb() : train.pixel(x, y);
+            ASSERT_EQ(shown.pixel(x, y), expected) << x << "," << 136 + y;
+        }
+    }
+}
+
+// The dot spans x 494..503 and y 188..197, above the track and above a
+// train passing Ａ; the corners of its box let the train show through.
+TEST_F(OpenedForm1, DotOfPointALiesOverTrackAndTrain) {
+    form.surface().SetPictureLeft(Picture::Image3, 440);
+    const QImage train = Element<QLabel>("Image3")->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
+    for (auto [x, y] : {std::pair{498, 188}, {494, 192}, {503, 192}, {494, 193}, {498, 197}, {499, 190}}) {
+        EXPECT_EQ(Pixel(x, y), kBlack) << x << "," << y;
+    }
+    EXPECT_EQ(Pixel(493, 192), kTrack);
+    EXPECT_EQ(Pixel(504, 192), kTrack);
+    EXPECT_EQ(Pixel(498, 198), kWhite);
+    EXPECT_EQ(Pixel(494, 188), train.pixelColor(494 - 440, 188 - 136));
+    EXPECT_EQ(Pixel(490, 189), train.pixelColor(490 - 440, 189 - 136));
+}
+
+}  // namespace
+}  // namespace hirei
