@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QFont>
+
+namespace hirei {
+
+// The window's Japanese gothic face at an em height in pixels. Pixel sizes
+// keep every text the same size on screens of any density.
+QFont WindowFont(int pixelSize, bool bold);
+
+// The face of printed text: 27 pixels, bold, without antialiasing so that
+// only the text colour reaches the drawing surface.
+QFont PrintFont();
+
+}  // namespace hirei
