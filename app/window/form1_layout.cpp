@@ -25,6 +25,10 @@ constexpr int k20_25pt = 27;
 template <typename W>
 W* Place(W* widget, const char* name, QRect geometry, int fontPixels, bool bold) {
     widget->setObjectName(QString::fromLatin1(name));
+    // Screen readers announce a control by its own text.
+    if constexpr (requires { widget->text(); }) {
+        widget->setAccessibleName(widget->text());
+    }
     widget->setGeometry(geometry);
     widget->setFont(WindowFont(fontPixels, bold));
     return widget;
@@ -69,6 +73,11 @@ QLabel* Label(QWidget& form, const char* name, const char* text, QRect geometry,
     label->setIndent(0);
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
     return label;
+}
+
+void Describe(QWidget* widget, const char* name, const char* description) {
+    widget->setAccessibleName(QString::fromUtf8(name));
+    widget->setAccessibleDescription(QString::fromUtf8(description));
 }
 
 // Pictures show at their natural size, never stretched.
@@ -119,6 +128,13 @@ QLabel* Form1Widgets::picture(Picture p) const {
 Form1Widgets BuildForm1Layout(QWidget& form) {
     Form1Widgets w;
 
+    // The board is drawn on the form itself; this empty, see-through area
+    // only gives it a name for screen readers.
+    auto* board = new QWidget(&form);
+    board->setObjectName(QStringLiteral("Board"));
+    board->setGeometry(0, 209, 1000, 193);
+    board->setAttribute(Qt::WA_TransparentForMouseEvents);
+
     // Decorations, bottom of the stack first.
     QWidget* image1 = PictureLabel(form, "Image1", ":/assets/sky.jpg", {0, 0});
     QWidget* image2 = PictureLabel(form, "Image2", ":/assets/town.jpg", {592, 8});
@@ -165,9 +181,19 @@ Form1Widgets BuildForm1Layout(QWidget& form) {
     w.command[5] = PushButton(form, "Command6", "終了", {912, 432, 65, 49});
     w.check2 = CheckBox(form, "Check2", "数値", {344, 432, 49, 25}, k9pt);
 
+    Describe(image1, "空", "太陽と雲のある空の絵");
+    Describe(image2, "町", "建物と木が並ぶ町の絵");
+    Describe(w.image3, "東へ走る電車", "右向きの電車。前照灯が右側にある");
+    Describe(w.image4, "西へ走る電車", "左向きの電車。前照灯が左側にある");
+    Describe(shape1, "地点Ａ", "線路の上の地点Ａを示す黒い点");
+    Describe(line1, "線路", "東西にのびる線路");
+    Describe(w.text1, "地点Ａを通過してからの時間（分）", "電車の先頭が地点Ａを通過してから何分後かを表示する");
+    Describe(w.combo1, "分速（km）", "電車の速さ。一覧から選ぶか数を入力する");
+    Describe(board, "数直線と表", "1分ごとに数直線の目もりと道のり、表の x と y がかかれる");
+
     w.option1[0]->setChecked(true);
 
-    for (QWidget* element : {image1, image2, static_cast<QWidget*>(w.image3), static_cast<QWidget*>(w.image4),
+    for (QWidget* element : {board, image1, image2, static_cast<QWidget*>(w.image3), static_cast<QWidget*>(w.image4),
                              line1, label1East, label1West, label1A, static_cast<QWidget*>(shape1), label2, label3,
                              label4, label5, static_cast<QWidget*>(w.label6), shape2, shape3, shape4, shape5}) {
         element->raise();
