@@ -100,6 +100,32 @@ TEST_F(Dispatch, TypingASpeedResetsNothingButPickingFromTheListDoes) {
     EXPECT_FALSE(BoardMarked());
 }
 
+// Keys in the speed box: the arrows step through the list like picks, and
+// Enter picks the item whose text was typed in full; any other typed text
+// only changes the speed.
+TEST_F(Dispatch, ArrowKeysAndEnterOnAListTextPickFromTheList) {
+    QLineEdit* edit = Element<QComboBox>("Combo1")->lineEdit();
+    MarkBoard();
+    QTest::keyClick(edit, Qt::Key_Down);
+    EXPECT_EQ(form.surface().ComboText(), " 3");
+    EXPECT_FALSE(BoardMarked());
+    MarkBoard();
+    QTest::keyClick(edit, Qt::Key_Up);
+    EXPECT_EQ(form.surface().ComboText(), " 2");
+    EXPECT_FALSE(BoardMarked());
+    MarkBoard();
+    TypeSpeed("10");
+    EXPECT_TRUE(BoardMarked());
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_EQ(form.surface().ComboText(), "10");
+    EXPECT_FALSE(BoardMarked());
+    MarkBoard();
+    TypeSpeed("7");
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_EQ(form.surface().ComboText(), "7");
+    EXPECT_TRUE(BoardMarked());
+}
+
 TEST_F(Dispatch, Command1ResetsTheScene) {
     MarkBoard();
     form.surface().SetText1(" 3");
