@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -31,8 +32,22 @@ void ConnectHandlers(const Form1Widgets& w, RuntimeSurface& s) {
         const auto index = static_cast<std::int16_t>(i);
         QObject::connect(w.check1[i], &QCheckBox::clicked, [&s, index] { Check1Click(s, index); });
     }
-    // A pick from the list; typing into the text raises nothing.
+    // A pick from the list; typing into the text raises nothing. The combo
+    // box would also count a typed text that matches an item as picked when
+    // its text box loses the focus; that is still typing, and resetting the
+    // scene in the middle of the click that moved the focus would swallow
+    // that click, so the combo box is not told when editing finishes.
+    QObject::disconnect(w.combo1->lineEdit(), &QLineEdit::editingFinished, w.combo1, nullptr);
     QObject::connect(w.combo1, &QComboBox::activated, [&s] { Combo1Click(s); });
+    // Enter on a text that is an item of the list picks that item.
+    QComboBox* combo = w.combo1;
+    QObject::connect(combo->lineEdit(), &QLineEdit::returnPressed, [&s, combo] {
+        const int item = combo->findText(combo->lineEdit()->text(), Qt::MatchExactly);
+        if (item >= 0) {
+            combo->setCurrentIndex(item);
+            Combo1Click(s);
+        }
+    });
 }
 
 }  // namespace hirei

@@ -126,6 +126,19 @@ TEST_F(Dispatch, ArrowKeysAndEnterOnAListTextPickFromTheList) {
     EXPECT_TRUE(BoardMarked());
 }
 
+// A typed text that matches an item is still typing when the focus moves
+// on, and the click that moved it does its own work.
+TEST_F(Dispatch, LeavingTheSpeedBoxWithAListTextResetsNothingAndTheClickCounts) {
+    Element<QComboBox>("Combo1")->lineEdit()->setFocus();
+    TypeSpeed("20");
+    MarkBoard();
+    Click("Check1(1)");
+    EXPECT_TRUE(BoardMarked());
+    EXPECT_TRUE(Element<QAbstractButton>("Check1(1)")->isChecked());
+    EXPECT_FALSE(Element<QAbstractButton>("Check1(1)")->isDown());
+    EXPECT_EQ(form.surface().ComboText(), "20");
+}
+
 TEST_F(Dispatch, Command1ResetsTheScene) {
     MarkBoard();
     form.surface().SetText1(" 3");

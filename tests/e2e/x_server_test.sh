@@ -1,0 +1,89 @@
+#!/usr/bin/env bash
+# Drives the real program on a bare X server with real mouse clicks and
+# reads its screen pixel by pixel: the window's place, the track, a board
+# run's ticks, and the exit button's status.
+set -euo pipefail
+program="$1"
+work="$(mktemp -d)"
+trap 'kill "${app:-}" "${xvfb:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
+
+exec 3>"$work/display"
+Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+for _ in $(seq 100); do [[ -s "$work/display" ]] && break; sleep 0.05; done
+export DISPLAY=":$(cat "$work/display")"
+
+"$program" >"$work/out" 2>&1 &
+app=$!
+window=""
+for _ in $(seq 100); do
+  window="$(xdotool search --name '62 比例と反比例' 2>/dev/null | head -1 || true)"
+  [[ -n "$window" ]] && break
+  sleep 0.05
+done
+[[ -n "$window" ]] || { echo "FAIL: no window"; exit 1; }
+sleep 0.5
+
+fail=0
+check() { # name expected actual
+  if [[ "$2" != "$3" ]]; then echo "FAIL: $1: expected $2, got $3"; fail=1; else echo "ok: $1"; fi
+}
+# Screen pixel at client (x, y): the client area starts at screen (8, 29).
+pixel() {
+  convert "$work/shot.png" -format "%[pixel:p{$(($1 + 8)),$(($2 + 29))}]" info: | sed 's/srgb/rgb/'
+}
+click() { xdotool mousemove $(($1 + 8)) $(($2 + 29)) click 1; sleep 0.15; }
+shot() { import -window root "$work/shot.png"; }
+
+geometry="$(xwininfo -id "$window" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4} /Width/{w=$2} /Height/{h=$2} END{print x","y" "w"x"h}')"
+check "client area place and size" "8,29 1000x509" "$geometry"
+
+shot
+check "track" "rgb(128,0,0)" "$(pixel 100 192)"
+check "dot at A over the track" "rgb(0,0,0)" "$(pixel 498 192)"
+check "beam at the start" "rgb(255,255,0)" "$(pixel 40 175)"
+check "panel behind the exit button" "rgb(128,64,64)" "$(pixel 950 420)"
+
+# Speed 20 typed into the speed box, then the three boxes and start.
+click 238 92
+xdotool key ctrl+a type "20"
+sleep 0.1
+click 280 444   # 数直線
+click 280 468   # 表
+click 368 444   # 数値
+click 190 456   # スタート
+sleep 3
+shot
+for tick in 500 600 700 800 900; do
+  check "tick at $tick" "rgb(0,0,0)" "$(pixel "$tick" 212)"
+done
+check "no tick at the edge" "rgb(255,255,255)" "$(pixel 998 212)"
+check "axis" "rgb(0,0,0)" "$(pixel 250 220)"
+check "table rule" "rgb(0,0,0)" "$(pixel 250 350)"
+
+# Stop a second, slower run after Ａ (5 km a minute: 4 ms a frame), then
+# step forward: the front stands on the next whole minute, found from where
+# the beam starts on row 175.
+click 238 92
+xdotool key ctrl+a type "5"
+sleep 0.1
+click 190 456   # スタート
+sleep 2.6
+click 436 464   # ストップ
+sleep 0.3
+click 584 464   # 進む
+sleep 0.6
+shot
+first_yellow="$(convert "$work/shot.png" -crop 1000x1+8+204 +repage txt:- | grep -m1 -i "#FFFF00" | cut -d, -f1 || true)"
+if [[ -z "$first_yellow" ]]; then
+  echo "FAIL: no beam after the step"; fail=1
+else
+  check "front on a whole minute after 進む" "0" "$(((first_yellow - 1) % 100))"
+fi
+
+click 944 456   # 終了
+status=0
+wait "$app" || status=$?
+app=""
+check "exit status of 終了" "0" "$status"
+exit "$fail"
