@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "app/window/application_setup.h"
 
 // The window tests need one QApplication set up as the program sets it up.
@@ -11,6 +14,13 @@ int main(int argc, char** argv) {
     // process that already holds a QApplication and its threads.
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     hirei::PrepareDisplayEnvironment();
+    // Root in CI has no runtime folder; without one Qt warns on every start,
+    // and the tests of the program's end expect it to print nothing.
+    if (!qEnvironmentVariableIsSet("XDG_RUNTIME_DIR")) {
+        const QByteArray dir = "/tmp/hirei-test-runtime-" + QByteArray::number(getuid());
+        mkdir(dir.constData(), 0700);
+        qputenv("XDG_RUNTIME_DIR", dir);
+    }
     // Test discovery at build time runs without a display, too.
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
