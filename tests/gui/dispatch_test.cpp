@@ -14,15 +14,6 @@ namespace {
 
 class Dispatch : public OpenedForm1 {
 protected:
-    void Click(const char* name) { QTest::mouseClick(Element<QAbstractButton>(name), Qt::LeftButton); }
-
-    // A speed of 40 waits no time per frame, so runs and steps are quick.
-    void TypeSpeed(const char* speed) {
-        QLineEdit* edit = Element<QComboBox>("Combo1")->lineEdit();
-        edit->selectAll();
-        QTest::keyClicks(edit, speed);
-    }
-
     // A mark on the board that only a scene reset clears.
     void MarkBoard() { form.surface().Segment(300, 300, 0, 0, Colour::Black); }
     bool BoardMarked() { return Pixel(300, 300) == kBlack; }

@@ -1,8 +1,12 @@
 #pragma once
 
+#include <QAbstractButton>
 #include <QColor>
+#include <QComboBox>
 #include <QImage>
+#include <QLineEdit>
 #include <QRect>
+#include <QTest>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -39,6 +43,14 @@ protected:
 class OpenedForm1 : public ShownForm1 {
 protected:
     void SetUp() override { OpenForm1(form); }
+
+    // What the user does with the mouse and the keyboard.
+    void Click(const char* name) { QTest::mouseClick(Element<QAbstractButton>(name), Qt::LeftButton); }
+    void TypeSpeed(const char* speed) {
+        QLineEdit* edit = Element<QComboBox>("Combo1")->lineEdit();
+        edit->selectAll();
+        QTest::keyClicks(edit, speed);
+    }
 };
 
 inline const QColor kBlack(0, 0, 0);

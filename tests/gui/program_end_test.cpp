@@ -18,12 +18,6 @@ namespace {
 // nothing, wherever the animation stands when they come.
 class Ending : public OpenedForm1, public ::testing::WithParamInterface<bool> {
 protected:
-    void Click(const char* name) { QTest::mouseClick(Element<QAbstractButton>(name), Qt::LeftButton); }
-    void TypeSpeed(const char* speed) {
-        QLineEdit* edit = Element<QComboBox>("Combo1")->lineEdit();
-        edit->selectAll();
-        QTest::keyClicks(edit, speed);
-    }
     void EndLater(int ms) {
         QTimer::singleShot(ms, &form, [this] {
             if (GetParam()) {

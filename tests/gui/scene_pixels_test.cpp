@@ -15,12 +15,6 @@ namespace {
 // The scene as the user sees it on the real window, after real clicks.
 class ScenePixels : public OpenedForm1 {
 protected:
-    void Click(const char* name) { QTest::mouseClick(Element<QAbstractButton>(name), Qt::LeftButton); }
-    void TypeSpeed(const char* speed) {
-        QLineEdit* edit = Element<QComboBox>("Combo1")->lineEdit();
-        edit->selectAll();
-        QTest::keyClicks(edit, speed);
-    }
     // Whether every pixel of the rectangle has the colour.
     bool All(const QRect& area, const QColor& colour) {
         const QImage image = Grab(area);
