@@ -12,7 +12,7 @@ namespace {
 // Blocking in the event dispatcher wakes a little late; the last stretch
 // before the deadline is covered by short sleeps and then a spin.
 constexpr double kBlockUntilBeforeMs = 2.0;
-constexpr double kSpinLastMs = 0.15;
+constexpr double kSpinLastMs = 0.05;
 constexpr double kShortSleepMs = 0.2;
 
 }  // namespace

@@ -1,0 +1,155 @@
+// Measures the window as the program runs it: frame pacing and CPU time of
+// the program's frame wait against a literal busy wait, drawing work per
+// frame, start-up time and peak memory. One figure a line, "KEY VALUE".
+// --short (or BENCH_SHORT=1) runs a quick pass that only proves it works.
+#include <QApplication>
+#include <QGuiApplication>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <exception>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "app/event_handlers.h"
+#include "app/window/application_setup.h"
+#include "app/window/form1.h"
+#include "app/window/form1_startup.h"
+#include "bench/child_process.h"
+#include "bench/default_platform.h"
+#include "bench/first_frame.h"
+#include "bench/pacing_block.h"
+#include "bench/pacing_report.h"
+#include "bench/run_settings.h"
+#include "bench/sample_stats.h"
+
+namespace hb = hirei::bench;
+
+namespace {
+
+// An eastbound board run makes 478 frames in the approach, 622 in the timed
+// phase and one last beam: 1,101 waits. Stopped in the approach, it ends at
+// Ａ after 478 frames and the last beam.
+constexpr std::size_t kFullRunWaits = 1101;
+constexpr std::size_t kRunToAWaits = 479;
+// The short pass clicks Stop this early in the approach.
+constexpr std::size_t kShortStopAtWait = 100;
+constexpr double kStartupTargetMs = 300;
+constexpr double kPeakRssTargetMb = 80;
+
+struct Settings {
+    bool quick = false;
+    int startups = 11;
+    int steps = 20;
+};
+
+Settings ReadSettings(int argc, char** argv) {
+    Settings s;
+    const char* env = std::getenv("BENCH_SHORT");
+    s.quick = env != nullptr && std::strcmp(env, "") != 0 && std::strcmp(env, "0") != 0;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--short") == 0) {
+            s.quick = true;
+        } else {
+            throw std::invalid_argument(std::string("unknown argument ") + argv[i] + "; only --short");
+        }
+    }
+    if (s.quick) {
+        s.startups = 3;
+        s.steps = 2;
+    }
+    return s;
+}
+
+std::string ProbePath() {
+    return (QCoreApplication::applicationDirPath() + QStringLiteral("/hirei_bench_startup")).toStdString();
+}
+
+void MeasureStartup(const Settings& settings) {
+    std::vector<double> ms;
+    for (int i = 0; i < settings.startups; ++i) {
+        const hb::ChildRun run = hb::RunChild(ProbePath(), {});
+        ms.push_back(static_cast<double>(std::stoll(hb::FieldOf(run.output, "shown_ns")) - run.spawnedNs) / 1e6);
+    }
+    const double median = hb::Median(ms);
+    hb::ReportFigure(stdout, "startup_ms", median);
+    std::printf("# startup_ms over %zu starts: min %.1f, max %.1f\n", ms.size(), hb::Percentile(ms, 0),
+                hb::Percentile(ms, 100));
+    hb::ReportTarget(stdout, "startup_ms", median, kStartupTargetMs);
+}
+
+void MeasurePeakMemory(const std::string& speed) {
+    const hb::ChildRun run = hb::RunChild(ProbePath(), {"--run", speed});
+    const double mb = std::stod(hb::FieldOf(run.output, "peak_rss_mb"));
+    hb::ReportFigure(stdout, "peak_rss_mb", mb);
+    std::printf("# peak_rss_mb of a fresh process that shows the window and runs at \"%s\"\n", speed.c_str());
+    hb::ReportTarget(stdout, "peak_rss_mb", mb, kPeakRssTargetMb);
+}
+
+void ShowAndWait(hirei::Form1& form) {
+    bool shown = false;
+    hb::FirstFrame first(form, [&shown] { shown = true; });
+    hirei::OpenForm1(form);
+    while (!shown) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+std::string SpeedKey(const std::string& speed) {
+    return speed.substr(speed.find_first_not_of(' '));
+}
+
+void MeasurePacing(const Settings& settings) {
+    hirei::Form1 form;
+    ShowAndWait(form);
+    hb::TickAllBoxes(form);
+    // A run with no wait first, so that neither kind pays for first use.
+    hb::TypeSpeed(form, "40");
+    hirei::Command2Click(form.surface());
+    QCoreApplication::processEvents();
+
+    std::map<std::string, hb::SpeedFigures> speeds;
+    const std::vector<std::string> typed = {" 2", "20"};
+    for (std::size_t i = 0; i < typed.size(); ++i) {
+        hb::BlockPlan plan;
+        plan.speed = typed[i];
+        plan.stopAtWait = settings.quick ? kShortStopAtWait : 0;
+        plan.expectedRunWaits = settings.quick ? kRunToAWaits : kFullRunWaits;
+        plan.backSteps = settings.steps / 2;
+        plan.forwardSteps = settings.steps - plan.backSteps;
+        hb::SpeedFigures& figures = speeds[SpeedKey(plan.speed)];
+        // The order of the two waits alternates from one speed to the next.
+        const bool productFirst = i % 2 == 0;
+        for (bool product : {productFirst, !productFirst}) {
+            (product ? figures.product : figures.reference) =
+                hb::MeasureBlock(form, product ? hb::WaitKind::Product : hb::WaitKind::Reference, plan);
+        }
+    }
+    hb::ReportPacing(stdout, speeds, "2");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        const Settings settings = ReadSettings(argc, argv);
+        hb::UseOffscreenUnlessChosen();
+        hirei::PrepareDisplayEnvironment();
+        int qtArgc = 1;
+        char* qtArgv[] = {argv[0], nullptr};
+        QApplication app(qtArgc, qtArgv);
+        hirei::ConfigureApplication(app);
+        std::printf("# platform %s, %s mode\n", QGuiApplication::platformName().toStdString().c_str(),
+                    settings.quick ? "short" : "full");
+
+        MeasureStartup(settings);
+        MeasurePacing(settings);
+        MeasurePeakMemory(settings.quick ? "20" : " 2");
+        std::fflush(stdout);
+        return 0;
+    } catch (const std::exception& e) {
+        std::fflush(stdout);
+        std::fprintf(stderr, "hirei_bench: %s\n", e.what());
+        return 1;
+    }
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QObject>
+
+#include <functional>
+
+class QWidget;
+
+namespace hirei::bench {
+
+// Calls shown once, right after the window's first paint has been handled
+// and flushed to the screen.
+class FirstFrame : public QObject {
+public:
+    FirstFrame(QWidget& window, std::function<void()> shown);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QWidget& window_;
+    std::function<void()> shown_;
+};
+
+}  // namespace hirei::bench

@@ -1,0 +1,74 @@
+#include "bench/pacing_report.h"
+
+#include "bench/sample_stats.h"
+
+namespace hirei::bench {
+namespace {
+
+// The targets, by speed key; speeds without one report figures only.
+struct PaceTargets {
+    double errorMedianMs;
+    double errorP99Ms;
+    // The run may exceed its waits plus its drawing work by this share.
+    double runExcess;
+};
+const std::map<std::string, PaceTargets> kPaceTargets = {{"2", {0.1, 0.5, 0.01}}};
+const std::map<std::string, double> kCpuRatioTargets = {{"2", 0.10}, {"20", 0.30}};
+constexpr double kDrawMedianUs = 100;
+constexpr double kDrawP99Us = 1000;
+
+const char* WaitName(bool product) { return product ? "product" : "reference"; }
+
+void ReportBlock(std::FILE* out, const std::string& speed, bool product, const BlockFigures& f) {
+    const std::string block = std::string("pace.") + WaitName(product) + "." + speed;
+    const std::string key = block + ".";
+    const double median = Median(f.waitErrorsMs);
+    const double p99 = Percentile(f.waitErrorsMs, 99);
+    const double nominalRunMs = static_cast<double>(f.runWaits) * f.nominalWaitMs;
+    ReportFigure(out, key + "error_median_ms", median);
+    ReportFigure(out, key + "error_p99_ms", p99);
+    ReportFigure(out, key + "run_ratio", f.runWallMs / nominalRunMs);
+    ReportFigure(out, key + "cpu_over_wall", f.runCpuMs / f.runWallMs);
+    // The run's drawing work is all of its time outside the waits.
+    const double drawingMs = f.runWallMs - f.runWaitedMs;
+    std::fprintf(out, "# %s: %zu frame waits of %g ms in the run, %zu in all; run %.1f ms wall, %.1f ms CPU, "
+                      "%.1f ms outside the waits; run and steps %.1f ms wall, %.1f ms CPU\n",
+                 block.c_str(), f.runWaits, f.nominalWaitMs, f.waitErrorsMs.size(), f.runWallMs, f.runCpuMs, drawingMs,
+                 f.totalWallMs, f.totalCpuMs);
+    const auto target = kPaceTargets.find(speed);
+    if (!product || target == kPaceTargets.end()) return;
+    ReportTarget(out, key + "error_median_ms", median, target->second.errorMedianMs);
+    ReportTarget(out, key + "error_p99_ms", p99, target->second.errorP99Ms);
+    ReportTarget(out, key + "run_ms", f.runWallMs, (nominalRunMs + drawingMs) * (1 + target->second.runExcess));
+}
+
+}  // namespace
+
+void ReportFigure(std::FILE* out, const std::string& key, double value) {
+    std::fprintf(out, "%s %.4f\n", key.c_str(), value);
+}
+
+void ReportTarget(std::FILE* out, const std::string& key, double value, double limit) {
+    std::fprintf(out, "target %s %.4f <= %.4f %s\n", key.c_str(), value, limit, value <= limit ? "met" : "MISSED");
+}
+
+void ReportPacing(std::FILE* out, const std::map<std::string, SpeedFigures>& speeds, const std::string& draw) {
+    for (const auto& [key, figures] : speeds) {
+        ReportBlock(out, key, true, figures.product);
+        ReportBlock(out, key, false, figures.reference);
+        const double ratio = figures.product.totalCpuMs / figures.reference.totalCpuMs;
+        ReportFigure(out, "cpu_ratio." + key, ratio);
+        if (const auto target = kCpuRatioTargets.find(key); target != kCpuRatioTargets.end()) {
+            ReportTarget(out, "cpu_ratio." + key, ratio, target->second);
+        }
+    }
+    const BlockFigures& drawn = speeds.at(draw).product;
+    const double median = Median(drawn.drawUs);
+    const double p99 = Percentile(drawn.drawUs, 99);
+    ReportFigure(out, "draw.median_us", median);
+    ReportFigure(out, "draw.p99_us", p99);
+    ReportTarget(out, "draw.median_us", median, kDrawMedianUs);
+    ReportTarget(out, "draw.p99_us", p99, kDrawP99Us);
+}
+
+}  // namespace hirei::bench

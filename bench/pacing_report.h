@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdio>
+#include <map>
+#include <string>
+
+#include "bench/pacing_block.h"
+
+namespace hirei::bench {
+
+// The two blocks of one speed, one for each wait.
+struct SpeedFigures {
+    BlockFigures product;
+    BlockFigures reference;
+};
+
+// Writes the pacing figures as "KEY VALUE" lines, each target as a line
+// "target KEY VALUE <= LIMIT met|MISSED", and details on "#" lines.
+// draw is the speed whose product block gives the drawing figures.
+// speeds are keyed as the figures name them, such as "2".
+void ReportPacing(std::FILE* out, const std::map<std::string, SpeedFigures>& speeds, const std::string& draw);
+
+// One "KEY VALUE" line; one target line.
+void ReportFigure(std::FILE* out, const std::string& key, double value);
+void ReportTarget(std::FILE* out, const std::string& key, double value, double limit);
+
+}  // namespace hirei::bench

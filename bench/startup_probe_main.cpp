@@ -1,0 +1,58 @@
+// Starts the window as the program does and reports when its first frame,
+// the reset scene, is on the screen. With --run SPEED it then makes a full
+// eastbound board run with every box ticked and reports its peak memory.
+#include <QApplication>
+
+#include <cstdio>
+#include <cstring>
+#include <optional>
+#include <string>
+
+#include "app/event_handlers.h"
+#include "app/window/application_setup.h"
+#include "app/window/form1.h"
+#include "app/window/form1_startup.h"
+#include "bench/default_platform.h"
+#include "bench/first_frame.h"
+#include "bench/process_usage.h"
+#include "bench/run_settings.h"
+
+namespace {
+
+std::optional<std::string> RunSpeed(int argc, char** argv) {
+    if (argc == 3 && std::strcmp(argv[1], "--run") == 0) {
+        return std::string(argv[2]);
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 1 && !RunSpeed(argc, argv)) {
+        std::fprintf(stderr, "usage: %s [--run SPEED]\n", argv[0]);
+        return 2;
+    }
+    const std::optional<std::string> speed = RunSpeed(argc, argv);
+    hirei::bench::UseOffscreenUnlessChosen();
+    hirei::PrepareDisplayEnvironment();
+    int qtArgc = 1;
+    char* qtArgv[] = {argv[0], nullptr};
+    QApplication app(qtArgc, qtArgv);
+    hirei::ConfigureApplication(app);
+
+    hirei::Form1 form;
+    hirei::bench::FirstFrame first(form, [&] {
+        std::printf("shown_ns %lld\n", static_cast<long long>(hirei::bench::WallNs()));
+        if (speed) {
+            hirei::bench::TickAllBoxes(form);
+            hirei::bench::TypeSpeed(form, *speed);
+            hirei::Command2Click(form.surface());
+            std::printf("peak_rss_mb %.3f\n", hirei::bench::PeakRssMb());
+        }
+        std::fflush(stdout);
+        QCoreApplication::exit(0);
+    });
+    hirei::OpenForm1(form);
+    return QApplication::exec();
+}
