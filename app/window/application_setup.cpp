@@ -17,6 +17,8 @@ void PrepareDisplayEnvironment() {
 void ConfigureApplication(QApplication& app) {
     QCoreApplication::setApplicationName(QStringLiteral("hirei"));
     QCoreApplication::setApplicationVersion(QStringLiteral(HIREI_VERSION));
+    // Lets the desktop match the window to its installed menu entry.
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.hirei.Hirei"));
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setPalette(QApplication::style()->standardPalette());
     QApplication::setFont(WindowFont(12, false));

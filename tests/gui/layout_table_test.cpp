@@ -163,3 +163,15 @@ TEST_F(OpenedForm1, FocusChainFollowsTheTabIndexes) {
 
 }  // namespace
 }  // namespace hirei
+
+namespace hirei {
+namespace {
+
+TEST(ProgramRecord, CarriesVersion100AndItsDesktopEntry) {
+    EXPECT_EQ(QCoreApplication::applicationVersion(), QStringLiteral("1.00"));
+    EXPECT_EQ(QCoreApplication::applicationName(), QStringLiteral("hirei"));
+    EXPECT_EQ(QGuiApplication::desktopFileName(), QStringLiteral("io.github.hirei.Hirei"));
+}
+
+}  // namespace
+}  // namespace hirei
