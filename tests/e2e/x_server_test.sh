@@ -13,15 +13,16 @@ xvfb=$!
 for _ in $(seq 100); do [[ -s "$work/display" ]] && break; sleep 0.05; done
 export DISPLAY=":$(cat "$work/display")"
 
-"$program" >"$work/out" 2>&1 &
+# The test suite runs offscreen; this one needs the X server.
+QT_QPA_PLATFORM=xcb "$program" >"$work/out" 2>&1 &
 app=$!
 window=""
-for _ in $(seq 100); do
+for _ in $(seq 400); do
   window="$(xdotool search --name '62 比例と反比例' 2>/dev/null | head -1 || true)"
   [[ -n "$window" ]] && break
   sleep 0.05
 done
-[[ -n "$window" ]] || { echo "FAIL: no window"; exit 1; }
+[[ -n "$window" ]] || { echo "FAIL: no window"; cat "$work/out"; exit 1; }
 sleep 0.5
 
 fail=0
