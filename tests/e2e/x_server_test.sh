@@ -53,7 +53,7 @@ click 280 444   # 数直線
 click 280 468   # 表
 click 368 444   # 数値
 click 190 456   # スタート
-sleep 3
+sleep 4
 shot
 for tick in 500 600 700 800 900; do
   check "tick at $tick" "rgb(0,0,0)" "$(pixel "$tick" 212)"

@@ -63,7 +63,17 @@ TEST_F(ScenePixels, ABoardRunLeavesATickAtEveryMinuteUpToFour) {
 TEST_F(ScenePixels, AStopClickedInsideARunsWaitHaltsItAndForwardLandsOnTheNextMinute) {
     TypeSpeed("20");
     Click("Check1(0)");
-    QTimer::singleShot(700, &form, [this] { Click("Command3"); });
+    // A timer looks in on the run from inside its waits and clicks Stop
+    // once the front has passed Ａ, however fast the machine draws.
+    QTimer watch;
+    watch.setInterval(2);
+    QObject::connect(&watch, &QTimer::timeout, &form, [&] {
+        if (form.runState().TrainX > 450) {
+            watch.stop();
+            Click("Command3");
+        }
+    });
+    watch.start();
     Click("Command2");
     const int stopped = form.element("Image3")->x();
     EXPECT_GT(stopped, 377);
