@@ -7,26 +7,28 @@
 namespace hirei {
 namespace {
 
-// Far beyond any window, small enough that the line arithmetic cannot
-// overflow an int.
+// Small enough that the line arithmetic cannot overflow an int.
 constexpr double kCoordinateLimit = 1 << 24;
 
-int ToPixel(float v) {
+}  // namespace
+
+int WholePixel(float v) {
+    if (std::isnan(v)) {
+        return 0;
+    }
     return static_cast<int>(std::clamp(std::round(static_cast<double>(v)),
                                        -kCoordinateLimit, kCoordinateLimit));
 }
-
-}  // namespace
 
 void RasterizeSegment(float x0, float y0, float x1, float y1,
                       const std::function<void(int left, int top, int width, int height)>& fill) {
     if (!std::isfinite(x0) || !std::isfinite(y0) || !std::isfinite(x1) || !std::isfinite(y1)) {
         return;
     }
-    int ax = ToPixel(x0);
-    int ay = ToPixel(y0);
-    const int bx = ToPixel(x1);
-    const int by = ToPixel(y1);
+    int ax = WholePixel(x0);
+    int ay = WholePixel(y0);
+    const int bx = WholePixel(x1);
+    const int by = WholePixel(y1);
 
     if (ay == by) {
         fill(std::min(ax, bx) - 1, ay - 1, std::abs(bx - ax) + 3, 3);

@@ -4,6 +4,11 @@
 
 namespace hirei {
 
+// A coordinate as a whole pixel: rounded half away from zero and clamped far
+// beyond any window, so that conversion and line arithmetic stay defined;
+// NaN gives 0.
+int WholePixel(float v);
+
 // The pixels that a segment from (x0, y0) to (x1, y1) paints with the
 // 3-pixel pen: a 3 x 3 square at each point of the line, both end points
 // included (end points are rounded to whole pixels first). They come as

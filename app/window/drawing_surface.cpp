@@ -4,27 +4,11 @@
 #include <QPainter>
 
 #include <algorithm>
-#include <cmath>
 
 #include "app/segment_raster.h"
 #include "app/window/palette_colours.h"
 
 namespace hirei {
-namespace {
-
-// Far beyond the picture; keeps the conversion to int defined.
-constexpr double kCoordinateLimit = 1 << 20;
-
-int ToPixel(float v) {
-    if (!std::isfinite(v)) {
-        return static_cast<int>(v > 0 ? kCoordinateLimit : -kCoordinateLimit);
-    }
-    return static_cast<int>(
-        std::clamp(std::round(static_cast<double>(v)), -kCoordinateLimit, kCoordinateLimit));
-}
-
-}  // namespace
-
 DrawingSurface::DrawingSurface(int width, int height) : image_(width, height, QImage::Format_RGB32) {
     image_.fill(Qt::white);
 }
@@ -48,7 +32,7 @@ QRect DrawingSurface::Segment(float x, float y, float dx, float dy, Colour colou
 }
 
 QRect DrawingSurface::Print(float x, float y, const QString& text, const QFont& font, const QColor& colour) {
-    const QPoint topLeft(ToPixel(x), ToPixel(y));
+    const QPoint topLeft(WholePixel(x), WholePixel(y));
     const QFontMetrics metrics(font);
     const QPoint baseline = topLeft + QPoint(0, metrics.ascent());
     {

@@ -10,25 +10,15 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cmath>
 #include <thread>
 
+#include "app/segment_raster.h"
 #include "app/window/form1.h"
 #include "app/window/program_end.h"
 #include "app/window/window_font.h"
 
 namespace hirei {
 namespace {
-
-// Far beyond the window; keeps the conversion to int defined.
-constexpr double kPositionLimit = 1 << 20;
-
-int ToPosition(float v) {
-    if (std::isnan(v)) {
-        return 0;
-    }
-    return static_cast<int>(std::clamp(std::round(static_cast<double>(v)), -kPositionLimit, kPositionLimit));
-}
 
 QString FromUtf8(const std::string& text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -63,12 +53,12 @@ float QtRuntimeSurface::PictureTop(Picture picture) const {
 
 void QtRuntimeSurface::SetPictureLeft(Picture picture, float left) {
     QLabel* label = form_.widgets().picture(picture);
-    label->move(ToPosition(left), label->y());
+    label->move(WholePixel(left), label->y());
 }
 
 void QtRuntimeSurface::SetPictureTop(Picture picture, float top) {
     QLabel* label = form_.widgets().picture(picture);
-    label->move(label->x(), ToPosition(top));
+    label->move(label->x(), WholePixel(top));
 }
 
 void QtRuntimeSurface::SetEnabled(Control control, bool enabled) {

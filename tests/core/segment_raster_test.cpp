@@ -130,5 +130,14 @@ TEST(SegmentRasterLimits, FarEndsAreClampedAndStillCoverTheWindow) {
     EXPECT_EQ(rects[0].height, 3);
 }
 
+TEST(WholePixel, RoundsHalvesAwayFromZeroAndKeepsWildValuesDefined) {
+    EXPECT_EQ(WholePixel(2.5f), 3);
+    EXPECT_EQ(WholePixel(-2.5f), -3);
+    EXPECT_EQ(WholePixel(376.4f), 376);
+    EXPECT_EQ(WholePixel(std::nanf("")), 0);
+    EXPECT_EQ(WholePixel(1e30f), -WholePixel(-1e30f));
+    EXPECT_GT(WholePixel(std::numeric_limits<float>::infinity()), 1 << 20);
+}
+
 }  // namespace
 }  // namespace hirei
