@@ -13,10 +13,10 @@
 #include <string>
 #include <vector>
 
-#include "app/event_handlers.h"
-#include "app/window/application_setup.h"
-#include "app/window/form1.h"
-#include "app/window/form1_startup.h"
+#include "lesson/start_run.h"
+#include "ui/qt/application_setup.h"
+#include "ui/qt/lesson_window.h"
+#include "ui/qt/window_startup.h"
 #include "bench/child_process.h"
 #include "bench/default_platform.h"
 #include "bench/first_frame.h"
@@ -88,10 +88,10 @@ void MeasurePeakMemory(const std::string& speed) {
     hb::ReportTarget(stdout, "peak_rss_mb", mb, kPeakRssTargetMb);
 }
 
-void ShowAndWait(hirei::Form1& form) {
+void ShowAndWait(hirei::LessonWindow& form) {
     bool shown = false;
     hb::FirstFrame first(form, [&shown] { shown = true; });
-    hirei::OpenForm1(form);
+    hirei::ShowLessonWindow(form);
     while (!shown) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
@@ -100,12 +100,12 @@ std::string SpeedKey(const std::string& speed) {
 }
 
 void MeasurePacing(const Settings& settings) {
-    hirei::Form1 form;
+    hirei::LessonWindow form;
     ShowAndWait(form);
     hb::TickAllBoxes(form);
     // A run with no wait first, so that neither kind pays for first use.
     hb::TypeSpeed(form, "40");
-    hirei::Command2Click(form.surface());
+    hirei::Start(form.lesson());
     QCoreApplication::processEvents();
 
     std::map<std::string, hb::SpeedFigures> speeds;

@@ -2,9 +2,11 @@
 
 #include <stdexcept>
 
-#include "app/event_handlers.h"
-#include "app/number_conversions.h"
-#include "app/window/form1.h"
+#include "lesson/lesson.h"
+#include "lesson/start_run.h"
+#include "lesson/steps.h"
+#include "core/number_text.h"
+#include "ui/qt/lesson_window.h"
 #include "bench/process_usage.h"
 #include "bench/run_settings.h"
 #include "scene/frame_wait.h"
@@ -27,21 +29,22 @@ double WaitedMs(const std::vector<WaitSpan>& waits) {
 
 }  // namespace
 
-BlockFigures MeasureBlock(Form1& form, WaitKind kind, const BlockPlan& plan) {
-    TypeSpeed(form, plan.speed);
+BlockFigures MeasureBlock(LessonWindow& window, WaitKind kind, const BlockPlan& plan) {
+    TypeSpeed(window, plan.speed);
     BlockFigures f;
     f.nominalWaitMs = FrameWaitMs(ReadNumber(plan.speed));
 
-    TimedSurface timed(form.surface(), kind);
+    TimedPort timed(window.port(), kind);
+    Lesson lesson{timed, {}};
     if (plan.stopAtWait > 0) {
-        // A click handled inside the wait goes to the window's own surface.
-        timed.SetWaitStartHook([&form, &plan](std::size_t before) {
-            if (before == plan.stopAtWait) Command3Click(form.surface());
+        // Stands for a click on the stop button handled inside the wait.
+        timed.SetWaitStartHook([&lesson, &plan](std::size_t before) {
+            if (before == plan.stopAtWait) Stop(lesson);
         });
     }
     const double wall0 = WallMs();
     const double cpu0 = ProcessCpuMs();
-    Command2Click(timed);
+    Start(lesson);
     f.runCpuMs = ProcessCpuMs() - cpu0;
     f.runWallMs = WallMs() - wall0;
     timed.SetWaitStartHook({});
@@ -55,12 +58,12 @@ BlockFigures MeasureBlock(Form1& form, WaitKind kind, const BlockPlan& plan) {
     f.runWaitedMs = WaitedMs(run);
     Collect(run, f);
 
-    Command3Click(timed);
+    Stop(lesson);
     for (int i = 0; i < plan.backSteps + plan.forwardSteps; ++i) {
         if (i < plan.backSteps) {
-            Command5Click(timed);
+            StepBack(lesson);
         } else {
-            Command4Click(timed);
+            StepForward(lesson);
         }
         Collect(timed.TakeWaits(), f);
     }

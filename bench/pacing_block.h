@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "bench/timed_surface.h"
+#include "bench/timed_port.h"
 
 namespace hirei {
-class Form1;
+class LessonWindow;
 }
 
 namespace hirei::bench {
@@ -42,6 +42,6 @@ struct BlockFigures {
 
 // Drives the block through the window's handlers with the given wait.
 // Throws if the run does not make the expected number of frame waits.
-BlockFigures MeasureBlock(Form1& form, WaitKind kind, const BlockPlan& plan);
+BlockFigures MeasureBlock(LessonWindow& window, WaitKind kind, const BlockPlan& plan);
 
 }  // namespace hirei::bench

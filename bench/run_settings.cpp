@@ -3,24 +3,22 @@
 #include <QCheckBox>
 #include <QComboBox>
 
-#include <cstdint>
-
-#include "app/event_handlers.h"
-#include "app/window/form1.h"
+#include "lesson/settings.h"
+#include "ui/qt/lesson_window.h"
 
 namespace hirei::bench {
 
-void TickAllBoxes(Form1& form) {
-    const Form1Widgets& w = form.widgets();
-    for (std::size_t i = 0; i < w.check1.size(); ++i) {
-        w.check1[i]->setChecked(true);
-        Check1Click(form.surface(), static_cast<std::int16_t>(i));
+void TickAllBoxes(LessonWindow& window) {
+    const WindowControls& w = window.widgets();
+    for (QCheckBox* box : {w.number_line_box, w.table_box}) {
+        box->setChecked(true);
+        BoardBoxClicked(window.lesson());
     }
-    w.check2->setChecked(true);
+    w.values_box->setChecked(true);
 }
 
-void TypeSpeed(Form1& form, const std::string& text) {
-    form.widgets().combo1->setEditText(QString::fromStdString(text));
+void TypeSpeed(LessonWindow& window, const std::string& text) {
+    window.widgets().speed_box->setEditText(QString::fromStdString(text));
 }
 
 }  // namespace hirei::bench

@@ -3,16 +3,16 @@
 #include <string>
 
 namespace hirei {
-class Form1;
+class LessonWindow;
 }
 
 namespace hirei::bench {
 
 // Ticks 数直線, 表 and 数値 on the window's own boxes, each followed by the
 // handler a click would run, so the board shows what a user would see.
-void TickAllBoxes(Form1& form);
+void TickAllBoxes(LessonWindow& window);
 
 // Types a speed into the speed box: the next frame paces by it.
-void TypeSpeed(Form1& form, const std::string& text);
+void TypeSpeed(LessonWindow& window, const std::string& text);
 
 }  // namespace hirei::bench

@@ -8,10 +8,10 @@
 #include <optional>
 #include <string>
 
-#include "app/event_handlers.h"
-#include "app/window/application_setup.h"
-#include "app/window/form1.h"
-#include "app/window/form1_startup.h"
+#include "lesson/start_run.h"
+#include "ui/qt/application_setup.h"
+#include "ui/qt/lesson_window.h"
+#include "ui/qt/window_startup.h"
 #include "bench/default_platform.h"
 #include "bench/first_frame.h"
 #include "bench/process_usage.h"
@@ -41,18 +41,18 @@ int main(int argc, char** argv) {
     QApplication app(qtArgc, qtArgv);
     hirei::ConfigureApplication(app);
 
-    hirei::Form1 form;
+    hirei::LessonWindow form;
     hirei::bench::FirstFrame first(form, [&] {
         std::printf("shown_ns %lld\n", static_cast<long long>(hirei::bench::WallNs()));
         if (speed) {
             hirei::bench::TickAllBoxes(form);
             hirei::bench::TypeSpeed(form, *speed);
-            hirei::Command2Click(form.surface());
+            hirei::Start(form.lesson());
             std::printf("peak_rss_mb %.3f\n", hirei::bench::PeakRssMb());
         }
         std::fflush(stdout);
         QCoreApplication::exit(0);
     });
-    hirei::OpenForm1(form);
+    hirei::ShowLessonWindow(form);
     return QApplication::exec();
 }

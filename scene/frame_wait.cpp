@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "app/number_conversions.h"
+#include "core/number_text.h"
 
 namespace hirei {
 namespace {
@@ -28,7 +28,7 @@ std::int32_t FrameWaitMs(double speed) {
     return std::min(static_cast<std::int32_t>(rounded), kLongestFrameWaitMs);
 }
 
-void WaitMs(RuntimeSurface& s, std::int32_t ms) {
+void WaitMs(Port& s, std::int32_t ms) {
     if (ms <= 0) return;
     const double deadline = s.NowMs() + ms;
     double now = 0.0;

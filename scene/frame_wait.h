@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "app/runtime_surface.h"
+#include "core/port.h"
 
 namespace hirei {
 
@@ -21,6 +21,6 @@ std::int32_t FrameWaitMs(double speed);
 // Waits until ms milliseconds have passed, handling events meanwhile.
 // A wait of 0 or less returns at once and handles nothing; any other wait
 // handles events at least once and always ends with a pass of the pump.
-void WaitMs(RuntimeSurface& s, std::int32_t ms);
+void WaitMs(Port& s, std::int32_t ms);
 
 }  // namespace hirei

@@ -1,43 +1,38 @@
 #include "scene/minute_mark.h"
 
-#include "app/number_conversions.h"
+#include "core/number_text.h"
+#include "core/track.h"
 #include "scene/beam.h"
 
 namespace hirei {
 namespace {
 
-// Westbound the distance counts negative: y = -a x. Callers keep Minutes
+// Westbound the distance counts negative: y = -a x. Callers keep minutes
 // inside the range where its negation is a 16-bit value.
-double Distance(RuntimeSurface& s, bool east) {
-    const int minutes = s.State().Minutes;
-    const int signed_minutes = east ? minutes : -minutes;
+double Distance(Port& s, Direction d, int minutes) {
+    const int signed_minutes = d == Direction::East ? minutes : -minutes;
     return signed_minutes * Speed(s);
 }
 
 }  // namespace
 
-void MinuteMarkNumberLine(RuntimeSurface& s, bool east) {
-    const int train_x = s.State().TrainX;
-    const int tick_x = east ? train_x + 123 : train_x;
-    const int label_x = east ? train_x + 108 : train_x - 15;
-    s.Segment(static_cast<float>(tick_x), 210, 0, 20, Colour::Black);
-    if (s.Ticked(Control::Check2)) {
-        s.Print(static_cast<float>(label_x), 235, NumberText(Distance(s, east)) + "km");
+void MinuteMarkNumberLine(Port& s, Direction d, int train_x, int minutes) {
+    s.Segment(static_cast<float>(FrontX(train_x, d)), kTickTop, 0, kTickLength, Colour::Black);
+    if (s.Ticked(Control::ValuesBox)) {
+        s.Print(static_cast<float>(KmLabelX(train_x, d)), kKmLabelTop,
+                NumberText(Distance(s, d, minutes)) + "km");
     }
 }
 
-void MinuteMarkTable(RuntimeSurface& s, bool east) {
-    const int train_x = s.State().TrainX;
-    // Westbound columns mirror the label about Ａ, so the table always
-    // fills to the right of Ａ.
-    const int column_x = east ? train_x + 108 : 985 - train_x;
-    s.Print(static_cast<float>(column_x), 310, NumberText(s.State().Minutes));
-    s.Print(static_cast<float>(column_x), 360, NumberText(Distance(s, east)));
+void MinuteMarkTable(Port& s, Direction d, int train_x, int minutes) {
+    const auto column_x = static_cast<float>(TableColumnX(train_x, d));
+    s.Print(column_x, kTableMinutesTop, NumberText(static_cast<std::int16_t>(minutes)));
+    s.Print(column_x, kTableDistanceTop, NumberText(Distance(s, d, minutes)));
 }
 
-void MinuteMark(RuntimeSurface& s, bool east) {
-    if (s.Ticked(Control::Check1_0)) MinuteMarkNumberLine(s, east);
-    if (s.Ticked(Control::Check1_1)) MinuteMarkTable(s, east);
+void MinuteMark(Port& s, Direction d, int train_x, int minutes) {
+    if (s.Ticked(Control::NumberLineBox)) MinuteMarkNumberLine(s, d, train_x, minutes);
+    if (s.Ticked(Control::TableBox)) MinuteMarkTable(s, d, train_x, minutes);
 }
 
 }  // namespace hirei

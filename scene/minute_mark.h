@@ -1,16 +1,17 @@
 #pragma once
 
-#include "app/runtime_surface.h"
+#include "core/port.h"
 
 namespace hirei {
 
-// The board's record of one whole minute, placed from TrainX and Minutes.
+// The board's record of one whole minute, placed from the train's left edge
+// and the minutes.
 // The number-line part: the tick at the front and, when the values box is
 // ticked, the distance in km under it.
-void MinuteMarkNumberLine(RuntimeSurface& s, bool east);
+void MinuteMarkNumberLine(Port& s, Direction d, int train_x, int minutes);
 // The table part: one column with the minutes over the distance.
-void MinuteMarkTable(RuntimeSurface& s, bool east);
+void MinuteMarkTable(Port& s, Direction d, int train_x, int minutes);
 // Both parts, each only while its board box is ticked.
-void MinuteMark(RuntimeSurface& s, bool east);
+void MinuteMark(Port& s, Direction d, int train_x, int minutes);
 
 }  // namespace hirei

@@ -4,16 +4,16 @@
 #include <string>
 #include <vector>
 
-#include "app/number_conversions.h"
+#include "core/number_text.h"
 #include "scene/frame_wait.h"
-#include "support/loaded_surface.h"
+#include "support/loaded_lesson.h"
 
 namespace hirei {
 namespace {
 
 using testing::BeamDraws;
 using testing::Load;
-using testing::RecordingSurface;
+using testing::RecordingPort;
 
 // Every speed text a class might type, and the traps around them.
 std::vector<std::string> BadSpeeds() {
@@ -30,7 +30,7 @@ bool Readable(const std::string& text) {
     return std::regex_match(text, number);
 }
 
-std::vector<std::string> PrintedTexts(const RecordingSurface& s) {
+std::vector<std::string> PrintedTexts(const RecordingPort& s) {
     std::vector<std::string> out;
     for (const std::string& e : s.Entries("print ")) {
         const auto open = e.find('[');
@@ -43,7 +43,7 @@ class BadSpeed : public ::testing::TestWithParam<std::string> {
 protected:
     void SetUp() override {
         Load(s);
-        for (Control box : {Control::Check1_0, Control::Check1_1, Control::Check2}) s.SetCheck(box, 1);
+        for (Control box : {Control::NumberLineBox, Control::TableBox, Control::ValuesBox}) s.SetCheck(box, 1);
     }
     void ExpectReadableBoard() {
         for (const std::string& text : PrintedTexts(s)) {
@@ -51,23 +51,23 @@ protected:
             EXPECT_TRUE(Readable(text)) << "[" << text << "]";
         }
     }
-    RecordingSurface s;
+    RecordingPort s;
 };
 
 TEST_P(BadSpeed, AResetStillDrawsTheBeamAndFinishes) {
     s.TypeSpeed(GetParam());
     const double before = s.NowMs();
-    ASSERT_TRUE(s.Click(Control::Command1));
+    ASSERT_TRUE(s.Click(Control::ResetButton));
     EXPECT_EQ(BeamDraws(s), 1);
-    EXPECT_EQ(s.Text1(), "");
+    EXPECT_EQ(s.ClockText(), "");
     EXPECT_LE(s.NowMs() - before, kLongestFrameWaitMs + 1);
 }
 
 TEST_P(BadSpeed, ARunWithItDrawsEveryFrameAndKeepsHandlingEvents) {
     s.TypeSpeed(GetParam());
-    ASSERT_TRUE(s.Click(Control::Command2));
+    ASSERT_TRUE(s.Click(Control::StartButton));
     EXPECT_EQ(BeamDraws(s), 1101);
-    EXPECT_EQ(s.State().TrainX, 1000);
+    EXPECT_EQ(s.lesson.state.train_x, 1000);
     if (FrameWaitMs(ReadNumber(GetParam())) >= 1) {
         EXPECT_GE(s.pumps, 1101);
     }
@@ -75,21 +75,21 @@ TEST_P(BadSpeed, ARunWithItDrawsEveryFrameAndKeepsHandlingEvents) {
 }
 
 TEST_P(BadSpeed, TypedMidRunItTakesOverAtTheNextFrameAndMark) {
-    s.When([&] { return s.State().TrainX == 560; }, [&] { s.TypeSpeed(GetParam()); });
-    ASSERT_TRUE(s.Click(Control::Command2));
+    s.When([&] { return s.lesson.state.train_x == 560; }, [&] { s.TypeSpeed(GetParam()); });
+    ASSERT_TRUE(s.Click(Control::StartButton));
     EXPECT_EQ(BeamDraws(s), 1101);
-    EXPECT_EQ(s.Text1(), " 6");
+    EXPECT_EQ(s.ClockText(), " 6");
     ExpectReadableBoard();
 }
 
 TEST_P(BadSpeed, TypedDuringAStepTheStepStillLandsOnItsMinute) {
     s.TypeSpeed("20");
-    ASSERT_TRUE(s.Click(Control::Command2));
-    ASSERT_TRUE(s.Click(Control::Command3));
+    ASSERT_TRUE(s.Click(Control::StartButton));
+    ASSERT_TRUE(s.Click(Control::StopButton));
     s.When([&] { return true; }, [&] { s.TypeSpeed(GetParam()); });
-    ASSERT_TRUE(s.Click(Control::Command5));
-    EXPECT_EQ(s.State().TrainX, 877);
-    EXPECT_EQ(s.Text1(), " 5");
+    ASSERT_TRUE(s.Click(Control::BackButton));
+    EXPECT_EQ(s.lesson.state.train_x, 877);
+    EXPECT_EQ(s.ClockText(), " 5");
     ExpectReadableBoard();
 }
 
@@ -99,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, BadSpeed, ::testing::ValuesIn(BadSpeeds()),
                          });
 
 TEST(SlowSpeed, AFrameLongerThanAWholeRunStillLetsResetAndExitThrough) {
-    RecordingSurface s;
+    RecordingPort s;
     Load(s);
     s.TypeSpeed("1e-6");  // 20,000,000 ms a frame as written
     double reset_took = 0;
@@ -108,10 +108,10 @@ TEST(SlowSpeed, AFrameLongerThanAWholeRunStillLetsResetAndExitThrough) {
         s.PickSpeed(" 2");
         reset_took = s.NowMs() - start;
         s.TypeSpeed("1e-6");
-        s.AtPump(s.pumps + 3, [&] { s.Click(Control::Command6); });
+        s.AtPump(s.pumps + 3, [&] { s.Click(Control::ExitButton); });
     });
     const double start = s.NowMs();
-    EXPECT_THROW(s.Click(Control::Command2), testing::ProgramEnded);
+    EXPECT_THROW(s.Click(Control::StartButton), testing::ProgramEnded);
     EXPECT_GT(reset_took, 0);
     EXPECT_LE(reset_took, 11);
     // A run at " 1" takes 1,101 frames of 20 ms.

@@ -5,21 +5,21 @@
 #include <string>
 #include <vector>
 
-#include "support/recording_surface.h"
+#include "support/recording_port.h"
 
 namespace hirei {
 namespace {
 
-using testing::RecordingSurface;
+using testing::RecordingPort;
 
-std::vector<std::string> Rays(const RecordingSurface& s) { return s.Entries("seg "); }
+std::vector<std::string> Rays(const RecordingPort& s) { return s.Entries("seg "); }
 
-TEST(Beam, EastFanOpensRightOfImage3FromLeftPlus125AndWaitsOneFrame) {
-    RecordingSurface s;
-    s.SetPictureLeft(Picture::Image3, -100);
-    s.SetPictureTop(Picture::Image3, 136);
+TEST(Beam, EastFanOpensRightOfTheEastTrainFromLeftPlus125AndWaitsOneFrame) {
+    RecordingPort s;
+    s.SetPictureLeft(Picture::EastTrain, -100);
+    s.SetPictureTop(Picture::EastTrain, 136);
     s.ClearLog();
-    DrawBeamEast(s);
+    DrawBeam(s, Direction::East);
     EXPECT_EQ(Rays(s), (std::vector<std::string>{
                            "seg 25 175 23 -4 14", "seg 25 175 24 -2 14", "seg 25 175 25 0 14",
                            "seg 25 175 24 2 14", "seg 25 175 23 4 14"}));
@@ -27,24 +27,24 @@ TEST(Beam, EastFanOpensRightOfImage3FromLeftPlus125AndWaitsOneFrame) {
     EXPECT_EQ(s.log.back().rfind("pump", 0), 0u);
 }
 
-TEST(Beam, WestFanOpensLeftOfImage4FromLeftMinus2) {
-    RecordingSurface s;
-    s.SetPictureLeft(Picture::Image4, 977);
-    s.SetPictureTop(Picture::Image4, 136);
+TEST(Beam, WestFanOpensLeftOfTheWestTrainFromLeftMinus2) {
+    RecordingPort s;
+    s.SetPictureLeft(Picture::WestTrain, 977);
+    s.SetPictureTop(Picture::WestTrain, 136);
     s.ClearLog();
-    DrawBeamWest(s);
+    DrawBeam(s, Direction::West);
     EXPECT_EQ(Rays(s), (std::vector<std::string>{
                            "seg 975 175 -23 -4 14", "seg 975 175 -24 -2 14", "seg 975 175 -25 0 14",
                            "seg 975 175 -24 2 14", "seg 975 175 -23 4 14"}));
 }
 
 TEST(Beam, EraseIsTheSameFanInWhiteWithoutAWait) {
-    RecordingSurface s;
-    s.SetPictureLeft(Picture::Image3, 377);
-    s.SetPictureTop(Picture::Image3, 136);
-    s.SetPictureLeft(Picture::Image4, 500);
-    s.SetPictureTop(Picture::Image4, 136);
-    for (bool east : {true, false}) {
+    RecordingPort s;
+    s.SetPictureLeft(Picture::EastTrain, 377);
+    s.SetPictureTop(Picture::EastTrain, 136);
+    s.SetPictureLeft(Picture::WestTrain, 500);
+    s.SetPictureTop(Picture::WestTrain, 136);
+    for (Direction east : {Direction::East, Direction::West}) {
         s.ClearLog();
         DrawBeam(s, east);
         std::vector<std::string> drawn = Rays(s);
@@ -57,13 +57,13 @@ TEST(Beam, EraseIsTheSameFanInWhiteWithoutAWait) {
 }
 
 TEST(Beam, ReadsTheSpeedAfreshAtEveryDraw) {
-    RecordingSurface s;
+    RecordingPort s;
     const double t0 = s.NowMs();
-    DrawBeamEast(s);
+    DrawBeam(s, Direction::East);
     const double at_two = s.NowMs() - t0;
     s.TypeSpeed("20");
     const double t1 = s.NowMs();
-    DrawBeamEast(s);
+    DrawBeam(s, Direction::East);
     const double at_twenty = s.NowMs() - t1;
     EXPECT_GE(at_two, 10);
     EXPECT_LT(at_two, 11);
@@ -73,9 +73,9 @@ TEST(Beam, ReadsTheSpeedAfreshAtEveryDraw) {
 
 TEST(Beam, ASpeedOfFortyOrANegativeOneDrawsWithoutPumping) {
     for (const char* speed : {"40", "-2", "100"}) {
-        RecordingSurface s;
+        RecordingPort s;
         s.TypeSpeed(speed);
-        DrawBeamEast(s);
+        DrawBeam(s, Direction::East);
         EXPECT_EQ(s.pumps, 0) << speed;
     }
 }

@@ -1,21 +1,24 @@
 #include "scene/board.h"
 
+#include "lesson/dispatch.h"
+#include "lesson/settings.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "support/recording_surface.h"
+#include "support/recording_port.h"
 
 namespace hirei {
 namespace {
 
-using testing::RecordingSurface;
+using testing::RecordingPort;
 
 struct BandCase {
     const char* name;
-    std::function<void(RuntimeSurface&)> erase;
+    std::function<void(Port&)> erase;
     std::size_t rows;
     std::string first;
     std::string last;
@@ -29,7 +32,7 @@ TEST(Board, EachBandIsClearedOneWhiteRowAtATimeFromTheTop) {
     };
     for (const BandCase& c : cases) {
         SCOPED_TRACE(c.name);
-        RecordingSurface s;
+        RecordingPort s;
         c.erase(s);
         ASSERT_EQ(s.log.size(), c.rows);
         EXPECT_EQ(s.log.front(), c.first);
@@ -42,7 +45,7 @@ TEST(Board, EachBandIsClearedOneWhiteRowAtATimeFromTheTop) {
 }
 
 TEST(Board, AxisAndTableFrameWithHeadingsInOrder) {
-    RecordingSurface s;
+    RecordingPort s;
     DrawNumberLine(s);
     DrawTableFrame(s);
     EXPECT_EQ(s.log, (std::vector<std::string>{"seg 0 220 1000 0 0", "seg 5 350 990 0 0",
@@ -58,7 +61,7 @@ struct CheckCase {
 };
 
 // Collapses the band clears into one word each, to compare whole sequences.
-std::vector<std::string> Summary(const RecordingSurface& s) {
+std::vector<std::string> Summary(const RecordingPort& s) {
     std::vector<std::string> out;
     for (const std::string& e : s.log) {
         std::string word = e;
@@ -71,7 +74,7 @@ std::vector<std::string> Summary(const RecordingSurface& s) {
     return out;
 }
 
-TEST(Board, Check1ClickReappliesBothBoxesAndLocksTheButtonsWhenBothAreOff) {
+TEST(Board, BoardBoxClickedReappliesBothBoxesAndLocksTheButtonsWhenBothAreOff) {
     const std::vector<std::string> axis{"seg 0 220 1000 0 0"};
     const std::vector<std::string> frame{"seg 5 350 990 0 0", "seg 50 310 0 80 0", "print 15 310 [χ]",
                                          "print 22 355 [ｙ]"};
@@ -79,7 +82,7 @@ TEST(Board, Check1ClickReappliesBothBoxesAndLocksTheButtonsWhenBothAreOff) {
         a.insert(a.end(), b.begin(), b.end());
         return a;
     };
-    const std::vector<std::string> locked{"disable Command3", "disable Command4", "disable Command5"};
+    const std::vector<std::string> locked{"disable StopButton", "disable ForwardButton", "disable BackButton"};
     const CheckCase cases[] = {
         {1, 0, join(axis, {"erase-table"}), false},
         {0, 1, join({"erase-number-line"}, frame), false},
@@ -88,25 +91,26 @@ TEST(Board, Check1ClickReappliesBothBoxesAndLocksTheButtonsWhenBothAreOff) {
         {0, 0, join({"erase-number-line", "erase-table"}, locked), true},
     };
     for (const CheckCase& c : cases) {
-        for (std::int16_t index : {0, 1}) {
-            SCOPED_TRACE(std::to_string(c.number_line) + std::to_string(c.table) + " index " +
-                         std::to_string(index));
-            RecordingSurface s;
-            s.SetCheck(Control::Check1_0, c.number_line);
-            s.SetCheck(Control::Check1_1, c.table);
-            Check1Click(s, index);
+        // Either box reaches the same handler through the dispatch.
+        for (Control box : {Control::NumberLineBox, Control::TableBox}) {
+            SCOPED_TRACE(std::to_string(c.number_line) + std::to_string(c.table) + " box " +
+                         testing::ControlName(box));
+            RecordingPort s;
+            s.SetCheck(Control::NumberLineBox, c.number_line);
+            s.SetCheck(Control::TableBox, c.table);
+            Dispatch(s.lesson, box);
             EXPECT_EQ(Summary(s), c.expected);
-            EXPECT_EQ(s.Enabled(Control::Command3), !c.buttons_disabled);
+            EXPECT_EQ(s.Enabled(Control::StopButton), !c.buttons_disabled);
         }
     }
 }
 
-TEST(Board, Check1ClickNeverEnablesAButton) {
-    RecordingSurface s;
-    s.SetEnabled(Control::Command4, false);
-    s.SetCheck(Control::Check1_0, 1);
-    Check1Click(s, 0);
-    EXPECT_FALSE(s.Enabled(Control::Command4));
+TEST(Board, BoardBoxClickedNeverEnablesAButton) {
+    RecordingPort s;
+    s.SetEnabled(Control::ForwardButton, false);
+    s.SetCheck(Control::NumberLineBox, 1);
+    BoardBoxClicked(s.lesson);
+    EXPECT_FALSE(s.Enabled(Control::ForwardButton));
     EXPECT_TRUE(s.Entries("enable").empty());
 }
 

@@ -5,12 +5,12 @@
 #include <cmath>
 #include <limits>
 
-#include "support/recording_surface.h"
+#include "support/recording_port.h"
 
 namespace hirei {
 namespace {
 
-using testing::RecordingSurface;
+using testing::RecordingPort;
 
 struct WaitCase {
     double speed;
@@ -48,7 +48,7 @@ TEST(FrameWaitMs, VerySlowSpeedsWaitAtMostTheLongestFrame) {
 
 TEST(WaitMs, ZeroOrLessReturnsAtOnceWithoutPumping) {
     for (std::int32_t ms : {0, -1, -10, std::numeric_limits<std::int32_t>::min()}) {
-        RecordingSurface s;
+        RecordingPort s;
         const double before = s.NowMs();
         WaitMs(s, ms);
         EXPECT_EQ(s.pumps, 0) << ms;
@@ -59,7 +59,7 @@ TEST(WaitMs, ZeroOrLessReturnsAtOnceWithoutPumping) {
 TEST(WaitMs, PumpsAtLeastOnceEndsWithAPumpAndLastsTheWholeWait) {
     for (std::int32_t ms : {1, 2, 7, 10, 40, 1000}) {
         SCOPED_TRACE(ms);
-        RecordingSurface s;
+        RecordingPort s;
         const double start = s.NowMs();
         WaitMs(s, ms);
         EXPECT_GE(s.pumps, 1);
@@ -72,14 +72,14 @@ TEST(WaitMs, PumpsAtLeastOnceEndsWithAPumpAndLastsTheWholeWait) {
 }
 
 TEST(WaitMs, BlocksInThePumpInsteadOfSpinningForLongWaits) {
-    RecordingSurface s;
+    RecordingPort s;
     WaitMs(s, 1000);
     // A spinning wait at 0.05 ms a pass would take 20,000 passes.
     EXPECT_LT(s.pumps, 40);
 }
 
 TEST(WaitMs, ANestedWaitKeepsItsOwnDeadlineAndTheOuterOneItsOwn) {
-    RecordingSurface s;
+    RecordingPort s;
     const double start = s.NowMs();
     double nested_took = 0;
     s.AtPump(1, [&] {

@@ -7,16 +7,16 @@
 #include <string>
 #include <vector>
 
-#include "app/number_conversions.h"
-#include "motion/train_position.h"
-#include "support/loaded_surface.h"
+#include "core/number_text.h"
+#include "core/track.h"
+#include "support/loaded_lesson.h"
 
 namespace hirei {
 namespace {
 
 using testing::ControlName;
 using testing::ProgramEnded;
-using testing::RecordingSurface;
+using testing::RecordingPort;
 
 const std::vector<std::string> kListItems{" 1", " 2", " 3", " 4", " 5", "10", "20"};
 const std::vector<std::string> kTypedSpeeds{"", "0", "-2", "0.5", "40", "1e999", "1e-9", "&HFFFF",
@@ -91,16 +91,16 @@ private:
             return;
         } else {
             static const Control kClickable[] = {
-                Control::Command1, Control::Command2, Control::Command2, Control::Command3, Control::Command3,
-                Control::Command4, Control::Command4, Control::Command5, Control::Command5, Control::Option1_0,
-                Control::Option1_1, Control::Check1_0, Control::Check1_1, Control::Check2, Control::Command6};
+                Control::ResetButton, Control::StartButton, Control::StartButton, Control::StopButton, Control::StopButton,
+                Control::ForwardButton, Control::ForwardButton, Control::BackButton, Control::BackButton, Control::EastOption,
+                Control::WestOption, Control::NumberLineBox, Control::TableBox, Control::ValuesBox, Control::ExitButton};
             const Control c = kClickable[Roll(std::size(kClickable))];
             // Exit now and then, so that ending is tried at every depth.
-            if (c == Control::Command6 && Roll(8) != 0) return;
+            if (c == Control::ExitButton && Roll(8) != 0) return;
             if (!s_.Enabled(c)) return;
             // Clicking the option already selected raises nothing.
-            if ((c == Control::Option1_0 || c == Control::Option1_1) &&
-                (c == Control::Option1_0) == s_.EastSelected()) {
+            if ((c == Control::EastOption || c == Control::WestOption) &&
+                (c == Control::EastOption) == (s_.SelectedDirection() == Direction::East)) {
                 return;
             }
             Note(std::string("click ") + ControlName(c), nested);
@@ -110,7 +110,7 @@ private:
     }
 
     void TopLevelAction() {
-        const bool plain = !s_.Ticked(Control::Check1_0) && !s_.Ticked(Control::Check1_1);
+        const bool plain = !s_.Ticked(Control::NumberLineBox) && !s_.Ticked(Control::TableBox);
         const std::size_t before = actions_.size();
         const long nested_before = nested_;
         RandomAction(false);
@@ -119,15 +119,15 @@ private:
         // it, leaves the beam lit where the train stands; a plain run
         // leaves it off.
         const std::string& done = actions_[before];
-        const bool draws_last = done == "click Command1" || done == "click Command4" ||
-                                done == "click Command5" || done.rfind("pick", 0) == 0 ||
-                                done.rfind("click Option", 0) == 0 || (done == "click Command2" && !plain);
+        const bool draws_last = done == "click ResetButton" || done == "click ForwardButton" ||
+                                done == "click BackButton" || done.rfind("pick", 0) == 0 ||
+                                done == "click EastOption" || done == "click WestOption" || (done == "click StartButton" && !plain);
         // A run or a step with nothing nested in it leaves Minutes at the
-        // minute of TrainX.
+        // minute of train x.
         minutes_check_ = nested_ == nested_before &&
-                         (done == "click Command2" || done == "click Command4" || done == "click Command5");
+                         (done == "click StartButton" || done == "click ForwardButton" || done == "click BackButton");
         if (nested_ == nested_before) CheckSwitches(done, plain);
-        if (done == "click Command2" && plain) {
+        if (done == "click StartButton" && plain) {
             beam_check_ = false;
         } else if (draws_last) {
             beam_check_ = nested_ == nested_before;
@@ -142,22 +142,22 @@ private:
                 Fail(done + " left " + ControlName(c) + (enabled ? " disabled" : " enabled"));
             }
         };
-        const bool reset = done == "click Command1" || done.rfind("pick", 0) == 0 ||
-                           done.rfind("click Option", 0) == 0;
+        const bool reset = done == "click ResetButton" || done.rfind("pick", 0) == 0 ||
+                           done == "click EastOption" || done == "click WestOption";
         if (reset) {
-            for (Control c : {Control::Command3, Control::Command4, Control::Command5}) expect(c, false);
-        } else if (done == "click Command3") {
-            expect(Control::Command4, true);
-            expect(Control::Command5, true);
-        } else if (done == "click Command4" || done == "click Command5") {
-            const bool forward = done == "click Command4";
-            expect(forward ? Control::Command4 : Control::Command5, true);
-            if (s_.Focus() != (forward ? Control::Command5 : Control::Command4)) Fail(done + " left the focus astray");
-        } else if (done == "click Command2") {
-            expect(Control::Command4, false);
-            expect(Control::Command5, false);
-            if (!plain) expect(Control::Command3, true);
-            if (s_.Focus() != Control::Command2) Fail("the run did not give the start button the focus");
+            for (Control c : {Control::StopButton, Control::ForwardButton, Control::BackButton}) expect(c, false);
+        } else if (done == "click StopButton") {
+            expect(Control::ForwardButton, true);
+            expect(Control::BackButton, true);
+        } else if (done == "click ForwardButton" || done == "click BackButton") {
+            const bool forward = done == "click ForwardButton";
+            expect(forward ? Control::ForwardButton : Control::BackButton, true);
+            if (s_.Focus() != (forward ? Control::BackButton : Control::ForwardButton)) Fail(done + " left the focus astray");
+        } else if (done == "click StartButton") {
+            expect(Control::ForwardButton, false);
+            expect(Control::BackButton, false);
+            if (!plain) expect(Control::StopButton, true);
+            if (s_.Focus() != Control::StartButton) Fail("the run did not give the start button the focus");
         }
     }
 
@@ -180,31 +180,31 @@ private:
     }
 
     void CheckClock() {
-        const std::string& clock = s_.Text1();
-        if (!clock.empty() && clock != NumberText(s_.State().Minutes)) {
-            Fail("clock [" + clock + "] is neither empty nor the minutes " + std::to_string(s_.State().Minutes));
+        const std::string& clock = s_.ClockText();
+        if (!clock.empty() && clock != NumberText(s_.lesson.state.minutes)) {
+            Fail("clock [" + clock + "] is neither empty nor the minutes " + std::to_string(s_.lesson.state.minutes));
         }
     }
 
     // Nothing animates: the promises that hold between handlers.
     void CheckAtRest() {
         CheckClock();
-        for (Control c : {Control::Command1, Control::Command2, Control::Option1_0, Control::Option1_1,
-                          Control::Check1_0, Control::Check1_1, Control::Check2, Control::Command6}) {
+        for (Control c : {Control::ResetButton, Control::StartButton, Control::EastOption, Control::WestOption,
+                          Control::NumberLineBox, Control::TableBox, Control::ValuesBox, Control::ExitButton}) {
             if (!s_.Enabled(c)) Fail(std::string(ControlName(c)) + " left disabled at rest");
         }
-        const RunState& st = s_.State();
-        if (minutes_check_ && st.Minutes != MinuteOf(st.TrainX, s_.EastSelected())) {
-            Fail("Minutes " + std::to_string(st.Minutes) + " is not the minute of TrainX " +
-                 std::to_string(st.TrainX) + (s_.EastSelected() ? " eastbound" : " westbound"));
+        const LessonState& st = s_.lesson.state;
+        if (minutes_check_ && st.minutes != MinuteOf(st.train_x, s_.SelectedDirection())) {
+            Fail("Minutes " + std::to_string(st.minutes) + " is not the minute of train x " +
+                 std::to_string(st.train_x) + (s_.SelectedDirection() == Direction::East ? " eastbound" : " westbound"));
         }
-        const Picture active = s_.EastSelected() ? Picture::Image3 : Picture::Image4;
+        const Picture active = TrainOf(s_.SelectedDirection());
         if (s_.PictureLeft(active) < -32768 || s_.PictureLeft(active) > 32767) Fail("picture off the 16-bit range");
         if (beam_check_ && !s_.BeamLitAtTrain()) Fail("the beam is not lit where the train stands");
-        if (st.ForwardStepsMoving != 0 || st.BackStepsMoving != 0) Fail("a step is counted as moving at rest");
+        if (st.forward_steps_moving != 0 || st.back_steps_moving != 0) Fail("a step is counted as moving at rest");
     }
 
-    RecordingSurface s_;
+    RecordingPort s_;
     std::mt19937 rng_;
     unsigned seed_;
     bool ok_ = true;

@@ -1,4 +1,4 @@
-#include "app/segment_raster.h"
+#include "core/segment_raster.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "motion/start_run.h"
+#include "lesson/start_run.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "support/loaded_surface.h"
+#include "support/loaded_lesson.h"
 
 namespace hirei {
 namespace {
@@ -16,23 +16,23 @@ using testing::BeamDraws;
 using testing::Load;
 using testing::Marks;
 using testing::ProgramEnded;
-using testing::RecordingSurface;
+using testing::RecordingPort;
 
 class StartRun : public ::testing::Test {
 protected:
     void Tick(int number_line, int table, int values) {
-        s.SetCheck(Control::Check1_0, number_line);
-        s.SetCheck(Control::Check1_1, table);
-        s.SetCheck(Control::Check2, values);
+        s.SetCheck(Control::NumberLineBox, number_line);
+        s.SetCheck(Control::TableBox, table);
+        s.SetCheck(Control::ValuesBox, values);
     }
     void GoWest() {
-        ASSERT_TRUE(s.Click(Control::Option1_1));
+        ASSERT_TRUE(s.Click(Control::WestOption));
         s.ClearLog();
     }
     // The clock's texts in order, each change once.
     std::vector<std::string> ClockChanges() const {
         std::vector<std::string> out;
-        for (const std::string& e : s.Entries("text1 ")) {
+        for (const std::string& e : s.Entries("clock ")) {
             if (out.empty() || out.back() != e) out.push_back(e);
         }
         return out;
@@ -44,7 +44,7 @@ protected:
         const std::string prefix = std::string("left ") + picture + " ";
         for (const std::string& e : s.log) {
             if (e.rfind(prefix, 0) == 0) left = std::stoi(e.substr(prefix.size()));
-            if (e.rfind("text1 [", 0) == 0) out[left] = e.substr(7, e.size() - 8);
+            if (e.rfind("clock [", 0) == 0) out[left] = e.substr(7, e.size() - 8);
         }
         return out;
     }
@@ -60,7 +60,7 @@ protected:
         }
         return false;
     }
-    RecordingSurface s;
+    RecordingPort s;
     void SetUp() override { Load(s); }
 };
 
@@ -80,13 +80,13 @@ std::vector<std::string> BoardRunMarks(bool east) {
 
 TEST_F(StartRun, EastboundBoardRunDrawsEveryMarkCountsToSixAndEndsLit) {
     Tick(1, 1, 1);
-    ASSERT_TRUE(s.Click(Control::Command2));
+    ASSERT_TRUE(s.Click(Control::StartButton));
     EXPECT_EQ(Marks(s), BoardRunMarks(true));
-    EXPECT_EQ(ClockChanges(), (std::vector<std::string>{"text1 []", "text1 [ 0]", "text1 [ 1]", "text1 [ 2]",
-                                                         "text1 [ 3]", "text1 [ 4]", "text1 [ 5]", "text1 [ 6]"}));
-    EXPECT_EQ(s.State().TrainX, 1000);
-    EXPECT_EQ(s.State().Minutes, 6);
-    EXPECT_EQ(s.PictureLeft(Picture::Image3), 1000);
+    EXPECT_EQ(ClockChanges(), (std::vector<std::string>{"clock []", "clock [ 0]", "clock [ 1]", "clock [ 2]",
+                                                         "clock [ 3]", "clock [ 4]", "clock [ 5]", "clock [ 6]"}));
+    EXPECT_EQ(s.lesson.state.train_x, 1000);
+    EXPECT_EQ(s.lesson.state.minutes, 6);
+    EXPECT_EQ(s.PictureLeft(Picture::EastTrain), 1000);
     EXPECT_TRUE(BeamLit());
     // 478 frames to Ａ, 622 after it and the last beam.
     EXPECT_EQ(BeamDraws(s), 1101);
@@ -95,18 +95,18 @@ TEST_F(StartRun, EastboundBoardRunDrawsEveryMarkCountsToSixAndEndsLit) {
 TEST_F(StartRun, WestboundBoardRunMirrorsTheLineButFillsTheTableToTheRight) {
     GoWest();
     Tick(1, 1, 1);
-    ASSERT_TRUE(s.Click(Control::Command2));
+    ASSERT_TRUE(s.Click(Control::StartButton));
     EXPECT_EQ(Marks(s), BoardRunMarks(false));
-    EXPECT_EQ(s.State().TrainX, -130);
-    EXPECT_EQ(s.State().Minutes, 6);
-    EXPECT_EQ(s.Text1(), " 6");
+    EXPECT_EQ(s.lesson.state.train_x, -130);
+    EXPECT_EQ(s.lesson.state.minutes, 6);
+    EXPECT_EQ(s.ClockText(), " 6");
     EXPECT_TRUE(BeamLit());
     EXPECT_EQ(BeamDraws(s), 478 + 629 + 1);
 }
 
 TEST_F(StartRun, LocksAndUnlocksTheControlsInOrderAndFocusesStart) {
     Tick(1, 0, 0);
-    ASSERT_TRUE(s.Click(Control::Command2));
+    ASSERT_TRUE(s.Click(Control::StartButton));
     const std::vector<std::string> switches = [&] {
         std::vector<std::string> out;
         for (const std::string& e : s.log) {
@@ -115,12 +115,12 @@ TEST_F(StartRun, LocksAndUnlocksTheControlsInOrderAndFocusesStart) {
         return out;
     }();
     EXPECT_EQ(switches, (std::vector<std::string>{
-                            "disable Command1", "disable Option1(0)", "disable Option1(1)", "disable Command2",
-                            "disable Command4", "disable Command5", "disable Check1(0)", "disable Check1(1)",
-                            "disable Check2", "enable Command3", "enable Check1(0)", "enable Check1(1)",
-                            "enable Check2", "enable Command2", "enable Command1", "enable Option1(0)",
-                            "enable Option1(1)", "focus Command2"}));
-    EXPECT_TRUE(s.Enabled(Control::Command3)) << "nothing disables stop at the end";
+                            "disable ResetButton", "disable EastOption", "disable WestOption", "disable StartButton",
+                            "disable ForwardButton", "disable BackButton", "disable NumberLineBox", "disable TableBox",
+                            "disable ValuesBox", "enable StopButton", "enable NumberLineBox", "enable TableBox",
+                            "enable ValuesBox", "enable StartButton", "enable ResetButton", "enable EastOption",
+                            "enable WestOption", "focus StartButton"}));
+    EXPECT_TRUE(s.Enabled(Control::StopButton)) << "nothing disables stop at the end";
 }
 
 struct FormCase {
@@ -144,14 +144,14 @@ TEST_F(StartRun, TheBoxesChooseWhatTheRunDraws) {
         SCOPED_TRACE(c.name);
         s.ClearLog();
         Tick(c.number_line, c.table, c.values);
-        ASSERT_TRUE(s.Click(Control::Command2));
+        ASSERT_TRUE(s.Click(Control::StartButton));
         EXPECT_EQ(Marks(s), c.marks);
     }
 }
 
 TEST_F(StartRun, PlainRunCountsFromAAndEndsPastTheEdgeWithTheBeamOff) {
-    ASSERT_TRUE(s.Click(Control::Command2));
-    const std::map<int, std::string> clock = ClockAt("Image3");
+    ASSERT_TRUE(s.Click(Control::StartButton));
+    const std::map<int, std::string> clock = ClockAt("EastTrain");
     EXPECT_EQ(clock.at(-100), "");
     EXPECT_EQ(clock.at(376), "");
     EXPECT_EQ(clock.at(377), " 0");
@@ -159,51 +159,51 @@ TEST_F(StartRun, PlainRunCountsFromAAndEndsPastTheEdgeWithTheBeamOff) {
     EXPECT_EQ(clock.at(477), " 1");
     EXPECT_EQ(clock.at(977), " 6");
     EXPECT_EQ(clock.at(1000), " 6");
-    EXPECT_EQ(s.State().TrainX, 1001);
-    EXPECT_EQ(s.PictureLeft(Picture::Image3), 1000);
+    EXPECT_EQ(s.lesson.state.train_x, 1001);
+    EXPECT_EQ(s.PictureLeft(Picture::EastTrain), 1000);
     EXPECT_FALSE(BeamLit());
     EXPECT_EQ(BeamDraws(s), 1101);
-    EXPECT_FALSE(s.Enabled(Control::Command3)) << "a plain run cannot be stopped";
+    EXPECT_FALSE(s.Enabled(Control::StopButton)) << "a plain run cannot be stopped";
 }
 
 TEST_F(StartRun, WestboundPlainRunClock) {
     GoWest();
-    ASSERT_TRUE(s.Click(Control::Command2));
-    const std::map<int, std::string> clock = ClockAt("Image4");
+    ASSERT_TRUE(s.Click(Control::StartButton));
+    const std::map<int, std::string> clock = ClockAt("WestTrain");
     EXPECT_EQ(clock.at(501), "");
     EXPECT_EQ(clock.at(500), " 0");
     EXPECT_EQ(clock.at(401), " 0");
     EXPECT_EQ(clock.at(400), " 1");
     EXPECT_EQ(clock.at(-100), " 6");
     EXPECT_EQ(clock.at(-130), " 6");
-    EXPECT_EQ(s.State().TrainX, -131);
+    EXPECT_EQ(s.lesson.state.train_x, -131);
 }
 
 TEST_F(StartRun, StopInTheTimedPhaseHaltsAtTheFrameWhereItIsSeen) {
     Tick(1, 1, 1);
-    s.When([&] { return s.State().TrainX == 650; }, [&] { s.Click(Control::Command3); });
-    ASSERT_TRUE(s.Click(Control::Command2));
-    EXPECT_EQ(s.State().TrainX, 650);
-    EXPECT_EQ(s.PictureLeft(Picture::Image3), 650);
-    EXPECT_EQ(s.State().Minutes, 2);
-    EXPECT_EQ(s.Text1(), " 2");
+    s.When([&] { return s.lesson.state.train_x == 650; }, [&] { s.Click(Control::StopButton); });
+    ASSERT_TRUE(s.Click(Control::StartButton));
+    EXPECT_EQ(s.lesson.state.train_x, 650);
+    EXPECT_EQ(s.PictureLeft(Picture::EastTrain), 650);
+    EXPECT_EQ(s.lesson.state.minutes, 2);
+    EXPECT_EQ(s.ClockText(), " 2");
     EXPECT_TRUE(BeamLit());
-    for (Control c : {Control::Command3, Control::Command4, Control::Command5, Control::Command1,
-                      Control::Command2, Control::Option1_0, Control::Check1_0}) {
+    for (Control c : {Control::StopButton, Control::ForwardButton, Control::BackButton, Control::ResetButton,
+                      Control::StartButton, Control::EastOption, Control::NumberLineBox}) {
         EXPECT_TRUE(s.Enabled(c)) << testing::ControlName(c);
     }
-    EXPECT_EQ(s.Focus(), Control::Command2);
+    EXPECT_EQ(s.Focus(), Control::StartButton);
 }
 
 TEST_F(StartRun, StopDuringTheApproachOfALaterRunEndsItAtA) {
     Tick(1, 1, 1);
-    ASSERT_TRUE(s.Click(Control::Command2));
+    ASSERT_TRUE(s.Click(Control::StartButton));
     s.ClearLog();
-    s.When([&] { return s.State().TrainX == 100; }, [&] { s.Click(Control::Command3); });
-    ASSERT_TRUE(s.Click(Control::Command2));
-    EXPECT_EQ(s.PictureLeft(Picture::Image3), 377);
-    EXPECT_EQ(s.State().TrainX, 378);
-    EXPECT_EQ(s.Text1(), " 0");
+    s.When([&] { return s.lesson.state.train_x == 100; }, [&] { s.Click(Control::StopButton); });
+    ASSERT_TRUE(s.Click(Control::StartButton));
+    EXPECT_EQ(s.PictureLeft(Picture::EastTrain), 377);
+    EXPECT_EQ(s.lesson.state.train_x, 378);
+    EXPECT_EQ(s.ClockText(), " 0");
     EXPECT_EQ(Marks(s), (std::vector<std::string>{"seg 500 210 0 20 0", "print 493 235 [0km]",
                                                    "print 493 310 [0]", "print 493 360 [0]"}));
     EXPECT_TRUE(BeamLit());
@@ -211,13 +211,13 @@ TEST_F(StartRun, StopDuringTheApproachOfALaterRunEndsItAtA) {
 
 TEST_F(StartRun, AListPickMidRunResetsTheSceneAndTheRunCarriesOnUnstoppable) {
     Tick(1, 1, 1);
-    s.When([&] { return s.State().TrainX == 650; }, [&] { s.PickSpeed(" 3"); });
-    s.When([&] { return s.State().TrainX == 651; }, [&] {
-        EXPECT_EQ(s.Text1(), " 2");
-        EXPECT_EQ(s.PictureLeft(Picture::Image3), 651);
-        s.Click(Control::Command3);  // disabled by the reset: nothing happens
+    s.When([&] { return s.lesson.state.train_x == 650; }, [&] { s.PickSpeed(" 3"); });
+    s.When([&] { return s.lesson.state.train_x == 651; }, [&] {
+        EXPECT_EQ(s.ClockText(), " 2");
+        EXPECT_EQ(s.PictureLeft(Picture::EastTrain), 651);
+        s.Click(Control::StopButton);  // disabled by the reset: nothing happens
     });
-    ASSERT_TRUE(s.Click(Control::Command2));
+    ASSERT_TRUE(s.Click(Control::StartButton));
     const auto reset = std::find(s.log.begin(), s.log.end(), "pick [ 3]");
     ASSERT_NE(reset, s.log.end());
     // After the reset only the marks of minutes 3 and 4 are drawn again.
@@ -228,32 +228,32 @@ TEST_F(StartRun, AListPickMidRunResetsTheSceneAndTheRunCarriesOnUnstoppable) {
         }
     }
     EXPECT_EQ(after, (std::vector<std::string>{"seg 800 210 0 20 0", "seg 900 210 0 20 0"}));
-    EXPECT_EQ(s.State().TrainX, 1000);
-    EXPECT_FALSE(s.Enabled(Control::Command3));
-    EXPECT_FALSE(s.Enabled(Control::Command4));
+    EXPECT_EQ(s.lesson.state.train_x, 1000);
+    EXPECT_FALSE(s.Enabled(Control::StopButton));
+    EXPECT_FALSE(s.Enabled(Control::ForwardButton));
 }
 
 TEST_F(StartRun, ExitMidRunEndsEverythingAtOnce) {
     Tick(1, 1, 1);
-    s.When([&] { return s.State().TrainX == 200; }, [&] { s.Click(Control::Command6); });
-    EXPECT_THROW(s.Click(Control::Command2), ProgramEnded);
+    s.When([&] { return s.lesson.state.train_x == 200; }, [&] { s.Click(Control::ExitButton); });
+    EXPECT_THROW(s.Click(Control::StartButton), ProgramEnded);
     EXPECT_EQ(s.log.back(), "end");
 }
 
 TEST_F(StartRun, AStepNestedInTheApproachMovesTheRunOnFromWhereItLeftTheTrain) {
     Tick(1, 1, 1);
-    ASSERT_TRUE(s.Click(Control::Command2));
+    ASSERT_TRUE(s.Click(Control::StartButton));
     s.ClearLog();
-    s.When([&] { return s.State().TrainX == 100; }, [&] { s.Click(Control::Command3); });
+    s.When([&] { return s.lesson.state.train_x == 100; }, [&] { s.Click(Control::StopButton); });
     // Front at 323 is minute -2; Back takes it to the mark of minute -3.
-    s.When([&] { return s.State().TrainX == 200; }, [&] { s.Click(Control::Command5); });
-    ASSERT_TRUE(s.Click(Control::Command2));
-    EXPECT_NE(std::find(s.log.begin(), s.log.end(), "text1 [-3]"), s.log.end());
-    EXPECT_NE(std::find(s.log.begin(), s.log.end(), "left Image3 77"), s.log.end());
+    s.When([&] { return s.lesson.state.train_x == 200; }, [&] { s.Click(Control::BackButton); });
+    ASSERT_TRUE(s.Click(Control::StartButton));
+    EXPECT_NE(std::find(s.log.begin(), s.log.end(), "clock [-3]"), s.log.end());
+    EXPECT_NE(std::find(s.log.begin(), s.log.end(), "left EastTrain 77"), s.log.end());
     EXPECT_NE(std::find(s.log.begin(), s.log.end(), "print 185 310 [-3]"), s.log.end());
     // The run then went on from 78 to Ａ and stopped there.
-    EXPECT_EQ(s.State().TrainX, 378);
-    EXPECT_EQ(s.Text1(), " 0");
+    EXPECT_EQ(s.lesson.state.train_x, 378);
+    EXPECT_EQ(s.ClockText(), " 0");
 }
 
 }  // namespace

@@ -4,6 +4,12 @@
 # run's ticks, and the exit button's status.
 set -euo pipefail
 program="$1"
+for tool in Xvfb xdotool convert xwininfo; do
+  if ! command -v "$tool" >/dev/null; then
+    echo "SKIP: $tool is missing (scripts/install-deps --test installs it)"
+    exit 77
+  fi
+done
 work="$(mktemp -d)"
 trap 'kill "${app:-}" "${xvfb:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
 

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "tests/gui/form1_fixture.h"
+#include "tests/gui/window_fixture.h"
 
 namespace hirei {
 namespace {
@@ -14,12 +14,12 @@ struct Named {
     const char* name;
 };
 
-TEST_F(OpenedForm1, EveryControlIsAnnouncedByItsText) {
+TEST_F(OpenedWindow, EveryControlIsAnnouncedByItsText) {
     const Named controls[] = {
-        {"Command1", "初期設定"}, {"Command2", "スタート"}, {"Command3", "ストップ"}, {"Command4", "進む"},
-        {"Command5", "戻る"},     {"Command6", "終了"},     {"Option1(0)", "東へ"},  {"Option1(1)", "西へ"},
-        {"Check1(0)", "数直線"},  {"Check1(1)", "表"},      {"Check2", "数値"},
-        {"Text1", "地点Ａを通過してからの時間（分）"},        {"Combo1", "分速（km）"},
+        {"ResetButton", "初期設定"}, {"StartButton", "スタート"}, {"StopButton", "ストップ"}, {"ForwardButton", "進む"},
+        {"BackButton", "戻る"},     {"ExitButton", "終了"},     {"EastOption", "東へ"},  {"WestOption", "西へ"},
+        {"NumberLineBox", "数直線"},  {"TableBox", "表"},      {"ValuesBox", "数値"},
+        {"ClockBox", "地点Ａを通過してからの時間（分）"},        {"SpeedBox", "分速（km）"},
     };
     for (const Named& c : controls) {
         QWidget* widget = form.element(QString::fromUtf8(c.element));
@@ -28,8 +28,8 @@ TEST_F(OpenedForm1, EveryControlIsAnnouncedByItsText) {
     }
 }
 
-TEST_F(OpenedForm1, PicturesTheDotAndTheBoardHaveJapaneseNamesAndDescriptions) {
-    for (const char* element : {"Image1", "Image2", "Image3", "Image4", "Shape1", "Board"}) {
+TEST_F(OpenedWindow, PicturesTheDotAndTheBoardHaveJapaneseNamesAndDescriptions) {
+    for (const char* element : {"Sky", "Town", "EastTrain", "WestTrain", "PointADot", "Board"}) {
         QWidget* widget = form.element(QString::fromLatin1(element));
         ASSERT_NE(widget, nullptr) << element;
         EXPECT_FALSE(widget->accessibleName().isEmpty()) << element;
@@ -40,8 +40,8 @@ TEST_F(OpenedForm1, PicturesTheDotAndTheBoardHaveJapaneseNamesAndDescriptions) {
     }
 }
 
-TEST_F(OpenedForm1, TheBoardAreaHidesNothingDrawnBeneathIt) {
-    form.surface().Segment(100, 300, 50, 0, Colour::Black);
+TEST_F(OpenedWindow, TheBoardAreaHidesNothingDrawnBeneathIt) {
+    form.port().Segment(100, 300, 50, 0, Colour::Black);
     EXPECT_EQ(Pixel(120, 300), kBlack);
 }
 

@@ -5,8 +5,8 @@
 
 #include <set>
 
-#include "app/window/window_font.h"
-#include "tests/gui/form1_fixture.h"
+#include "ui/qt/window_font.h"
+#include "tests/gui/window_fixture.h"
 
 namespace hirei {
 namespace {
@@ -35,14 +35,14 @@ struct SegmentCase {
     float x, y, dx, dy;
 };
 
-class SegmentErase : public ShownForm1, public testing::WithParamInterface<SegmentCase> {};
+class SegmentErase : public ShownWindow, public testing::WithParamInterface<SegmentCase> {};
 
 TEST_P(SegmentErase, SameSegmentInWhiteLeavesPureWhite) {
     const SegmentCase& c = GetParam();
     for (Colour colour : {Colour::Black, Colour::Yellow}) {
-        form.surface().Segment(c.x, c.y, c.dx, c.dy, colour);
+        form.port().Segment(c.x, c.y, c.dx, c.dy, colour);
         EXPECT_FALSE(AllWhite(Grab(kBoard)));
-        form.surface().Segment(c.x, c.y, c.dx, c.dy, Colour::White);
+        form.port().Segment(c.x, c.y, c.dx, c.dy, Colour::White);
         EXPECT_TRUE(AllWhite(Grab(kBoard)));
     }
 }
@@ -54,8 +54,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, SegmentErase,
                                          SegmentCase{"Fractional", 100.4f, 300.6f, 30.3f, 7.7f}),
                          [](const testing::TestParamInfo<SegmentCase>& info) { return std::string(info.param.name); });
 
-TEST_F(ShownForm1, ShortHorizontalSegmentCoversThreeRowsAndOneColumnBeyondEachEnd) {
-    form.surface().Segment(100, 300, 2, 0, Colour::Black);
+TEST_F(ShownWindow, ShortHorizontalSegmentCoversThreeRowsAndOneColumnBeyondEachEnd) {
+    form.port().Segment(100, 300, 2, 0, Colour::Black);
     const QImage area = Grab(QRect(90, 290, 20, 20));
     for (int y = 0; y < area.height(); ++y) {
         for (int x = 0; x < area.width(); ++x) {
@@ -65,28 +65,28 @@ TEST_F(ShownForm1, ShortHorizontalSegmentCoversThreeRowsAndOneColumnBeyondEachEn
     }
 }
 
-TEST_F(ShownForm1, SegmentsBeyondTheEdgesAreClipped) {
-    form.surface().Segment(-50, 250, 2000, 0, Colour::Black);
-    form.surface().Segment(999, 300, 0, 1e9f, Colour::Black);
-    form.surface().Segment(-1e30f, -1e30f, 2e30f, 1e30f, Colour::Black);
+TEST_F(ShownWindow, SegmentsBeyondTheEdgesAreClipped) {
+    form.port().Segment(-50, 250, 2000, 0, Colour::Black);
+    form.port().Segment(999, 300, 0, 1e9f, Colour::Black);
+    form.port().Segment(-1e30f, -1e30f, 2e30f, 1e30f, Colour::Black);
     EXPECT_EQ(Pixel(0, 249), kBlack);
     EXPECT_EQ(Pixel(999, 251), kBlack);
     EXPECT_EQ(Pixel(998, 508), kBlack);
     EXPECT_EQ(Pixel(997, 508), kWhite);
 }
 
-TEST_F(ShownForm1, DrawingLiesBeneathTheChildren) {
-    // Row 15 runs under Label2 and the pictures; row 300 over bare board.
-    form.surface().Segment(0, 15, 1000, 0, Colour::Black);
-    form.surface().Segment(0, 300, 1000, 0, Colour::Black);
-    EXPECT_EQ(Pixel(582, 15), kWhite) << "hidden by Label2's white box";
-    EXPECT_EQ(Pixel(428, 15), kBlack) << "between the sky and Label2";
+TEST_F(ShownWindow, DrawingLiesBeneathTheChildren) {
+    // Row 15 runs under ClockCaption and the pictures; row 300 over bare board.
+    form.port().Segment(0, 15, 1000, 0, Colour::Black);
+    form.port().Segment(0, 300, 1000, 0, Colour::Black);
+    EXPECT_EQ(Pixel(582, 15), kWhite) << "hidden by ClockCaption's white box";
+    EXPECT_EQ(Pixel(428, 15), kBlack) << "between the sky and ClockCaption";
     EXPECT_EQ(Pixel(500, 300), kBlack);
 }
 
 TEST(DrawingSurfacePersistence, DrawingMadeBeforeShowingAndHidingIsSeen) {
-    Form1 form;
-    form.surface().Segment(10, 300, 0, 0, Colour::Yellow);
+    LessonWindow form;
+    form.port().Segment(10, 300, 0, 0, Colour::Yellow);
     form.show();
     EXPECT_EQ(form.grab(QRect(10, 300, 1, 1)).toImage().pixelColor(0, 0), kYellow);
     form.hide();
@@ -95,7 +95,7 @@ TEST(DrawingSurfacePersistence, DrawingMadeBeforeShowingAndHidingIsSeen) {
     EXPECT_EQ(form.grab(QRect(10, 300, 1, 1)).toImage().pixelColor(0, 0), kYellow);
 }
 
-class PrintedText : public ShownForm1 {
+class PrintedText : public ShownWindow {
 protected:
     static constexpr int kX = 100;
     static constexpr int kY = 300;
@@ -114,7 +114,7 @@ TEST_F(PrintedText, GlyphsStartAtThePrintPositionInBlackOnly) {
     int x = kX;
     for (const char* text : {"0km", "ｙ", "χ", "-8km"}) {
         SCOPED_TRACE(text);
-        form.surface().Print(static_cast<float>(x), kY, text);
+        form.port().Print(static_cast<float>(x), kY, text);
         const QImage cell = Grab(Cell(text, x));
         x += 200;
         const auto black = PixelsOf(cell, kBlack);
@@ -138,10 +138,10 @@ TEST_F(PrintedText, GlyphsStartAtThePrintPositionInBlackOnly) {
 TEST_F(PrintedText, PaintsOnlyGlyphsOverWhatLiesBeneath) {
     const QRect cell = Cell("0km");
     for (int y = cell.top(); y <= cell.bottom(); ++y) {
-        form.surface().Segment(static_cast<float>(cell.left()), static_cast<float>(y),
+        form.port().Segment(static_cast<float>(cell.left()), static_cast<float>(y),
                                static_cast<float>(cell.width()), 0, Colour::Yellow);
     }
-    form.surface().Print(kX, kY, "0km");
+    form.port().Print(kX, kY, "0km");
     const QImage shown = Grab(cell);
     const auto black = PixelsOf(shown, kBlack);
     const auto yellow = PixelsOf(shown, kYellow);
@@ -151,9 +151,9 @@ TEST_F(PrintedText, PaintsOnlyGlyphsOverWhatLiesBeneath) {
 }
 
 TEST_F(PrintedText, TextPrintedOverTextKeepsTheOldGlyphs) {
-    form.surface().Print(kX, kY, "1");
+    form.port().Print(kX, kY, "1");
     const auto first = PixelsOf(Grab(Cell("1")), kBlack);
-    form.surface().Print(kX, kY, "7");
+    form.port().Print(kX, kY, "7");
     const auto both = PixelsOf(Grab(Cell("1")), kBlack);
     ASSERT_FALSE(first.empty());
     EXPECT_GT(both.size(), first.size());

@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/gui/form1_fixture.h"
+#include "tests/gui/window_fixture.h"
 
 namespace hirei {
 namespace {
@@ -39,7 +39,7 @@ QString ShownText(QWidget* widget) {
     return QStringLiteral("<no text>");
 }
 
-class ControlLayout : public OpenedForm1, public testing::WithParamInterface<ControlRow> {};
+class ControlLayout : public OpenedWindow, public testing::WithParamInterface<ControlRow> {};
 
 TEST_P(ControlLayout, StandsAtItsPlaceWithItsFontAndText) {
     const ControlRow& row = GetParam();
@@ -55,38 +55,38 @@ TEST_P(ControlLayout, StandsAtItsPlaceWithItsFontAndText) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, ControlLayout,
-    testing::Values(ControlRow{"Command1", "初期設定", {32, 424, 81, 33}, 12, false},
-                    ControlRow{"Command2", "スタート", {152, 432, 81, 49}, 12, false},
-                    ControlRow{"Option1(0)", "東へ", {24, 464, 49, 25}, 12, false},
-                    ControlRow{"Option1(1)", "西へ", {72, 464, 49, 25}, 12, false},
-                    ControlRow{"Label1(0)", "東", {976, 104, 27, 27}, 27, false},
-                    ControlRow{"Label1(1)", "西", {0, 104, 27, 27}, 27, false},
-                    ControlRow{"Label1(2)", "Ａ", {490, 104, 19, 27}, 27, false},
-                    ControlRow{"Check1(0)", "数直線", {264, 432, 81, 25}, 16, false},
-                    ControlRow{"Check1(1)", "表", {264, 456, 129, 25}, 16, false},
-                    ControlRow{"Label2", "地点Ａを通過してから", {432, 8, 154, 16}, 16, true},
-                    ControlRow{"Text1", "", {488, 32, 41, 36}, 27, false},
-                    ControlRow{"Label3", "分後", {544, 48, 34, 16}, 16, true},
-                    ControlRow{"Command3", "ストップ", {408, 448, 57, 33}, 12, false},
-                    ControlRow{"Command4", "進む", {560, 448, 49, 33}, 12, false},
-                    ControlRow{"Command5", "戻る", {504, 448, 49, 33}, 12, false},
-                    ControlRow{"Combo1", " 2", {224, 80, 49, 24}, 16, false},
-                    ControlRow{"Label4", "分速", {176, 80, 52, 21}, 21, true},
-                    ControlRow{"Label5", "ｋｍ", {280, 83, 27, 16}, 16, true},
-                    ControlRow{"Command6", "終了", {912, 432, 65, 49}, 12, false},
-                    ControlRow{"Label6", "東へ", {120, 80, 44, 21}, 21, true},
-                    ControlRow{"Check2", "数値", {344, 432, 49, 25}, 12, false}),
+    testing::Values(ControlRow{"ResetButton", "初期設定", {32, 424, 81, 33}, 12, false},
+                    ControlRow{"StartButton", "スタート", {152, 432, 81, 49}, 12, false},
+                    ControlRow{"EastOption", "東へ", {24, 464, 49, 25}, 12, false},
+                    ControlRow{"WestOption", "西へ", {72, 464, 49, 25}, 12, false},
+                    ControlRow{"EastEndLabel", "東", {976, 104, 27, 27}, 27, false},
+                    ControlRow{"WestEndLabel", "西", {0, 104, 27, 27}, 27, false},
+                    ControlRow{"PointALabel", "Ａ", {490, 104, 19, 27}, 27, false},
+                    ControlRow{"NumberLineBox", "数直線", {264, 432, 81, 25}, 16, false},
+                    ControlRow{"TableBox", "表", {264, 456, 129, 25}, 16, false},
+                    ControlRow{"ClockCaption", "地点Ａを通過してから", {432, 8, 154, 16}, 16, true},
+                    ControlRow{"ClockBox", "", {488, 32, 41, 36}, 27, false},
+                    ControlRow{"MinutesCaption", "分後", {544, 48, 34, 16}, 16, true},
+                    ControlRow{"StopButton", "ストップ", {408, 448, 57, 33}, 12, false},
+                    ControlRow{"ForwardButton", "進む", {560, 448, 49, 33}, 12, false},
+                    ControlRow{"BackButton", "戻る", {504, 448, 49, 33}, 12, false},
+                    ControlRow{"SpeedBox", " 2", {224, 80, 49, 24}, 16, false},
+                    ControlRow{"SpeedCaption", "分速", {176, 80, 52, 21}, 21, true},
+                    ControlRow{"KmCaption", "ｋｍ", {280, 83, 27, 16}, 16, true},
+                    ControlRow{"ExitButton", "終了", {912, 432, 65, 49}, 12, false},
+                    ControlRow{"DirectionLabel", "東へ", {120, 80, 44, 21}, 21, true},
+                    ControlRow{"ValuesBox", "数値", {344, 432, 49, 25}, 12, false}),
     [](const testing::TestParamInfo<ControlRow>& info) {
         std::string name = info.param.name;
         std::erase_if(name, [](char c) { return c == '(' || c == ')'; });
         return name;
     });
 
-TEST_F(OpenedForm1, DecorationsStandAtTheirPlaces) {
+TEST_F(OpenedWindow, DecorationsStandAtTheirPlaces) {
     const std::pair<const char*, QRect> rows[] = {
-        {"Shape1", {490, 188, 17, 10}},  {"Shape2", {16, 416, 113, 81}}, {"Shape3", {136, 416, 505, 81}},
-        {"Shape4", {248, 424, 377, 65}}, {"Shape5", {904, 416, 81, 81}}, {"Line1", {0, 191, 1000, 3}},
-        {"Image1", {0, 0, 423, 71}},     {"Image2", {592, 8, 380, 118}},
+        {"PointADot", {490, 188, 17, 10}},  {"ResetPanel", {16, 416, 113, 81}}, {"RunPanel", {136, 416, 505, 81}},
+        {"BoardPanel", {248, 424, 377, 65}}, {"ExitPanel", {904, 416, 81, 81}}, {"Track", {0, 191, 1000, 3}},
+        {"Sky", {0, 0, 423, 71}},     {"Town", {592, 8, 380, 118}},
     };
     for (const auto& [name, geometry] : rows) {
         QWidget* widget = form.element(QString::fromLatin1(name));
@@ -94,11 +94,11 @@ TEST_F(OpenedForm1, DecorationsStandAtTheirPlaces) {
         EXPECT_EQ(widget->geometry(), geometry) << name;
         EXPECT_TRUE(widget->testAttribute(Qt::WA_TransparentForMouseEvents)) << name;
     }
-    EXPECT_EQ(form.element("Image3")->size(), QSize(123, 58));
-    EXPECT_EQ(form.element("Image4")->size(), QSize(123, 58));
+    EXPECT_EQ(form.element("EastTrain")->size(), QSize(123, 58));
+    EXPECT_EQ(form.element("WestTrain")->size(), QSize(123, 58));
 }
 
-TEST_F(OpenedForm1, WindowHasItsPlaceSizeStyleAndIcon) {
+TEST_F(OpenedWindow, WindowHasItsPlaceSizeStyleAndIcon) {
     EXPECT_EQ(form.geometry(), QRect(8, 29, 1000, 509));
     EXPECT_EQ(form.windowTitle(), QStringLiteral("62 比例と反比例 (by t.Varno)"));
     EXPECT_EQ(QApplication::style()->name().toLower(), QStringLiteral("fusion"));
@@ -109,17 +109,17 @@ TEST_F(OpenedForm1, WindowHasItsPlaceSizeStyleAndIcon) {
     // Resizable: larger sizes are allowed and move nothing.
     form.resize(1200, 700);
     EXPECT_EQ(form.size(), QSize(1200, 700));
-    EXPECT_EQ(form.element("Command6")->geometry(), QRect(912, 432, 65, 49));
+    EXPECT_EQ(form.element("ExitButton")->geometry(), QRect(912, 432, 65, 49));
     EXPECT_EQ(Pixel(1100, 600), kWhite);
 }
 
-TEST_F(OpenedForm1, StartsWithTheLayoutValues) {
-    EXPECT_TRUE(Element<QAbstractButton>("Option1(0)")->isChecked());
-    EXPECT_FALSE(Element<QAbstractButton>("Option1(1)")->isChecked());
-    for (const char* box : {"Check1(0)", "Check1(1)", "Check2"}) {
+TEST_F(OpenedWindow, StartsWithTheLayoutValues) {
+    EXPECT_TRUE(Element<QAbstractButton>("EastOption")->isChecked());
+    EXPECT_FALSE(Element<QAbstractButton>("WestOption")->isChecked());
+    for (const char* box : {"NumberLineBox", "TableBox", "ValuesBox"}) {
         EXPECT_FALSE(Element<QAbstractButton>(box)->isChecked()) << box;
     }
-    auto* combo = Element<QComboBox>("Combo1");
+    auto* combo = Element<QComboBox>("SpeedBox");
     ASSERT_NE(combo, nullptr);
     EXPECT_TRUE(combo->isEditable());
     EXPECT_EQ(combo->insertPolicy(), QComboBox::NoInsert);
@@ -129,34 +129,34 @@ TEST_F(OpenedForm1, StartsWithTheLayoutValues) {
     }
     EXPECT_EQ(items, (QStringList{" 1", " 2", " 3", " 4", " 5", "10", "20"}));
     EXPECT_EQ(combo->currentIndex(), 1);
-    auto* text1 = Element<QLineEdit>("Text1");
-    ASSERT_NE(text1, nullptr);
-    EXPECT_TRUE(text1->alignment() & Qt::AlignRight);
-    for (const char* name : {"Command1", "Command2", "Command3", "Command4", "Command5", "Command6"}) {
+    auto* clock_box = Element<QLineEdit>("ClockBox");
+    ASSERT_NE(clock_box, nullptr);
+    EXPECT_TRUE(clock_box->alignment() & Qt::AlignRight);
+    for (const char* name : {"ResetButton", "StartButton", "StopButton", "ForwardButton", "BackButton", "ExitButton"}) {
         auto* button = Element<QPushButton>(name);
         ASSERT_NE(button, nullptr);
         EXPECT_FALSE(button->isDefault()) << name;
         EXPECT_FALSE(button->autoDefault()) << name;
     }
-    EXPECT_EQ(form.focusWidget(), form.element("Command1"));
+    EXPECT_EQ(form.focusWidget(), form.element("ResetButton"));
 }
 
 // Tab walks the focusable controls in the order of their tab indexes;
 // labels never take the focus.
-TEST_F(OpenedForm1, FocusChainFollowsTheTabIndexes) {
-    const QStringList expected = {"Command1", "Command2", "Option1(0)", "Option1(1)", "Check1(0)",
-                                  "Check1(1)", "Text1",    "Command3",   "Command4",   "Command5",
-                                  "Combo1",   "Command6", "Check2"};
+TEST_F(OpenedWindow, FocusChainFollowsTheTabIndexes) {
+    const QStringList expected = {"ResetButton", "StartButton", "EastOption", "WestOption", "NumberLineBox",
+                                  "TableBox", "ClockBox",    "StopButton",   "ForwardButton",   "BackButton",
+                                  "SpeedBox",   "ExitButton", "ValuesBox"};
     QStringList chain;
-    QWidget* widget = form.element("Command1");
+    QWidget* widget = form.element("ResetButton");
     do {
         if (widget->parentWidget() == &form && (widget->focusPolicy() & Qt::TabFocus)) {
             chain << widget->objectName();
         }
         widget = widget->nextInFocusChain();
-    } while (widget != form.element("Command1") && chain.size() <= expected.size());
+    } while (widget != form.element("ResetButton") && chain.size() <= expected.size());
     EXPECT_EQ(chain, expected);
-    for (const char* label : {"Label1(0)", "Label2", "Label6"}) {
+    for (const char* label : {"EastEndLabel", "ClockCaption", "DirectionLabel"}) {
         EXPECT_EQ(form.element(label)->focusPolicy(), Qt::NoFocus) << label;
     }
 }

@@ -5,7 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "app/window/application_setup.h"
+#include "ui/qt/application_setup.h"
 
 // The window tests need one QApplication set up as the program sets it up.
 int main(int argc, char** argv) {

@@ -9,19 +9,19 @@
 #include <cstdlib>
 #include <functional>
 
-#include "tests/gui/form1_fixture.h"
+#include "tests/gui/window_fixture.h"
 
 namespace hirei {
 namespace {
 
 // 終了 and the close box end the program at once with status 0 and print
 // nothing, wherever the animation stands when they come.
-class Ending : public OpenedForm1, public ::testing::WithParamInterface<bool> {
+class Ending : public OpenedWindow, public ::testing::WithParamInterface<bool> {
 protected:
     void EndLater(int ms) {
         QTimer::singleShot(ms, &form, [this] {
             if (GetParam()) {
-                Click("Command6");
+                Click("ExitButton");
             } else {
                 form.close();
             }
@@ -29,10 +29,10 @@ protected:
     }
     // Stopped after a quick run, so that Stop and the steps are unlocked.
     void StopAfterAQuickRun() {
-        Click("Check1(0)");
+        Click("NumberLineBox");
         TypeSpeed("40");
-        Click("Command2");
-        Click("Command3");
+        Click("StartButton");
+        Click("StopButton");
     }
     // Runs what starts the animation; only the program end may leave it.
     void ExpectEndsDuring(const std::function<void()>& animation) {
@@ -46,19 +46,19 @@ protected:
 };
 
 TEST_P(Ending, InTheApproachPhase) {
-    Click("Check1(0)");
+    Click("NumberLineBox");
     ExpectEndsDuring([this] {
         EndLater(150);
-        Click("Command2");
+        Click("StartButton");
     });
 }
 
 TEST_P(Ending, InTheTimedPhase) {
-    Click("Check1(0)");
+    Click("NumberLineBox");
     TypeSpeed("20");
     ExpectEndsDuring([this] {
         EndLater(800);
-        Click("Command2");
+        Click("StartButton");
     });
 }
 
@@ -67,7 +67,7 @@ TEST_P(Ending, DuringAStep) {
     TypeSpeed(" 2");
     ExpectEndsDuring([this] {
         EndLater(150);
-        Click("Command5");
+        Click("BackButton");
     });
 }
 
@@ -75,7 +75,7 @@ TEST_P(Ending, DuringTheWaitOfAReset) {
     TypeSpeed("0.02");  // a frame of one second
     ExpectEndsDuring([this] {
         EndLater(150);
-        Click("Command1");
+        Click("ResetButton");
     });
 }
 
@@ -83,10 +83,10 @@ TEST_P(Ending, WithAStepNestedInsideARun) {
     StopAfterAQuickRun();
     TypeSpeed(" 2");
     ExpectEndsDuring([this] {
-        QTimer::singleShot(100, &form, [this] { Click("Command3"); });
-        QTimer::singleShot(200, &form, [this] { Click("Command4"); });
+        QTimer::singleShot(100, &form, [this] { Click("StopButton"); });
+        QTimer::singleShot(200, &form, [this] { Click("ForwardButton"); });
         EndLater(400);
-        Click("Command2");
+        Click("StartButton");
     });
 }
 

@@ -7,21 +7,21 @@
 #include <iterator>
 #include <vector>
 
-#include "tests/gui/form1_fixture.h"
+#include "tests/gui/window_fixture.h"
 
 namespace hirei {
 namespace {
 
-const char* const kControlNames[] = {"Command1", "Command2", "Option1(0)", "Option1(1)", "Check1(0)",
-                                     "Check1(1)", "Text1",    "Command3",   "Command4",   "Command5",
-                                     "Combo1",   "Command6", "Check2"};
-const char* const kLabelNames[] = {"Label1(0)", "Label1(1)", "Label1(2)", "Label2",
-                                   "Label3",    "Label4",    "Label5",    "Label6"};
+const char* const kControlNames[] = {"ResetButton", "StartButton", "EastOption", "WestOption", "NumberLineBox",
+                                     "TableBox", "ClockBox",    "StopButton",   "ForwardButton",   "BackButton",
+                                     "SpeedBox",   "ExitButton", "ValuesBox"};
+const char* const kLabelNames[] = {"EastEndLabel", "WestEndLabel", "PointALabel", "ClockCaption",
+                                   "MinutesCaption",    "SpeedCaption",    "KmCaption",    "DirectionLabel"};
 
 // Controls and labels are not covered by any label, shape, the track or a
 // picture: inside their box, away from the rounded corners and from the
 // other controls that touch them, the window shows exactly what they paint.
-TEST_F(OpenedForm1, ControlsAndLabelsLieAboveEverythingElse) {
+TEST_F(OpenedWindow, ControlsAndLabelsLieAboveEverythingElse) {
     const QImage window = Grab();
     std::vector<const char*> names(std::begin(kControlNames), std::end(kControlNames));
     names.insert(names.end(), std::begin(kLabelNames), std::end(kLabelNames));
@@ -53,19 +53,19 @@ struct PanelPixel {
     QColor colour;
 };
 
-TEST_F(OpenedForm1, PanelsShowTheirFillAndBorderWithShape4OverShape3) {
+TEST_F(OpenedWindow, PanelsShowTheirFillAndBorderWithTheBoardPanelOverTheRunPanel) {
     const PanelPixel pixels[] = {
-        {16, 416, {128, 128, 0}}, {128, 496, {128, 128, 0}}, {20, 420, {192, 192, 0}},   // Shape2
-        {136, 416, {0, 128, 0}},  {640, 496, {0, 128, 0}},   {140, 420, {0, 128, 128}},  // Shape3
-        {248, 424, {0, 192, 192}}, {624, 488, {0, 192, 192}}, {620, 430, {0, 0, 128}},    // Shape4
-        {904, 416, {192, 0, 0}},  {984, 496, {192, 0, 0}},   {908, 420, {128, 64, 64}},  // Shape5
+        {16, 416, {128, 128, 0}}, {128, 496, {128, 128, 0}}, {20, 420, {192, 192, 0}},   // ResetPanel
+        {136, 416, {0, 128, 0}},  {640, 496, {0, 128, 0}},   {140, 420, {0, 128, 128}},  // RunPanel
+        {248, 424, {0, 192, 192}}, {624, 488, {0, 192, 192}}, {620, 430, {0, 0, 128}},    // BoardPanel
+        {904, 416, {192, 0, 0}},  {984, 496, {192, 0, 0}},   {908, 420, {128, 64, 64}},  // ExitPanel
     };
     for (const PanelPixel& p : pixels) {
         EXPECT_EQ(Pixel(p.x, p.y), p.colour) << p.x << "," << p.y;
     }
 }
 
-TEST_F(OpenedForm1, TrackCoversRows191To193AcrossTheWindow) {
+TEST_F(OpenedWindow, TrackCoversRows191To193AcrossTheWindow) {
     for (int x : {0, 300, 999}) {
         EXPECT_EQ(Pixel(x, 190), kWhite) << x;
         for (int y = 191; y <= 193; ++y) {
@@ -77,9 +77,9 @@ TEST_F(OpenedForm1, TrackCoversRows191To193AcrossTheWindow) {
 
 // A train on the track shows at natural size; the track covers its bottom
 // three rows, so the wheels stand on it.
-TEST_F(OpenedForm1, TrainShowsWholeAboveTheTrackAndUnderIt) {
-    form.surface().SetPictureLeft(Picture::Image3, 300);
-    const QImage train = Element<QLabel>("Image3")->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
+TEST_F(OpenedWindow, TrainShowsWholeAboveTheTrackAndUnderIt) {
+    form.port().SetPictureLeft(Picture::EastTrain, 300);
+    const QImage train = Element<QLabel>("EastTrain")->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(train.size(), QSize(123, 58));
     const QImage shown = Grab(QRect(300, 136, 123, 58));
     for (int y = 0; y < 58; ++y) {
@@ -92,9 +92,9 @@ TEST_F(OpenedForm1, TrainShowsWholeAboveTheTrackAndUnderIt) {
 
 // The dot spans x 494..503 and y 188..197, above the track and above a
 // train passing Ａ; the corners of its box let the train show through.
-TEST_F(OpenedForm1, DotOfPointALiesOverTrackAndTrain) {
-    form.surface().SetPictureLeft(Picture::Image3, 440);
-    const QImage train = Element<QLabel>("Image3")->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
+TEST_F(OpenedWindow, DotOfPointALiesOverTrackAndTrain) {
+    form.port().SetPictureLeft(Picture::EastTrain, 440);
+    const QImage train = Element<QLabel>("EastTrain")->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
     for (auto [x, y] : {std::pair{498, 188}, {494, 192}, {503, 192}, {494, 193}, {498, 197}, {499, 190}}) {
         EXPECT_EQ(Pixel(x, y), kBlack) << x << "," << y;
     }

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <vector>
+
+#include "core/port.h"
+
+namespace hirei::bench {
+
+// Which wait paces the frames: the program's own, or the literal busy wait
+// that reads the clock and pumps until the deadline.
+enum class WaitKind { Product, Reference };
+
+// One frame wait on the window's clock, in milliseconds.
+struct WaitSpan {
+    double start_ms;
+    double end_ms;
+};
+
+// Forwards every call to the window's port and times the frame waits. The
+// frame wait is the only reader of the clock, so a wait starts at the first
+// clock reading and ends at the first call that is neither the clock nor a
+// pump.
+// In the reference kind, the blocking pump becomes a spin on the plain pump
+// (pump, read the clock, repeat), so the program's wait on top of it
+// busy-waits to the same deadlines.
+class TimedPort : public Port {
+public:
+    TimedPort(Port& inner, WaitKind kind);
+
+    // Runs at the start of every frame wait, given the number of waits
+    // before it; it stands for a click handled inside the pump.
+    void SetWaitStartHook(std::function<void(std::size_t)> hook);
+    // The waits since the last call; one still open ends now.
+    std::vector<WaitSpan> TakeWaits();
+
+    void Segment(float x, float y, float dx, float dy, Colour colour) override;
+    void Print(float x, float y, const std::string& text) override;
+
+    float PictureLeft(Picture picture) const override;
+    float PictureTop(Picture picture) const override;
+    void SetPictureLeft(Picture picture, float left) override;
+    void SetPictureTop(Picture picture, float top) override;
+
+    void SetEnabled(Control control, bool enabled) override;
+    void SetFocus(Control control) override;
+    int CheckValue(Control box) const override;
+    bool IsEnabled(Control control) const override;
+    Direction SelectedDirection() const override;
+    std::string SpeedText() const override;
+    void SetClockText(const std::string& text) override;
+    void SetDirectionLabel(const std::string& text) override;
+    void SetTitle(const std::string& text) override;
+
+    void PumpEvents() override;
+    void PumpEventsUntil(double deadline_ms) override;
+    [[noreturn]] void EndProgram() override;
+    double NowMs() const override;
+
+private:
+    // Any call but the clock and the pumps: the frame's drawing goes on.
+    void EndWait() const;
+
+    Port& inner_;
+    const WaitKind kind_;
+    std::function<void(std::size_t)> hook_;
+    // The clock and the control reads are const calls, yet they mark where
+    // a wait starts and ends.
+    mutable bool waiting_ = false;
+    mutable std::vector<WaitSpan> waits_;
+};
+
+}  // namespace hirei::bench

@@ -1,0 +1,31 @@
+#include "lesson/dispatch.h"
+
+#include "lesson/settings.h"
+#include "lesson/start_run.h"
+#include "lesson/steps.h"
+
+namespace hirei {
+
+bool Dispatch(Lesson& lesson, Control control) {
+    // A key, or an event queued before the control was disabled, must not
+    // reach a handler that the control's state now forbids.
+    if (!lesson.port.IsEnabled(control)) return false;
+    switch (control) {
+        case Control::ResetButton: Reset(lesson); break;
+        case Control::StartButton: Start(lesson); break;
+        case Control::StopButton: Stop(lesson); break;
+        case Control::ForwardButton: StepForward(lesson); break;
+        case Control::BackButton: StepBack(lesson); break;
+        case Control::ExitButton: Exit(lesson); break;
+        case Control::EastOption: ChooseDirection(lesson, Direction::East); break;
+        case Control::WestOption: ChooseDirection(lesson, Direction::West); break;
+        case Control::NumberLineBox:
+        case Control::TableBox: BoardBoxClicked(lesson); break;
+        case Control::SpeedBox: SpeedPicked(lesson); break;
+        case Control::ValuesBox:
+        case Control::ClockBox: break;
+    }
+    return true;
+}
+
+}  // namespace hirei

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "lesson/lesson.h"
+
+namespace hirei {
+
+// A user's action on a control, reported by a front-end after the control
+// has taken its own change: a box ticked or unticked, an option that became
+// selected, an item picked from the speed list, a button pressed (by a click
+// or by its key). Runs the control's handler, nested in whatever wait is
+// pumping, and returns false without doing anything while the control is
+// disabled. The values box, the clock box and typing into the speed box
+// have no handler.
+bool Dispatch(Lesson& lesson, Control control);
+
+}  // namespace hirei

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+
+#include "core/port.h"
+
+namespace hirei {
+
+// What carries a run and its steps between frames and across nested clicks.
+struct LessonState {
+    // The left edge of the active train picture.
+    std::int16_t train_x = 0;
+    // Whole minutes since the front passed Ａ.
+    std::int16_t minutes = 0;
+    // Set by the stop button; the timed part of a run reads it every frame.
+    bool stop_requested = false;
+    // Steps animating now, by kind: while one kind moves the train, a click
+    // on the other step button is ignored.
+    std::int16_t forward_steps_moving = 0;
+    std::int16_t back_steps_moving = 0;
+};
+
+// One lesson on one front-end: the port it acts through and its state.
+struct Lesson {
+    Port& port;
+    LessonState state;
+};
+
+}  // namespace hirei

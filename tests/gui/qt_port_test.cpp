@@ -1,0 +1,178 @@
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include "tests/gui/window_fixture.h"
+
+namespace hirei {
+namespace {
+
+TEST_F(OpenedWindow, PicturesMoveAtOnce) {
+    Port& s = form.port();
+    s.SetPictureLeft(Picture::EastTrain, 250);
+    s.SetPictureTop(Picture::EastTrain, 136);
+    s.SetPictureLeft(Picture::WestTrain, -130);
+    s.SetPictureTop(Picture::WestTrain, 600);
+    EXPECT_EQ(form.element("EastTrain")->pos(), QPoint(250, 136));
+    EXPECT_EQ(form.element("WestTrain")->pos(), QPoint(-130, 600));
+    EXPECT_EQ(s.PictureLeft(Picture::EastTrain), 250.0f);
+    EXPECT_EQ(s.PictureTop(Picture::WestTrain), 600.0f);
+    s.SetPictureLeft(Picture::EastTrain, 1e30f);
+    EXPECT_GT(s.PictureLeft(Picture::EastTrain), 1000.0f) << "far values stay far, without overflow";
+}
+
+TEST_F(OpenedWindow, ControlsAreReachedByTheirNames) {
+    struct Row {
+        Control control;
+        const char* name;
+    };
+    const Row rows[] = {{Control::ResetButton, "ResetButton"},   {Control::StartButton, "StartButton"},
+                        {Control::StopButton, "StopButton"},   {Control::ForwardButton, "ForwardButton"},
+                        {Control::BackButton, "BackButton"},   {Control::ExitButton, "ExitButton"},
+                        {Control::EastOption, "EastOption"}, {Control::WestOption, "WestOption"},
+                        {Control::NumberLineBox, "NumberLineBox"},   {Control::TableBox, "TableBox"},
+                        {Control::ValuesBox, "ValuesBox"},        {Control::SpeedBox, "SpeedBox"},
+                        {Control::ClockBox, "ClockBox"}};
+    for (const Row& row : rows) {
+        QWidget* widget = form.element(QString::fromUtf8(row.name));
+        form.port().SetEnabled(row.control, false);
+        EXPECT_FALSE(widget->isEnabled()) << row.name;
+        form.port().SetEnabled(row.control, true);
+        EXPECT_TRUE(widget->isEnabled()) << row.name;
+        form.port().SetFocus(row.control);
+        EXPECT_TRUE(form.focusWidget() == widget || form.focusWidget()->parentWidget() == widget) << row.name;
+    }
+}
+
+TEST_F(OpenedWindow, CheckBoxValuesFollowTheTicks) {
+    for (auto [box, name] : {std::pair{Control::NumberLineBox, "NumberLineBox"}, {Control::TableBox, "TableBox"},
+                             {Control::ValuesBox, "ValuesBox"}}) {
+        auto* widget = Element<QAbstractButton>(name);
+        EXPECT_EQ(form.port().CheckValue(box), 0) << name;
+        QTest::mouseClick(widget, Qt::LeftButton);
+        EXPECT_EQ(form.port().CheckValue(box), 1) << name;
+        EXPECT_TRUE(form.port().Ticked(box)) << name;
+        QTest::mouseClick(widget, Qt::LeftButton);
+        EXPECT_EQ(form.port().CheckValue(box), 0) << name;
+    }
+}
+
+TEST_F(OpenedWindow, DirectionFollowsTheOptionButtons) {
+    EXPECT_EQ(form.port().SelectedDirection(), Direction::East);
+    QTest::mouseClick(Element<QAbstractButton>("WestOption"), Qt::LeftButton);
+    EXPECT_EQ(form.port().SelectedDirection(), Direction::West);
+    EXPECT_FALSE(Element<QAbstractButton>("EastOption")->isChecked());
+    QTest::mouseClick(Element<QAbstractButton>("EastOption"), Qt::LeftButton);
+    EXPECT_EQ(form.port().SelectedDirection(), Direction::East);
+    EXPECT_FALSE(Element<QAbstractButton>("WestOption")->isChecked());
+}
+
+TEST_F(OpenedWindow, ComboTextIsWhatWasTypedWhichNeverJoinsTheList) {
+    EXPECT_EQ(form.port().SpeedText(), " 2");
+    auto* combo = Element<QComboBox>("SpeedBox");
+    QLineEdit* edit = combo->lineEdit();
+    edit->selectAll();
+    QTest::keyClicks(edit, "1");
+    EXPECT_EQ(form.port().SpeedText(), "1") << "nothing completes the typing";
+    QTest::keyClicks(edit, ".5");
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_EQ(form.port().SpeedText(), "1.5");
+    EXPECT_EQ(combo->count(), 7);
+}
+
+TEST_F(OpenedWindow, TextsOfClockDirectionLabelAndTitleAreSetInUtf8) {
+    Port& s = form.port();
+    s.SetClockText("-3");
+    EXPECT_EQ(Element<QLineEdit>("ClockBox")->text(), QStringLiteral("-3"));
+    auto* direction_label = Element<QLabel>("DirectionLabel");
+    s.SetDirectionLabel("西へ");
+    EXPECT_EQ(direction_label->text(), QStringLiteral("西へ"));
+    EXPECT_EQ(direction_label->geometry(), QRect(120, 80, 44, 21)) << "same width of text, same size";
+    s.SetDirectionLabel("西へ西へ");
+    EXPECT_GT(direction_label->width(), 80) << "the label grows with its text";
+    EXPECT_EQ(direction_label->height(), 21);
+    s.SetTitle("比例");
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("比例"));
+}
+
+TEST_F(OpenedWindow, PumpsHandlePendingEventsAlsoWhenNested) {
+    Port& s = form.port();
+    int handled = 0;
+    QTimer::singleShot(0, &form, [&] { ++handled; });
+    s.PumpEvents();
+    EXPECT_EQ(handled, 1);
+
+    // A handler running inside a waiting pump waits in a pump of its own;
+    // each wakes at its own deadline, so neither blocks for good.
+    bool innerDone = false;
+    QTimer::singleShot(0, &form, [&] {
+        const double innerDeadline = s.NowMs() + 3;
+        while (s.NowMs() < innerDeadline) {
+            s.PumpEventsUntil(innerDeadline);
+        }
+        innerDone = true;
+    });
+    const double deadline = s.NowMs() + 5;
+    while (!innerDone || s.NowMs() < deadline) {
+        s.PumpEventsUntil(deadline);
+    }
+
+    QTimer::singleShot(0, &form, [&] { ++handled; });
+    s.PumpEventsUntil(s.NowMs() - 1);
+    EXPECT_EQ(handled, 2) << "a deadline already past still pumps once";
+}
+
+TEST_F(OpenedWindow, ClockAdvancesInFractionsOfAMillisecond) {
+    Port& s = form.port();
+    const double start = s.NowMs();
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    EXPECT_GE(s.NowMs() - start, 2.0);
+    const double a = s.NowMs();
+    double b = s.NowMs();
+    while (b == a) {
+        b = s.NowMs();
+    }
+    EXPECT_LT(b - a, 1.0);
+}
+
+using ProgramEnd = OpenedWindow;
+
+TEST_F(ProgramEnd, EndProgramExitsWithStatusZero) {
+    EXPECT_EXIT(form.port().EndProgram(), testing::ExitedWithCode(0), "");
+}
+
+TEST_F(ProgramEnd, CloseBoxExitsWithStatusZero) {
+    EXPECT_EXIT(form.close(), testing::ExitedWithCode(0), "");
+}
+
+// Closing or the exit button in the middle of a board run, from inside the
+// run's nested pumps.
+TEST_F(ProgramEnd, EndsAtOnceInTheMiddleOfARun) {
+    QTest::mouseClick(Element<QAbstractButton>("NumberLineBox"), Qt::LeftButton);
+    EXPECT_EXIT(
+        {
+            QTimer::singleShot(100, &form, [this] { form.close(); });
+            QTest::mouseClick(Element<QAbstractButton>("StartButton"), Qt::LeftButton);
+            std::_Exit(3);
+        },
+        testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(
+        {
+            QTimer::singleShot(100, &form,
+                               [this] { QTest::mouseClick(Element<QAbstractButton>("ExitButton"), Qt::LeftButton); });
+            QTest::mouseClick(Element<QAbstractButton>("StartButton"), Qt::LeftButton);
+            std::_Exit(3);
+        },
+        testing::ExitedWithCode(0), "");
+}
+
+}  // namespace
+}  // namespace hirei

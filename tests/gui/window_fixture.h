@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QColor>
+#include <QComboBox>
+#include <QImage>
+#include <QLineEdit>
+#include <QRect>
+#include <QTest>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include "ui/qt/lesson_window.h"
+#include "ui/qt/window_startup.h"
+
+namespace hirei {
+
+// A real LessonWindow shown on the offscreen platform, without its Load handler:
+// the drawing surface is still all white.
+class ShownWindow : public testing::Test {
+protected:
+    void SetUp() override { form.show(); }
+
+    // The client area as the user sees it: drawing surface and children.
+    QImage Grab(const QRect& area = QRect(0, 0, LessonWindow::kClientWidth, LessonWindow::kClientHeight)) {
+        return form.grab(area).toImage().convertToFormat(QImage::Format_RGB32);
+    }
+
+    QColor Pixel(int x, int y) { return Grab(QRect(x, y, 1, 1)).pixelColor(0, 0); }
+
+    template <typename W>
+    W* Element(const char* name) {
+        auto* widget = qobject_cast<W*>(form.element(QString::fromUtf8(name)));
+        EXPECT_NE(widget, nullptr) << name;
+        return widget;
+    }
+
+    LessonWindow form;
+};
+
+// LessonWindow started as the program starts it: Load, shown, focus on ResetButton.
+class OpenedWindow : public ShownWindow {
+protected:
+    void SetUp() override { ShowLessonWindow(form); }
+
+    // What the user does with the mouse and the keyboard.
+    void Click(const char* name) { QTest::mouseClick(Element<QAbstractButton>(name), Qt::LeftButton); }
+    void TypeSpeed(const char* speed) {
+        QLineEdit* edit = Element<QComboBox>("SpeedBox")->lineEdit();
+        edit->selectAll();
+        QTest::keyClicks(edit, speed);
+    }
+};
+
+inline const QColor kBlack(0, 0, 0);
+inline const QColor kWhite(255, 255, 255);
+inline const QColor kYellow(255, 255, 0);
+inline const QColor kTrack(128, 0, 0);
+
+}  // namespace hirei

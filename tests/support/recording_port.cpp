@@ -1,0 +1,201 @@
+#include "support/recording_port.h"
+
+#include <algorithm>
+#include <cmath>
+#include <sstream>
+
+#include "lesson/dispatch.h"
+#include "lesson/settings.h"
+
+namespace hirei::testing {
+namespace {
+
+std::string Number(float value) {
+    std::ostringstream out;
+    out << value;
+    return out.str();
+}
+
+int Index(Picture picture) { return picture == Picture::EastTrain ? 0 : 1; }
+const char* Name(Picture picture) { return picture == Picture::EastTrain ? "EastTrain" : "WestTrain"; }
+
+}  // namespace
+
+const char* ControlName(Control control) {
+    switch (control) {
+        case Control::ResetButton: return "ResetButton";
+        case Control::StartButton: return "StartButton";
+        case Control::StopButton: return "StopButton";
+        case Control::ForwardButton: return "ForwardButton";
+        case Control::BackButton: return "BackButton";
+        case Control::ExitButton: return "ExitButton";
+        case Control::EastOption: return "EastOption";
+        case Control::WestOption: return "WestOption";
+        case Control::NumberLineBox: return "NumberLineBox";
+        case Control::TableBox: return "TableBox";
+        case Control::ValuesBox: return "ValuesBox";
+        case Control::SpeedBox: return "SpeedBox";
+        case Control::ClockBox: return "ClockBox";
+    }
+    return "?";
+}
+
+RecordingPort::RecordingPort() {
+    for (int c = 0; c < kControlCount; ++c) enabled_[static_cast<Control>(c)] = true;
+    for (Control box : {Control::NumberLineBox, Control::TableBox, Control::ValuesBox}) checks_[box] = 0;
+}
+
+void RecordingPort::Record(std::string entry) {
+    if (ended_) ++calls_after_end;
+    if (keep_log) log.push_back(std::move(entry));
+}
+
+bool RecordingPort::BeamLitAtTrain() const {
+    const bool east = direction_ == Direction::East;
+    const int i = east ? 0 : 1;
+    const long x = std::lround(left_[i] + (east ? 125 : -2));
+    const long y = std::lround(top_[i] + 39);
+    const auto it = ray_colour_.find(x * 10000 + y);
+    return it != ray_colour_.end() && it->second == Colour::Yellow;
+}
+
+void RecordingPort::Segment(float x, float y, float dx, float dy, Colour colour) {
+    if (std::abs(dx) >= 23 && std::abs(dx) <= 25) {
+        ray_colour_[std::lround(x) * 10000 + std::lround(y)] = colour;
+    }
+    if (Logging()) Record("seg " + Number(x) + " " + Number(y) + " " + Number(dx) + " " + Number(dy) + " " +
+                  std::to_string(static_cast<int>(colour)));
+}
+
+void RecordingPort::Print(float x, float y, const std::string& text) {
+    if (Logging()) Record("print " + Number(x) + " " + Number(y) + " [" + text + "]");
+}
+
+float RecordingPort::PictureLeft(Picture picture) const { return left_[Index(picture)]; }
+float RecordingPort::PictureTop(Picture picture) const { return top_[Index(picture)]; }
+
+void RecordingPort::SetPictureLeft(Picture picture, float left) {
+    left_[Index(picture)] = left;
+    if (Logging()) Record(std::string("left ") + Name(picture) + " " + Number(left));
+}
+
+void RecordingPort::SetPictureTop(Picture picture, float top) {
+    top_[Index(picture)] = top;
+    if (Logging()) Record(std::string("top ") + Name(picture) + " " + Number(top));
+}
+
+void RecordingPort::SetEnabled(Control control, bool enabled) {
+    enabled_[control] = enabled;
+    if (Logging()) Record(std::string(enabled ? "enable " : "disable ") + ControlName(control));
+}
+
+void RecordingPort::SetFocus(Control control) {
+    focus_ = control;
+    if (Logging()) Record(std::string("focus ") + ControlName(control));
+}
+
+int RecordingPort::CheckValue(Control box) const {
+    const auto it = checks_.find(box);
+    return it == checks_.end() ? 0 : it->second;
+}
+
+void RecordingPort::SetClockText(const std::string& text) {
+    clock_text_ = text;
+    if (Logging()) Record("clock [" + text + "]");
+}
+
+void RecordingPort::SetDirectionLabel(const std::string& text) {
+    direction_label_ = text;
+    if (Logging()) Record("direction-label [" + text + "]");
+}
+
+void RecordingPort::SetTitle(const std::string& text) {
+    title_ = text;
+    if (Logging()) Record("title [" + text + "]");
+}
+
+void RecordingPort::PumpEvents() {
+    clock_ms_ += pump_cost_ms;
+    if (Logging()) Record("pump");
+    RunDueActions();
+}
+
+void RecordingPort::PumpEventsUntil(double deadline_ms) {
+    clock_ms_ = std::max(clock_ms_ + pump_cost_ms, deadline_ms);
+    if (Logging()) Record("pump-until");
+    RunDueActions();
+}
+
+void RecordingPort::RunDueActions() {
+    ++pumps;
+    ++depth_;
+    max_pump_depth = std::max(max_pump_depth, depth_);
+    struct DepthGuard {
+        long& depth;
+        ~DepthGuard() { --depth; }
+    } guard{depth_};
+    for (std::size_t i = 0; i < scripted_.size(); ++i) {
+        if (!scripted_[i].condition()) continue;
+        // Taken out first: the action may pump and script again.
+        const std::function<void()> action = std::move(scripted_[i].action);
+        scripted_.erase(scripted_.begin() + static_cast<long>(i));
+        action();
+        return;
+    }
+}
+
+void RecordingPort::EndProgram() {
+    if (Logging()) Record("end");
+    ended_ = true;
+    throw ProgramEnded{};
+}
+
+double RecordingPort::NowMs() const { return clock_ms_; }
+
+bool RecordingPort::Click(Control control) {
+    if (!enabled_.at(control)) return false;
+    if (Logging()) Record(std::string("click ") + ControlName(control));
+    switch (control) {
+        case Control::EastOption:
+        case Control::WestOption: {
+            const Direction chosen = control == Control::EastOption ? Direction::East : Direction::West;
+            // Only an option that becomes selected reports its click.
+            if (direction_ == chosen) return true;
+            direction_ = chosen;
+            break;
+        }
+        case Control::NumberLineBox:
+        case Control::TableBox:
+        case Control::ValuesBox: checks_[control] = checks_[control] ? 0 : 1; break;
+        // A click into the speed box's text or the clock box picks nothing.
+        case Control::SpeedBox:
+        case Control::ClockBox: return true;
+        default: break;
+    }
+    Dispatch(lesson, control);
+    return true;
+}
+
+bool RecordingPort::PickSpeed(const std::string& item) {
+    if (Logging()) Record("pick [" + item + "]");
+    combo_text_ = item;
+    return Dispatch(lesson, Control::SpeedBox);
+}
+
+void RecordingPort::When(std::function<bool()> condition, std::function<void()> action) {
+    scripted_.push_back({std::move(condition), std::move(action)});
+}
+
+void RecordingPort::AtPump(long n, std::function<void()> action) {
+    When([this, n] { return pumps == n; }, std::move(action));
+}
+
+std::vector<std::string> RecordingPort::Entries(const std::string& prefix) const {
+    std::vector<std::string> out;
+    for (const std::string& entry : log) {
+        if (entry.rfind(prefix, 0) == 0) out.push_back(entry);
+    }
+    return out;
+}
+
+}  // namespace hirei::testing

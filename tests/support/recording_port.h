@@ -1,0 +1,117 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "core/port.h"
+#include "lesson/lesson.h"
+
+namespace hirei::testing {
+
+// Thrown by the fake's EndProgram, so a test sees the program end unwind
+// every handler and nested wait at once.
+struct ProgramEnded : std::exception {};
+
+const char* ControlName(Control control);
+
+// A runtime surface that logs every call in order, runs on a scripted clock
+// and runs scripted clicks nested inside chosen passes of the event pump.
+class RecordingPort : public Port {
+public:
+    RecordingPort();
+
+    // --- the interface ---
+    void Segment(float x, float y, float dx, float dy, Colour colour) override;
+    void Print(float x, float y, const std::string& text) override;
+    float PictureLeft(Picture picture) const override;
+    float PictureTop(Picture picture) const override;
+    void SetPictureLeft(Picture picture, float left) override;
+    void SetPictureTop(Picture picture, float top) override;
+    void SetEnabled(Control control, bool enabled) override;
+    void SetFocus(Control control) override;
+    int CheckValue(Control box) const override;
+    bool IsEnabled(Control control) const override { return enabled_.at(control); }
+    Direction SelectedDirection() const override { return direction_; }
+    std::string SpeedText() const override { return combo_text_; }
+    void SetClockText(const std::string& text) override;
+    void SetDirectionLabel(const std::string& text) override;
+    void SetTitle(const std::string& text) override;
+    void PumpEvents() override;
+    void PumpEventsUntil(double deadline_ms) override;
+    [[noreturn]] void EndProgram() override;
+    double NowMs() const override;
+
+    // The lesson running in this fake window; clicks reach it through the
+    // lesson's own dispatch.
+    Lesson lesson{*this, {}};
+
+    // --- what the user does: each acts only on an enabled control ---
+    // A click applies the control's own change (a tick, a selection), then
+    // reports it to the dispatch; false when the control is disabled.
+    bool Click(Control control);
+    // Picks an item of the speed list (any text stands in for an item).
+    bool PickSpeed(const std::string& item);
+    void TypeSpeed(const std::string& text) { combo_text_ = text; }
+    // Sets a box without a click, as the start-up layout does.
+    void SetCheck(Control box, int value) { checks_[box] = value; }
+
+    // --- scripting ---
+    // Runs action nested inside the first pump pass at which condition holds.
+    void When(std::function<bool()> condition, std::function<void()> action);
+    // Runs action nested inside pump pass number n (counted from 1).
+    void AtPump(long n, std::function<void()> action);
+    // Milliseconds that one plain pump pass takes on the scripted clock.
+    double pump_cost_ms = 0.05;
+
+    // --- what happened ---
+    // Long randomised runs turn the log off; the counters and the beam
+    // record below are kept either way.
+    bool keep_log = true;
+    std::vector<std::string> log;
+    // Calls that reached the surface after the program ended.
+    long calls_after_end = 0;
+    // Whether the last fan painted at the active train's current anchor was
+    // drawn (true) or erased.
+    bool BeamLitAtTrain() const;
+    long pumps = 0;
+    long max_pump_depth = 0;
+    bool Enabled(Control control) const { return enabled_.at(control); }
+    Control Focus() const { return focus_; }
+    const std::string& ClockText() const { return clock_text_; }
+    const std::string& DirectionLabel() const { return direction_label_; }
+    const std::string& Title() const { return title_; }
+    void ClearLog() { log.clear(); }
+    // The log entries that begin with prefix, in order.
+    std::vector<std::string> Entries(const std::string& prefix) const;
+
+private:
+    void RunDueActions();
+    bool Logging() const { return keep_log || ended_; }
+    void Record(std::string entry);
+
+    std::map<Control, bool> enabled_;
+    std::map<Control, int> checks_;
+    Direction direction_ = Direction::East;
+    std::string combo_text_ = " 2";
+    std::string clock_text_;
+    std::string direction_label_ = "東へ";
+    std::string title_;
+    Control focus_ = Control::ResetButton;
+    float left_[2] = {616, 768};
+    float top_[2] = {136, 136};
+    bool ended_ = false;
+    // The colour of the last ray painted from each anchor, keyed by x * 10000 + y.
+    std::map<long, Colour> ray_colour_;
+    double clock_ms_ = 1000.0;
+    long depth_ = 0;
+    struct Scripted {
+        std::function<bool()> condition;
+        std::function<void()> action;
+    };
+    std::vector<Scripted> scripted_;
+};
+
+}  // namespace hirei::testing

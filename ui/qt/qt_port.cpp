@@ -1,0 +1,139 @@
+#include "ui/qt/qt_port.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QBasicTimer>
+#include <QCoreApplication>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+#include "core/segment_raster.h"
+#include "ui/qt/lesson_window.h"
+#include "ui/qt/program_end.h"
+#include "ui/qt/window_font.h"
+
+namespace hirei {
+namespace {
+
+QString FromUtf8(const std::string& text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+}  // namespace
+
+QtPort::QtPort(LessonWindow& window) : window_(window) {}
+
+void QtPort::Segment(float x, float y, float dx, float dy, Colour colour) {
+    const QRect touched = window_.drawing().Segment(x, y, dx, dy, colour);
+    if (!touched.isEmpty()) {
+        window_.update(touched);
+    }
+}
+
+void QtPort::Print(float x, float y, const std::string& text) {
+    const QColor colour = window_.palette().color(QPalette::ButtonText);
+    const QRect touched = window_.drawing().Print(x, y, FromUtf8(text), PrintFont(), colour);
+    if (!touched.isEmpty()) {
+        window_.update(touched);
+    }
+}
+
+float QtPort::PictureLeft(Picture picture) const {
+    return static_cast<float>(window_.widgets().picture(picture)->x());
+}
+
+float QtPort::PictureTop(Picture picture) const {
+    return static_cast<float>(window_.widgets().picture(picture)->y());
+}
+
+void QtPort::SetPictureLeft(Picture picture, float left) {
+    QLabel* label = window_.widgets().picture(picture);
+    label->move(WholePixel(left), label->y());
+}
+
+void QtPort::SetPictureTop(Picture picture, float top) {
+    QLabel* label = window_.widgets().picture(picture);
+    label->move(label->x(), WholePixel(top));
+}
+
+void QtPort::SetEnabled(Control control, bool enabled) {
+    window_.widgets().control(control)->setEnabled(enabled);
+}
+
+void QtPort::SetFocus(Control control) {
+    window_.widgets().control(control)->setFocus(Qt::OtherFocusReason);
+}
+
+int QtPort::CheckValue(Control box) const {
+    const auto* check = qobject_cast<const QCheckBox*>(window_.widgets().control(box));
+    return check != nullptr && check->isChecked() ? 1 : 0;
+}
+
+bool QtPort::IsEnabled(Control control) const {
+    return window_.widgets().control(control)->isEnabled();
+}
+
+Direction QtPort::SelectedDirection() const {
+    return window_.widgets().east_option->isChecked() ? Direction::East : Direction::West;
+}
+
+std::string QtPort::SpeedText() const {
+    return window_.widgets().speed_box->currentText().toStdString();
+}
+
+void QtPort::SetClockText(const std::string& text) {
+    window_.widgets().clock_box->setText(FromUtf8(text));
+}
+
+void QtPort::SetDirectionLabel(const std::string& text) {
+    QLabel* label = window_.widgets().direction_label;
+    // The label sizes itself to its text, keeping the room its layout gave
+    // around the text it had.
+    const QFontMetrics metrics(label->font());
+    const int room = label->width() - metrics.horizontalAdvance(label->text());
+    label->setText(FromUtf8(text));
+    label->resize(metrics.horizontalAdvance(label->text()) + room, label->height());
+}
+
+void QtPort::SetTitle(const std::string& text) {
+    window_.setWindowTitle(FromUtf8(text));
+}
+
+void QtPort::PumpEvents() {
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+void QtPort::PumpEventsUntil(double deadline_ms) {
+    const double remaining = deadline_ms - NowMs();
+    if (remaining >= 1.0) {
+        // The timer wakes the blocked pump at the deadline if nothing else
+        // does; each pump owns its timer, so nested pumps never cancel one
+        // another's.
+        QBasicTimer wake;
+        wake.start(static_cast<int>(std::min(remaining, 1e9)), Qt::PreciseTimer, &waker_);
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        return;
+    }
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    const double left = deadline_ms - NowMs();
+    if (left > 0) {
+        std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(left));
+    }
+}
+
+void QtPort::EndProgram() {
+    EndProgramNow();
+}
+
+double QtPort::NowMs() const {
+    const auto since = std::chrono::steady_clock::now().time_since_epoch();
+    return std::chrono::duration<double, std::milli>(since).count();
+}
+
+}  // namespace hirei

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QObject>
+
+#include "core/port.h"
+
+namespace hirei {
+
+class LessonWindow;
+
+// The lesson's view of its window and of the platform, over Qt.
+class QtPort : public Port {
+public:
+    explicit QtPort(LessonWindow& window);
+
+    void Segment(float x, float y, float dx, float dy, Colour colour) override;
+    void Print(float x, float y, const std::string& text) override;
+
+    float PictureLeft(Picture picture) const override;
+    float PictureTop(Picture picture) const override;
+    void SetPictureLeft(Picture picture, float left) override;
+    void SetPictureTop(Picture picture, float top) override;
+
+    void SetEnabled(Control control, bool enabled) override;
+    bool IsEnabled(Control control) const override;
+    void SetFocus(Control control) override;
+    int CheckValue(Control box) const override;
+    Direction SelectedDirection() const override;
+    std::string SpeedText() const override;
+    void SetClockText(const std::string& text) override;
+    void SetDirectionLabel(const std::string& text) override;
+    void SetTitle(const std::string& text) override;
+
+    void PumpEvents() override;
+    void PumpEventsUntil(double deadline_ms) override;
+    [[noreturn]] void EndProgram() override;
+    double NowMs() const override;
+
+private:
+    LessonWindow& window_;
+    // Receives the timers that wake a blocked pump; it needs no handler.
+    QObject waker_;
+};
+
+}  // namespace hirei

@@ -1,0 +1,14 @@
+#include "ui/qt/window_startup.h"
+
+#include "lesson/settings.h"
+#include "ui/qt/lesson_window.h"
+
+namespace hirei {
+
+void ShowLessonWindow(LessonWindow& window) {
+    Open(window.lesson());
+    window.show();
+    window.widgets().control(Control::ResetButton)->setFocus(Qt::OtherFocusReason);
+}
+
+}  // namespace hirei
