@@ -13,10 +13,6 @@
 #include <string>
 #include <vector>
 
-#include "lesson/start_run.h"
-#include "ui/qt/application_setup.h"
-#include "ui/qt/lesson_window.h"
-#include "ui/qt/window_startup.h"
 #include "bench/child_process.h"
 #include "bench/default_platform.h"
 #include "bench/first_frame.h"
@@ -24,6 +20,10 @@
 #include "bench/pacing_report.h"
 #include "bench/run_settings.h"
 #include "bench/sample_stats.h"
+#include "lesson/start_run.h"
+#include "ui/qt/application_setup.h"
+#include "ui/qt/lesson_window.h"
+#include "ui/qt/window_startup.h"
 
 namespace hb = hirei::bench;
 
@@ -95,9 +95,7 @@ void ShowAndWait(hirei::LessonWindow& form) {
     while (!shown) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
-std::string SpeedKey(const std::string& speed) {
-    return speed.substr(speed.find_first_not_of(' '));
-}
+std::string SpeedKey(const std::string& speed) { return speed.substr(speed.find_first_not_of(' ')); }
 
 void MeasurePacing(const Settings& settings) {
     hirei::LessonWindow form;

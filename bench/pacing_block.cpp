@@ -2,14 +2,14 @@
 
 #include <stdexcept>
 
+#include "bench/process_usage.h"
+#include "bench/run_settings.h"
+#include "core/number_text.h"
 #include "lesson/lesson.h"
 #include "lesson/start_run.h"
 #include "lesson/steps.h"
-#include "core/number_text.h"
-#include "ui/qt/lesson_window.h"
-#include "bench/process_usage.h"
-#include "bench/run_settings.h"
 #include "scene/frame_wait.h"
+#include "ui/qt/lesson_window.h"
 
 namespace hirei::bench {
 namespace {

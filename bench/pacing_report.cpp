@@ -31,8 +31,9 @@ void ReportBlock(std::FILE* out, const std::string& speed, bool product, const B
     ReportFigure(out, key + "cpu_over_wall", f.runCpuMs / f.runWallMs);
     // The run's drawing work is all of its time outside the waits.
     const double drawingMs = f.runWallMs - f.runWaitedMs;
-    std::fprintf(out, "# %s: %zu frame waits of %g ms in the run, %zu in all; run %.1f ms wall, %.1f ms CPU, "
-                      "%.1f ms outside the waits; run and steps %.1f ms wall, %.1f ms CPU\n",
+    std::fprintf(out,
+                 "# %s: %zu frame waits of %g ms in the run, %zu in all; run %.1f ms wall, %.1f ms CPU, "
+                 "%.1f ms outside the waits; run and steps %.1f ms wall, %.1f ms CPU\n",
                  block.c_str(), f.runWaits, f.nominalWaitMs, f.waitErrorsMs.size(), f.runWallMs, f.runCpuMs, drawingMs,
                  f.totalWallMs, f.totalCpuMs);
     const auto target = kPaceTargets.find(speed);

@@ -8,14 +8,14 @@
 #include <optional>
 #include <string>
 
-#include "lesson/start_run.h"
-#include "ui/qt/application_setup.h"
-#include "ui/qt/lesson_window.h"
-#include "ui/qt/window_startup.h"
 #include "bench/default_platform.h"
 #include "bench/first_frame.h"
 #include "bench/process_usage.h"
 #include "bench/run_settings.h"
+#include "lesson/start_run.h"
+#include "ui/qt/application_setup.h"
+#include "ui/qt/lesson_window.h"
+#include "ui/qt/window_startup.h"
 
 namespace {
 

@@ -41,225 +41,218 @@ constexpr std::int64_t kExponentCap = 1'000'000'000'000;
 
 bool IsDecimalDigit(char c) { return c >= '0' && c <= '9'; }
 
-bool IsHexDigit(char c) {
-  return IsDecimalDigit(c) || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
-}
+bool IsHexDigit(char c) { return IsDecimalDigit(c) || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f'); }
 
 bool IsOctalDigit(char c) { return c >= '0' && c <= '7'; }
 
 bool IsDroppedBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
 std::string WithoutBlanks(std::string_view text) {
-  std::string kept;
-  kept.reserve(text.size());
-  std::copy_if(text.begin(), text.end(), std::back_inserter(kept),
-               [](char c) { return !IsDroppedBlank(c); });
-  return kept;
+    std::string kept;
+    kept.reserve(text.size());
+    std::copy_if(text.begin(), text.end(), std::back_inserter(kept), [](char c) { return !IsDroppedBlank(c); });
+    return kept;
 }
 
 std::size_t CountLeading(std::string_view text, bool (*accepts)(char)) {
-  std::size_t count = 0;
-  while (count < text.size() && accepts(text[count])) {
-    ++count;
-  }
-  return count;
+    std::size_t count = 0;
+    while (count < text.size() && accepts(text[count])) {
+        ++count;
+    }
+    return count;
 }
 
 // Hex digits of a whole number; from_chars rounds them correctly however many
 // there are.
 double ReadHexDigits(std::string_view digits) {
-  if (digits.empty()) {
-    return 0.0;
-  }
-  double value = 0.0;
-  const auto result = std::from_chars(digits.data(), digits.data() + digits.size(), value,
-                                      std::chars_format::hex);
-  if (result.ec == std::errc::result_out_of_range) {
-    return std::numeric_limits<double>::max();
-  }
-  return value;
+    if (digits.empty()) {
+        return 0.0;
+    }
+    double value = 0.0;
+    const auto result = std::from_chars(digits.data(), digits.data() + digits.size(), value, std::chars_format::hex);
+    if (result.ec == std::errc::result_out_of_range) {
+        return std::numeric_limits<double>::max();
+    }
+    return value;
 }
 
 // Octal digits carry three bits each; regrouped by four they become hex digits,
 // so long octal texts round as correctly as hex ones.
 std::string OctalAsHex(std::string_view octal) {
-  const std::size_t bitCount = octal.size() * 3;
-  const std::size_t padding = (4 - bitCount % 4) % 4;
-  std::string nibbles((bitCount + padding) / 4, '\0');
-  std::size_t bit = padding;
-  for (const char c : octal) {
-    const int digit = c - '0';
-    for (int mask = 4; mask != 0; mask >>= 1, ++bit) {
-      if ((digit & mask) != 0) {
-        nibbles[bit / 4] = static_cast<char>(nibbles[bit / 4] | (8 >> (bit % 4)));
-      }
+    const std::size_t bitCount = octal.size() * 3;
+    const std::size_t padding = (4 - bitCount % 4) % 4;
+    std::string nibbles((bitCount + padding) / 4, '\0');
+    std::size_t bit = padding;
+    for (const char c : octal) {
+        const int digit = c - '0';
+        for (int mask = 4; mask != 0; mask >>= 1, ++bit) {
+            if ((digit & mask) != 0) {
+                nibbles[bit / 4] = static_cast<char>(nibbles[bit / 4] | (8 >> (bit % 4)));
+            }
+        }
     }
-  }
-  for (char& nibble : nibbles) {
-    nibble = "0123456789ABCDEF"[static_cast<unsigned char>(nibble)];
-  }
-  return nibbles;
+    for (char& nibble : nibbles) {
+        nibble = "0123456789ABCDEF"[static_cast<unsigned char>(nibble)];
+    }
+    return nibbles;
 }
 
 double ReadRadixWhole(std::string_view afterPrefix, char radixLetter) {
-  if (radixLetter == 'H' || radixLetter == 'h') {
-    return ReadHexDigits(afterPrefix.substr(0, CountLeading(afterPrefix, IsHexDigit)));
-  }
-  return ReadHexDigits(OctalAsHex(afterPrefix.substr(0, CountLeading(afterPrefix, IsOctalDigit))));
+    if (radixLetter == 'H' || radixLetter == 'h') {
+        return ReadHexDigits(afterPrefix.substr(0, CountLeading(afterPrefix, IsHexDigit)));
+    }
+    return ReadHexDigits(OctalAsHex(afterPrefix.substr(0, CountLeading(afterPrefix, IsOctalDigit))));
 }
 
 std::int64_t Saturated(std::int64_t value) { return std::clamp(value, -kExponentCap, kExponentCap); }
 
 // The exponent part "E[sign]digits", if one follows; "1e" and "1e+" have none.
 std::int64_t ReadExponent(std::string_view text) {
-  if (text.empty() || (text[0] != 'E' && text[0] != 'e')) {
-    return 0;
-  }
-  std::size_t pos = 1;
-  bool negative = false;
-  if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) {
-    negative = text[pos] == '-';
-    ++pos;
-  }
-  std::int64_t exponent = 0;
-  for (; pos < text.size() && IsDecimalDigit(text[pos]); ++pos) {
-    exponent = Saturated(exponent * 10 + (text[pos] - '0'));
-  }
-  return negative ? -exponent : exponent;
+    if (text.empty() || (text[0] != 'E' && text[0] != 'e')) {
+        return 0;
+    }
+    std::size_t pos = 1;
+    bool negative = false;
+    if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) {
+        negative = text[pos] == '-';
+        ++pos;
+    }
+    std::int64_t exponent = 0;
+    for (; pos < text.size() && IsDecimalDigit(text[pos]); ++pos) {
+        exponent = Saturated(exponent * 10 + (text[pos] - '0'));
+    }
+    return negative ? -exponent : exponent;
 }
 
 // The magnitude of significant digits times ten to the given power, with
 // values outside the double range brought to its largest finite value or 0.
 double ScaledDigits(std::string_view significant, std::int64_t powerOfTen) {
-  const std::int64_t order = powerOfTen + static_cast<std::int64_t>(significant.size());
-  if (order > kOverflowOrder) {
-    return std::numeric_limits<double>::max();
-  }
-  if (order < kUnderflowOrder) {
-    return 0.0;
-  }
-  std::string normalized(significant);
-  normalized += 'e';
-  normalized += std::to_string(powerOfTen);
-  double value = 0.0;
-  const auto result =
-      std::from_chars(normalized.data(), normalized.data() + normalized.size(), value);
-  if (result.ec == std::errc::result_out_of_range) {
-    return order > 0 ? std::numeric_limits<double>::max() : 0.0;
-  }
-  return value;
+    const std::int64_t order = powerOfTen + static_cast<std::int64_t>(significant.size());
+    if (order > kOverflowOrder) {
+        return std::numeric_limits<double>::max();
+    }
+    if (order < kUnderflowOrder) {
+        return 0.0;
+    }
+    std::string normalized(significant);
+    normalized += 'e';
+    normalized += std::to_string(powerOfTen);
+    double value = 0.0;
+    const auto result = std::from_chars(normalized.data(), normalized.data() + normalized.size(), value);
+    if (result.ec == std::errc::result_out_of_range) {
+        return order > 0 ? std::numeric_limits<double>::max() : 0.0;
+    }
+    return value;
 }
 
 // The longest leading "[sign]digits[.digits][E[sign]digits]".
 double ReadDecimal(std::string_view text) {
-  std::size_t pos = 0;
-  bool negative = false;
-  if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) {
-    negative = text[pos] == '-';
-    ++pos;
-  }
-  const std::string_view whole = text.substr(pos, CountLeading(text.substr(pos), IsDecimalDigit));
-  pos += whole.size();
-  std::string_view fraction;
-  if (pos < text.size() && text[pos] == '.') {
-    ++pos;
-    fraction = text.substr(pos, CountLeading(text.substr(pos), IsDecimalDigit));
-    pos += fraction.size();
-  }
-  if (whole.empty() && fraction.empty()) {
-    return 0.0;
-  }
-  std::string significant;
-  significant.reserve(whole.size() + fraction.size());
-  significant.append(whole).append(fraction);
-  std::int64_t powerOfTen =
-      Saturated(ReadExponent(text.substr(pos)) - static_cast<std::int64_t>(fraction.size()));
+    std::size_t pos = 0;
+    bool negative = false;
+    if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) {
+        negative = text[pos] == '-';
+        ++pos;
+    }
+    const std::string_view whole = text.substr(pos, CountLeading(text.substr(pos), IsDecimalDigit));
+    pos += whole.size();
+    std::string_view fraction;
+    if (pos < text.size() && text[pos] == '.') {
+        ++pos;
+        fraction = text.substr(pos, CountLeading(text.substr(pos), IsDecimalDigit));
+        pos += fraction.size();
+    }
+    if (whole.empty() && fraction.empty()) {
+        return 0.0;
+    }
+    std::string significant;
+    significant.reserve(whole.size() + fraction.size());
+    significant.append(whole).append(fraction);
+    std::int64_t powerOfTen = Saturated(ReadExponent(text.substr(pos)) - static_cast<std::int64_t>(fraction.size()));
 
-  const std::size_t firstNonZero = significant.find_first_not_of('0');
-  if (firstNonZero == std::string::npos) {
-    return negative ? -0.0 : 0.0;
-  }
-  const std::size_t lastNonZero = significant.find_last_not_of('0');
-  powerOfTen += static_cast<std::int64_t>(significant.size() - 1 - lastNonZero);
-  const double magnitude = ScaledDigits(
-      std::string_view(significant).substr(firstNonZero, lastNonZero - firstNonZero + 1),
-      powerOfTen);
-  return negative ? -magnitude : magnitude;
+    const std::size_t firstNonZero = significant.find_first_not_of('0');
+    if (firstNonZero == std::string::npos) {
+        return negative ? -0.0 : 0.0;
+    }
+    const std::size_t lastNonZero = significant.find_last_not_of('0');
+    powerOfTen += static_cast<std::int64_t>(significant.size() - 1 - lastNonZero);
+    const double magnitude =
+        ScaledDigits(std::string_view(significant).substr(firstNonZero, lastNonZero - firstNonZero + 1), powerOfTen);
+    return negative ? -magnitude : magnitude;
 }
 
 std::string PositionalForm(const std::string& digits, int exponent) {
-  if (exponent < 0) {
-    return "." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
-  }
-  const auto wholeCount = static_cast<std::size_t>(exponent) + 1;
-  if (digits.size() <= wholeCount) {
-    return digits + std::string(wholeCount - digits.size(), '0');
-  }
-  return digits.substr(0, wholeCount) + "." + digits.substr(wholeCount);
+    if (exponent < 0) {
+        return "." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
+    }
+    const auto wholeCount = static_cast<std::size_t>(exponent) + 1;
+    if (digits.size() <= wholeCount) {
+        return digits + std::string(wholeCount - digits.size(), '0');
+    }
+    return digits.substr(0, wholeCount) + "." + digits.substr(wholeCount);
 }
 
 std::string ExponentForm(const std::string& digits, int exponent) {
-  std::string text = digits.substr(0, 1);
-  if (digits.size() > 1) {
-    text += "." + digits.substr(1);
-  }
-  text += exponent < 0 ? "E-" : "E+";
-  const std::string exponentDigits = std::to_string(std::abs(exponent));
-  if (exponentDigits.size() < 2) {
-    text += '0';
-  }
-  return text + exponentDigits;
+    std::string text = digits.substr(0, 1);
+    if (digits.size() > 1) {
+        text += "." + digits.substr(1);
+    }
+    text += exponent < 0 ? "E-" : "E+";
+    const std::string exponentDigits = std::to_string(std::abs(exponent));
+    if (exponentDigits.size() < 2) {
+        text += '0';
+    }
+    return text + exponentDigits;
 }
 
 }  // namespace
 
 double ReadNumber(std::string_view text) {
-  const std::string kept = WithoutBlanks(text);
-  const std::string_view rest(kept);
-  if (rest.size() >= 2 && rest[0] == '&') {
-    const char letter = rest[1];
-    if (letter == 'H' || letter == 'h' || letter == 'O' || letter == 'o') {
-      return ReadRadixWhole(rest.substr(2), letter);
+    const std::string kept = WithoutBlanks(text);
+    const std::string_view rest(kept);
+    if (rest.size() >= 2 && rest[0] == '&') {
+        const char letter = rest[1];
+        if (letter == 'H' || letter == 'h' || letter == 'O' || letter == 'o') {
+            return ReadRadixWhole(rest.substr(2), letter);
+        }
+        return 0.0;
     }
-    return 0.0;
-  }
-  return ReadDecimal(rest);
+    return ReadDecimal(rest);
 }
 
 std::string NumberText(double value) {
-  if (std::isnan(value)) {
-    return " NaN";
-  }
-  if (std::isinf(value)) {
-    return value > 0 ? " Inf" : "-Inf";
-  }
-  const std::string sign = value < 0 ? "-" : " ";
-  if (value == 0) {
-    return sign + "0";
-  }
-  // Scientific form rounds to the significant digits once, correctly, and
-  // tells the exponent of the rounded value: "d.dddddddddddddde+XX".
-  char buffer[32];
-  const auto end = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
-                                 std::chars_format::scientific, kSignificantDigits - 1)
-                       .ptr;
-  const std::string_view scientific(buffer, static_cast<std::size_t>(end - buffer));
-  const std::size_t exponentMark = scientific.find('e');
-  std::string digits(1, scientific[0]);
-  digits.append(scientific.substr(2, exponentMark - 2));
-  digits.erase(digits.find_last_not_of('0') + 1);
+    if (std::isnan(value)) {
+        return " NaN";
+    }
+    if (std::isinf(value)) {
+        return value > 0 ? " Inf" : "-Inf";
+    }
+    const std::string sign = value < 0 ? "-" : " ";
+    if (value == 0) {
+        return sign + "0";
+    }
+    // Scientific form rounds to the significant digits once, correctly, and
+    // tells the exponent of the rounded value: "d.dddddddddddddde+XX".
+    char buffer[32];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific,
+                                   kSignificantDigits - 1)
+                         .ptr;
+    const std::string_view scientific(buffer, static_cast<std::size_t>(end - buffer));
+    const std::size_t exponentMark = scientific.find('e');
+    std::string digits(1, scientific[0]);
+    digits.append(scientific.substr(2, exponentMark - 2));
+    digits.erase(digits.find_last_not_of('0') + 1);
 
-  std::string_view exponentText = scientific.substr(exponentMark + 1);
-  if (exponentText.front() == '+') {
-    exponentText.remove_prefix(1);
-  }
-  int exponent = 0;
-  std::from_chars(exponentText.data(), exponentText.data() + exponentText.size(), exponent);
+    std::string_view exponentText = scientific.substr(exponentMark + 1);
+    if (exponentText.front() == '+') {
+        exponentText.remove_prefix(1);
+    }
+    int exponent = 0;
+    std::from_chars(exponentText.data(), exponentText.data() + exponentText.size(), exponent);
 
-  if (exponent < kSmallestPositionalExponent || exponent >= kSignificantDigits) {
-    return sign + ExponentForm(digits, exponent);
-  }
-  return sign + PositionalForm(digits, exponent);
+    if (exponent < kSmallestPositionalExponent || exponent >= kSignificantDigits) {
+        return sign + ExponentForm(digits, exponent);
+    }
+    return sign + PositionalForm(digits, exponent);
 }
 
 std::string NumberText(std::int16_t value) { return NumberText(static_cast<double>(value)); }
@@ -267,19 +260,19 @@ std::string NumberText(std::int16_t value) { return NumberText(static_cast<doubl
 double FloorWhole(double value) { return std::floor(value); }
 
 double RoundWhole(double value) {
-  if (!std::isfinite(value)) {
-    return value;
-  }
-  // value - floor(value) is exact for every finite double, so the half test is too.
-  const double below = std::floor(value);
-  const double excess = value - below;
-  if (excess < 0.5) {
-    return below;
-  }
-  if (excess > 0.5) {
-    return below + 1;
-  }
-  return std::fmod(below, 2.0) == 0 ? below : below + 1;
+    if (!std::isfinite(value)) {
+        return value;
+    }
+    // value - floor(value) is exact for every finite double, so the half test is too.
+    const double below = std::floor(value);
+    const double excess = value - below;
+    if (excess < 0.5) {
+        return below;
+    }
+    if (excess > 0.5) {
+        return below + 1;
+    }
+    return std::fmod(below, 2.0) == 0 ? below : below + 1;
 }
 
 }  // namespace hirei

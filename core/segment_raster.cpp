@@ -16,8 +16,7 @@ int WholePixel(float v) {
     if (std::isnan(v)) {
         return 0;
     }
-    return static_cast<int>(std::clamp(std::round(static_cast<double>(v)),
-                                       -kCoordinateLimit, kCoordinateLimit));
+    return static_cast<int>(std::clamp(std::round(static_cast<double>(v)), -kCoordinateLimit, kCoordinateLimit));
 }
 
 void RasterizeSegment(float x0, float y0, float x1, float y1,

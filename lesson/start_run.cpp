@@ -108,9 +108,9 @@ void PlainRun(Lesson& l, const Course& c) {
 void Start(Lesson& lesson) {
     Port& s = lesson.port;
     lesson.state.stop_requested = false;
-    for (Control c : {Control::ResetButton, Control::EastOption, Control::WestOption, Control::StartButton,
-                      Control::ForwardButton, Control::BackButton, Control::NumberLineBox, Control::TableBox,
-                      Control::ValuesBox}) {
+    for (Control c :
+         {Control::ResetButton, Control::EastOption, Control::WestOption, Control::StartButton, Control::ForwardButton,
+          Control::BackButton, Control::NumberLineBox, Control::TableBox, Control::ValuesBox}) {
         s.SetEnabled(c, false);
     }
     s.SetClockText("");

@@ -21,8 +21,7 @@ std::int32_t FrameWaitMs(double speed) {
     const double wait = 20.0 / speed;
     if (speed == 0.0 || !std::isfinite(wait)) return kFallbackFrameWaitMs;
     const double rounded = RoundWhole(wait);
-    if (rounded > std::numeric_limits<std::int32_t>::max() ||
-        rounded < std::numeric_limits<std::int32_t>::min()) {
+    if (rounded > std::numeric_limits<std::int32_t>::max() || rounded < std::numeric_limits<std::int32_t>::min()) {
         return kFallbackFrameWaitMs;
     }
     return std::min(static_cast<std::int32_t>(rounded), kLongestFrameWaitMs);

@@ -19,8 +19,7 @@ double Distance(Port& s, Direction d, int minutes) {
 void MinuteMarkNumberLine(Port& s, Direction d, int train_x, int minutes) {
     s.Segment(static_cast<float>(FrontX(train_x, d)), kTickTop, 0, kTickLength, Colour::Black);
     if (s.Ticked(Control::ValuesBox)) {
-        s.Print(static_cast<float>(KmLabelX(train_x, d)), kKmLabelTop,
-                NumberText(Distance(s, d, minutes)) + "km");
+        s.Print(static_cast<float>(KmLabelX(train_x, d)), kKmLabelTop, NumberText(Distance(s, d, minutes)) + "km");
     }
 }
 

@@ -17,49 +17,36 @@ constexpr double kKnotSpacing = 22.0;
 // Outlines shorter than this wobble less, so small details stay neat.
 constexpr double kFullWobbleLength = 90.0;
 
-double smoothStep(double t)
-{
-    return t * t * (3.0 - 2.0 * t);
-}
+double smoothStep(double t) { return t * t * (3.0 - 2.0 * t); }
 
-double length(QPointF v)
-{
-    return std::hypot(v.x(), v.y());
-}
+double length(QPointF v) { return std::hypot(v.x(), v.y()); }
 
 // The point at arc length s along a polyline with cumulative lengths.
-QPointF pointAt(const QPolygonF& polyline, const std::vector<double>& cumulative, double s)
-{
+QPointF pointAt(const QPolygonF& polyline, const std::vector<double>& cumulative, double s) {
     const auto upper = std::upper_bound(cumulative.begin(), cumulative.end(), s);
-    const auto index = static_cast<std::size_t>(
-        std::clamp<std::ptrdiff_t>(upper - cumulative.begin(), 1, std::ssize(cumulative) - 1));
+    const auto index =
+        static_cast<std::size_t>(std::clamp<std::ptrdiff_t>(upper - cumulative.begin(), 1, std::ssize(cumulative) - 1));
     const double start = cumulative[index - 1];
     const double span = cumulative[index] - start;
     const double t = span > 0.0 ? (s - start) / span : 0.0;
     return polyline[index - 1] + (polyline[index] - polyline[index - 1]) * t;
 }
 
-} // namespace
+}  // namespace
 
 HandDrawn::HandDrawn(QPainter& painter, std::uint32_t seed, double amplitude)
-    : painter_(painter)
-    , state_(seed == 0 ? 1u : seed)
-    , amplitude_(amplitude)
-{
-}
+    : painter_(painter), state_(seed == 0 ? 1u : seed), amplitude_(amplitude) {}
 
 // xorshift32: tiny, and its output is the same on every compiler, unlike
 // the standard distributions.
-double HandDrawn::nextUnit()
-{
+double HandDrawn::nextUnit() {
     state_ ^= state_ << 13;
     state_ ^= state_ >> 17;
     state_ ^= state_ << 5;
     return static_cast<double>(state_) / 2147483647.5 - 1.0;
 }
 
-QPainterPath HandDrawn::wobbled(const QPainterPath& path)
-{
+QPainterPath HandDrawn::wobbled(const QPainterPath& path) {
     QPainterPath result;
     result.setFillRule(path.fillRule());
     for (const QPolygonF& polyline : path.toSubpathPolygons()) {
@@ -104,9 +91,7 @@ QPainterPath HandDrawn::wobbled(const QPainterPath& path)
             const double ahead = closed ? std::fmod(s + kSampleStep, total) : std::min(total, s + kSampleStep);
             const QPointF tangent = pointAt(polyline, cumulative, ahead) - pointAt(polyline, cumulative, back);
             const double tangentLength = length(tangent);
-            const QPointF normal = tangentLength > 0.0
-                ? QPointF(-tangent.y(), tangent.x()) / tangentLength
-                : QPointF();
+            const QPointF normal = tangentLength > 0.0 ? QPointF(-tangent.y(), tangent.x()) / tangentLength : QPointF();
             shifted << pointAt(polyline, cumulative, s) + normal * offsetAt(s);
         }
         result.addPolygon(shifted);
@@ -117,20 +102,15 @@ QPainterPath HandDrawn::wobbled(const QPainterPath& path)
     return result;
 }
 
-void HandDrawn::shape(const QPainterPath& outline, const QColor& fill, const QColor& ink, double width)
-{
+void HandDrawn::shape(const QPainterPath& outline, const QColor& fill, const QColor& ink, double width) {
     const QPainterPath path = wobbled(outline);
     painter_.fillPath(path, fill);
     trace(path, ink, width);
 }
 
-void HandDrawn::stroke(const QPainterPath& path, const QColor& ink, double width)
-{
-    trace(wobbled(path), ink, width);
-}
+void HandDrawn::stroke(const QPainterPath& path, const QColor& ink, double width) { trace(wobbled(path), ink, width); }
 
-void HandDrawn::trace(const QPainterPath& path, const QColor& ink, double width)
-{
+void HandDrawn::trace(const QPainterPath& path, const QColor& ink, double width) {
     // Mitre joins: round joins leave dark specks beside the many short
     // segments of a wobbly outline.
     painter_.strokePath(path, QPen(ink, width, Qt::SolidLine, Qt::RoundCap, Qt::MiterJoin));

@@ -1,14 +1,13 @@
-#include "palette.h"
-#include "pictures.h"
-
 #include <QPainter>
 
 #include <algorithm>
 
+#include "palette.h"
+#include "pictures.h"
+
 // Drawn on a grid of size / 16 pixels with whole-pixel rectangles and no
 // smoothing, so that every size is sharp rather than a scaled copy.
-QImage drawIcon(int size)
-{
+QImage drawIcon(int size) {
     QImage image(size, size, QImage::Format_ARGB32);
     image.fill(Qt::transparent);
     QPainter painter(&image);

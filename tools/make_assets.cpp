@@ -1,8 +1,6 @@
 // Draws the program's pictures and icon and writes them into a folder:
 // the one given as the only argument, or the source assets/ folder.
 
-#include "pictures.h"
-
 #include <QDir>
 #include <QImage>
 #include <QImageWriter>
@@ -12,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "pictures.h"
+
 namespace {
 
 // The best quality: the files stay small, and outlines and the white
@@ -19,8 +19,7 @@ namespace {
 constexpr int kJpegQuality = 100;
 constexpr int kIconSizes[] = {16, 32, 48, 64, 128};
 
-bool writeImage(const QDir& folder, const QString& name, const QImage& image)
-{
+bool writeImage(const QDir& folder, const QString& name, const QImage& image) {
     const QString path = folder.filePath(name);
     QImageWriter writer(path);
     if (name.endsWith(QLatin1String(".jpg"))) {
@@ -29,14 +28,14 @@ bool writeImage(const QDir& folder, const QString& name, const QImage& image)
     if (writer.write(image)) {
         return true;
     }
-    std::fprintf(stderr, "hirei_make_assets: cannot write %s: %s\n", qPrintable(path), qPrintable(writer.errorString()));
+    std::fprintf(stderr, "hirei_make_assets: cannot write %s: %s\n", qPrintable(path),
+                 qPrintable(writer.errorString()));
     return false;
 }
 
-} // namespace
+}  // namespace
 
-int main(int argc, char* argv[])
-{
+int main(int argc, char* argv[]) {
     if (argc > 2) {
         std::fprintf(stderr, "usage: hirei_make_assets [output-folder]\n");
         return 2;

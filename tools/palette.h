@@ -34,4 +34,4 @@ inline const QColor iconFrame{0, 0, 0};
 inline const QColor iconBar{0, 255, 255};
 inline const QColor iconWindow{255, 255, 255};
 
-} // namespace palette
+}  // namespace palette

@@ -1,16 +1,15 @@
-#include "hand_drawn.h"
-#include "palette.h"
-#include "pictures.h"
-
 #include <QPainter>
 #include <QtMath>
 
 #include <cmath>
 
+#include "hand_drawn.h"
+#include "palette.h"
+#include "pictures.h"
+
 namespace {
 
-void drawSun(HandDrawn& pen, QPointF centre, double radius)
-{
+void drawSun(HandDrawn& pen, QPointF centre, double radius) {
     constexpr int kRays = 12;
     for (int i = 0; i < kRays; ++i) {
         const double angle = qDegreesToRadians(360.0 * i / kRays + 15.0);
@@ -40,8 +39,7 @@ void drawSun(HandDrawn& pen, QPointF centre, double radius)
 
 // A puffy cloud: a flat-bottomed bar with round bumps on top, merged into
 // one outline.
-void drawCloud(HandDrawn& pen, QPointF bottomLeft, double width, double height)
-{
+void drawCloud(HandDrawn& pen, QPointF bottomLeft, double width, double height) {
     QPainterPath puffs;
     puffs.setFillRule(Qt::WindingFill);
     const double base = height * 0.45;
@@ -52,10 +50,9 @@ void drawCloud(HandDrawn& pen, QPointF bottomLeft, double width, double height)
     pen.shape(puffs.simplified(), palette::cloudWhite, palette::frameBrown, 1.3);
 }
 
-} // namespace
+}  // namespace
 
-QImage drawSky()
-{
+QImage drawSky() {
     QImage image(423, 71, QImage::Format_RGB32);
     image.fill(palette::paper);
     QPainter painter(&image);

@@ -1,8 +1,8 @@
+#include <QPainter>
+
 #include "hand_drawn.h"
 #include "palette.h"
 #include "pictures.h"
-
-#include <QPainter>
 
 namespace {
 
@@ -10,28 +10,24 @@ namespace {
 // little below it and are clipped, so the frame line hides their feet.
 constexpr double kGround = 117.0;
 
-QPainterPath box(double left, double top, double right, double bottom)
-{
+QPainterPath box(double left, double top, double right, double bottom) {
     QPainterPath path;
     path.addRect(QRectF(QPointF(left, top), QPointF(right, bottom)));
     return path;
 }
 
-void drawWindow(HandDrawn& pen, double left, double top, double width, double height)
-{
+void drawWindow(HandDrawn& pen, double left, double top, double width, double height) {
     pen.shape(box(left, top, left + width, top + height), palette::windowBlue, palette::frameBrown, 1.0);
 }
 
-void drawTree(HandDrawn& pen, double centreX, double crownY, double radiusX, double radiusY, const QColor& leaves)
-{
+void drawTree(HandDrawn& pen, double centreX, double crownY, double radiusX, double radiusY, const QColor& leaves) {
     pen.shape(box(centreX - 2.2, crownY, centreX + 2.2, kGround), palette::trunkBrown, palette::frameBrown, 1.2);
     QPainterPath crown;
     crown.addEllipse(QPointF(centreX, crownY), radiusX, radiusY);
     pen.shape(crown, leaves, palette::frameBrown, 1.4);
 }
 
-void drawFlats(HandDrawn& pen)
-{
+void drawFlats(HandDrawn& pen) {
     constexpr double left = 15.0;
     constexpr double right = 67.0;
     constexpr double top = 40.0;
@@ -46,8 +42,7 @@ void drawFlats(HandDrawn& pen)
     pen.shape(box(36.0, 106.0, 46.0, kGround), palette::doorBrown, palette::frameBrown, 1.2);
 }
 
-void drawHouse(HandDrawn& pen)
-{
+void drawHouse(HandDrawn& pen) {
     constexpr double left = 99.0;
     constexpr double right = 145.0;
     constexpr double eaves = 84.0;
@@ -62,8 +57,7 @@ void drawHouse(HandDrawn& pen)
     pen.shape(box(125.0, 96.0, 135.0, kGround), palette::doorBrown, palette::frameBrown, 1.2);
 }
 
-void drawHall(HandDrawn& pen)
-{
+void drawHall(HandDrawn& pen) {
     constexpr double left = 154.0;
     constexpr double right = 252.0;
     constexpr double top = 36.0;
@@ -85,8 +79,7 @@ void drawHall(HandDrawn& pen)
     pen.stroke(seam, palette::frameBrown, 1.1);
 }
 
-void drawDome(HandDrawn& pen, QPainter& painter)
-{
+void drawDome(HandDrawn& pen, QPainter& painter) {
     constexpr double left = 305.0;
     constexpr double right = 365.0;
     constexpr double eaves = 88.0;
@@ -112,10 +105,9 @@ void drawDome(HandDrawn& pen, QPainter& painter)
     }
 }
 
-} // namespace
+}  // namespace
 
-QImage drawTown()
-{
+QImage drawTown() {
     QImage image(380, 118, QImage::Format_RGB32);
     image.fill(palette::paper);
     QPainter painter(&image);

@@ -1,8 +1,8 @@
+#include <QPainter>
+
 #include "hand_drawn.h"
 #include "palette.h"
 #include "pictures.h"
-
-#include <QPainter>
 
 namespace {
 
@@ -23,15 +23,13 @@ constexpr double kWheelCentreY = 52.0;
 
 constexpr double kOutline = 1.4;
 
-QPainterPath box(double left, double top, double right, double bottom)
-{
+QPainterPath box(double left, double top, double right, double bottom) {
     QPainterPath path;
     path.addRect(QRectF(QPointF(left, top), QPointF(right, bottom)));
     return path;
 }
 
-QPainterPath bodyOutline()
-{
+QPainterPath bodyOutline() {
     QPainterPath body(QPointF(kRear, kFloor));
     body.lineTo(kRear, kRoof + 4.0);
     body.quadTo(kRear, kRoof, kRear + 4.0, kRoof);
@@ -43,8 +41,7 @@ QPainterPath bodyOutline()
     return body;
 }
 
-void drawPantograph(HandDrawn& pen)
-{
+void drawPantograph(HandDrawn& pen) {
     constexpr double middle = 58.0;
     constexpr double head = 3.0;
     pen.shape(box(middle - 8.0, kRoof - 2.5, middle + 8.0, kRoof), palette::underGrey, palette::trainInk, 1.0);
@@ -60,8 +57,7 @@ void drawPantograph(HandDrawn& pen)
     pen.trace(frame, palette::trainInk, 1.3);
 }
 
-void drawWindows(HandDrawn& pen, const QPainterPath& body)
-{
+void drawWindows(HandDrawn& pen, const QPainterPath& body) {
     constexpr double top = 20.0;
     constexpr double bottom = 29.0;
     for (const double left : {7.0, 35.0, 50.0, 65.0}) {
@@ -74,17 +70,16 @@ void drawWindows(HandDrawn& pen, const QPainterPath& body)
     pen.shape(screen, palette::trainGlass, palette::trainInk, 1.1);
 }
 
-void drawDoors(HandDrawn& pen)
-{
+void drawDoors(HandDrawn& pen) {
     for (const double left : {21.0, 82.0}) {
         pen.trace(box(left, 18.5, left + 10.0, kFloor), palette::trainInk, 1.1);
         pen.shape(box(left + 2.5, 20.5, left + 7.5, 29.0), palette::trainGlass, palette::trainInk, 1.0);
     }
 }
 
-void drawBogie(HandDrawn& pen, double centreX)
-{
-    pen.shape(box(centreX - 12.0, kFloor + 1.0, centreX + 12.0, kFloor + 5.0), palette::underGrey, palette::trainInk, 1.0);
+void drawBogie(HandDrawn& pen, double centreX) {
+    pen.shape(box(centreX - 12.0, kFloor + 1.0, centreX + 12.0, kFloor + 5.0), palette::underGrey, palette::trainInk,
+              1.0);
     for (const double side : {-6.5, 6.5}) {
         QPainterPath wheel;
         wheel.addEllipse(QPointF(centreX + side, kWheelCentreY), kWheelRadius, kWheelRadius);
@@ -95,10 +90,9 @@ void drawBogie(HandDrawn& pen, double centreX)
     }
 }
 
-} // namespace
+}  // namespace
 
-QImage drawTrainEast()
-{
+QImage drawTrainEast() {
     QImage image(123, 58, QImage::Format_RGB32);
     image.fill(palette::paper);
     QPainter painter(&image);

@@ -1,10 +1,10 @@
+#include "bench/sample_stats.h"
+
 #include <gtest/gtest.h>
 
 #include <numeric>
 #include <stdexcept>
 #include <vector>
-
-#include "bench/sample_stats.h"
 
 namespace hirei::bench {
 namespace {
@@ -27,8 +27,8 @@ TEST(SampleStats, PercentileTakesTheNearestRank) {
         double p;
         double expected;
     };
-    for (const Case& c : {Case{100, 99, 99}, Case{100, 100, 100}, Case{100, 0, 1}, Case{10, 99, 10},
-                          Case{10, 50, 5}, Case{1101, 99, 1090}}) {
+    for (const Case& c : {Case{100, 99, 99}, Case{100, 100, 100}, Case{100, 0, 1}, Case{10, 99, 10}, Case{10, 50, 5},
+                          Case{1101, 99, 1090}}) {
         EXPECT_DOUBLE_EQ(Percentile(OneTo(c.n), c.p), c.expected) << c.n << " samples, p" << c.p;
     }
 }

@@ -1,3 +1,5 @@
+#include "bench/timed_port.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -6,7 +8,6 @@
 
 #include "lesson/start_run.h"
 #include "lesson/steps.h"
-#include "bench/timed_port.h"
 #include "support/loaded_lesson.h"
 
 namespace hirei::bench {

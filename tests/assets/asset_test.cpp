@@ -1,11 +1,10 @@
 // The pictures and the icon as the program loads them: from the resources
 // linked in with hirei_assets.
 
-#include <gtest/gtest.h>
-
 #include <QColor>
 #include <QImage>
 #include <QString>
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -20,41 +19,22 @@ struct Picture {
     int height;
 };
 
-std::ostream& operator<<(std::ostream& out, const Picture& picture)
-{
-    return out << picture.path;
-}
+std::ostream& operator<<(std::ostream& out, const Picture& picture) { return out << picture.path; }
 
-QImage load(const char* path)
-{
-    return QImage(QString::fromLatin1(path)).convertToFormat(QImage::Format_ARGB32);
-}
+QImage load(const char* path) { return QImage(QString::fromLatin1(path)).convertToFormat(QImage::Format_ARGB32); }
 
-bool isWhite(QColor c)
-{
-    return c.red() >= 253 && c.green() >= 253 && c.blue() >= 253;
-}
+bool isWhite(QColor c) { return c.red() >= 253 && c.green() >= 253 && c.blue() >= 253; }
 
 // Pale yellow: bright red and green, clearly less blue.
-bool isPaleYellow(QColor c)
-{
+bool isPaleYellow(QColor c) {
     return c.red() >= 230 && c.green() >= 215 && c.blue() >= 100 && c.blue() <= c.green() - 50;
 }
 
-bool isRed(QColor c)
-{
-    return c.red() >= 180 && c.green() <= 80 && c.blue() <= 80;
-}
+bool isRed(QColor c) { return c.red() >= 180 && c.green() <= 80 && c.blue() <= 80; }
 
-bool isCyan(QColor c)
-{
-    return c.alpha() == 255 && c.red() <= 60 && c.green() >= 180 && c.blue() >= 180;
-}
+bool isCyan(QColor c) { return c.alpha() == 255 && c.red() <= 60 && c.green() >= 180 && c.blue() >= 180; }
 
-bool isOpaqueWhite(QColor c)
-{
-    return c.alpha() == 255 && isWhite(c);
-}
+bool isOpaqueWhite(QColor c) { return c.alpha() == 255 && isWhite(c); }
 
 // Headlight centre row and the columns of the lamp at each end of a train.
 constexpr int kHeadlightRow = 39;
@@ -64,16 +44,14 @@ constexpr int kStripeRow = 34;
 
 class PictureTest : public ::testing::TestWithParam<Picture> {};
 
-TEST_P(PictureTest, LoadsWithItsExactSize)
-{
+TEST_P(PictureTest, LoadsWithItsExactSize) {
     const QImage image = load(GetParam().path);
     ASSERT_FALSE(image.isNull());
     EXPECT_EQ(image.width(), GetParam().width);
     EXPECT_EQ(image.height(), GetParam().height);
 }
 
-TEST_P(PictureTest, CornersAreWhiteBackground)
-{
+TEST_P(PictureTest, CornersAreWhiteBackground) {
     const QImage image = load(GetParam().path);
     ASSERT_FALSE(image.isNull());
     const int right = image.width() - 1;
@@ -84,19 +62,18 @@ TEST_P(PictureTest, CornersAreWhiteBackground)
 }
 
 INSTANTIATE_TEST_SUITE_P(Jpeg, PictureTest,
-    ::testing::Values(Picture{":/assets/sky.jpg", 423, 71}, Picture{":/assets/town.jpg", 380, 118},
-        Picture{":/assets/train_east.jpg", 123, 58}, Picture{":/assets/train_west.jpg", 123, 58}));
+                         ::testing::Values(Picture{":/assets/sky.jpg", 423, 71}, Picture{":/assets/town.jpg", 380, 118},
+                                           Picture{":/assets/train_east.jpg", 123, 58},
+                                           Picture{":/assets/train_west.jpg", 123, 58}));
 
-TEST(TrainPicture, EastboundHeadlightIsAtTheRightEndOnly)
-{
+TEST(TrainPicture, EastboundHeadlightIsAtTheRightEndOnly) {
     const QImage east = load(":/assets/train_east.jpg");
     ASSERT_FALSE(east.isNull());
     EXPECT_TRUE(isPaleYellow(east.pixelColor(kRightLampX, kHeadlightRow)));
     EXPECT_FALSE(isPaleYellow(east.pixelColor(kLeftLampX, kHeadlightRow)));
 }
 
-TEST(TrainPicture, WestboundHeadlightIsAtTheLeftEndOnly)
-{
+TEST(TrainPicture, WestboundHeadlightIsAtTheLeftEndOnly) {
     const QImage west = load(":/assets/train_west.jpg");
     ASSERT_FALSE(west.isNull());
     EXPECT_TRUE(isPaleYellow(west.pixelColor(kLeftLampX, kHeadlightRow)));
@@ -105,8 +82,7 @@ TEST(TrainPicture, WestboundHeadlightIsAtTheLeftEndOnly)
 
 // JPEG blocks fall differently on a mirrored picture, so the match is
 // close rather than exact: small on average and nowhere far off.
-TEST(TrainPicture, WestboundMirrorsEastbound)
-{
+TEST(TrainPicture, WestboundMirrorsEastbound) {
     const QImage east = load(":/assets/train_east.jpg");
     const QImage west = load(":/assets/train_west.jpg").mirrored(true, false);
     ASSERT_EQ(east.size(), west.size());
@@ -126,8 +102,7 @@ TEST(TrainPicture, WestboundMirrorsEastbound)
     EXPECT_LT(worst, 48);
 }
 
-TEST(TrainPicture, StripeBelowTheWindowsIsRedAlongTheCar)
-{
+TEST(TrainPicture, StripeBelowTheWindowsIsRedAlongTheCar) {
     const QImage east = load(":/assets/train_east.jpg");
     ASSERT_FALSE(east.isNull());
     for (int x = 6; x <= 116; x += 10) {
@@ -139,8 +114,7 @@ class IconTest : public ::testing::TestWithParam<int> {};
 
 // The title bar sits a quarter of the way down and the client area below
 // it, at every size.
-TEST_P(IconTest, ShowsCyanBarAboveWhiteWindow)
-{
+TEST_P(IconTest, ShowsCyanBarAboveWhiteWindow) {
     const int size = GetParam();
     const QImage icon = load(qPrintable(QStringLiteral(":/assets/icon_%1.png").arg(size)));
     ASSERT_FALSE(icon.isNull());
@@ -153,4 +127,4 @@ TEST_P(IconTest, ShowsCyanBarAboveWhiteWindow)
 
 INSTANTIATE_TEST_SUITE_P(Sizes, IconTest, ::testing::Values(16, 32, 48, 64, 128));
 
-} // namespace
+}  // namespace

@@ -17,9 +17,16 @@ using testing::RecordingPort;
 
 // Every speed text a class might type, and the traps around them.
 std::vector<std::string> BadSpeeds() {
-    return {"", " ", "0", "-0", "abc", "-2", "0.5", "40", "1e999", "-1e999", "1e-999", "1e-9",
-            "&H", "&HFFFF", "&H" + std::string(300, 'F'), "&O777", "&Q1", "1,5", "２", "1e", "1e+", ".",
-            "-", std::string(100000, '7'), "\t2\n", "1\t0", "2\r\n", "1e-6", "-1e-6", "&O"};
+    return {"",       " ",      "0",
+            "-0",     "abc",    "-2",
+            "0.5",    "40",     "1e999",
+            "-1e999", "1e-999", "1e-9",
+            "&H",     "&HFFFF", "&H" + std::string(300, 'F'),
+            "&O777",  "&Q1",    "1,5",
+            "２",     "1e",     "1e+",
+            ".",      "-",      std::string(100000, '7'),
+            "\t2\n",  "1\t0",   "2\r\n",
+            "1e-6",   "-1e-6",  "&O"};
 }
 
 // What the board may show: a sign, digits with a point or an exponent, or

@@ -20,9 +20,8 @@ TEST(Beam, EastFanOpensRightOfTheEastTrainFromLeftPlus125AndWaitsOneFrame) {
     s.SetPictureTop(Picture::EastTrain, 136);
     s.ClearLog();
     DrawBeam(s, Direction::East);
-    EXPECT_EQ(Rays(s), (std::vector<std::string>{
-                           "seg 25 175 23 -4 14", "seg 25 175 24 -2 14", "seg 25 175 25 0 14",
-                           "seg 25 175 24 2 14", "seg 25 175 23 4 14"}));
+    EXPECT_EQ(Rays(s), (std::vector<std::string>{"seg 25 175 23 -4 14", "seg 25 175 24 -2 14", "seg 25 175 25 0 14",
+                                                 "seg 25 175 24 2 14", "seg 25 175 23 4 14"}));
     EXPECT_GE(s.pumps, 1);
     EXPECT_EQ(s.log.back().rfind("pump", 0), 0u);
 }
@@ -33,9 +32,9 @@ TEST(Beam, WestFanOpensLeftOfTheWestTrainFromLeftMinus2) {
     s.SetPictureTop(Picture::WestTrain, 136);
     s.ClearLog();
     DrawBeam(s, Direction::West);
-    EXPECT_EQ(Rays(s), (std::vector<std::string>{
-                           "seg 975 175 -23 -4 14", "seg 975 175 -24 -2 14", "seg 975 175 -25 0 14",
-                           "seg 975 175 -24 2 14", "seg 975 175 -23 4 14"}));
+    EXPECT_EQ(Rays(s),
+              (std::vector<std::string>{"seg 975 175 -23 -4 14", "seg 975 175 -24 -2 14", "seg 975 175 -25 0 14",
+                                        "seg 975 175 -24 2 14", "seg 975 175 -23 4 14"}));
 }
 
 TEST(Beam, EraseIsTheSameFanInWhiteWithoutAWait) {

@@ -1,14 +1,13 @@
 #include "scene/board.h"
 
-#include "lesson/dispatch.h"
-#include "lesson/settings.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "lesson/dispatch.h"
+#include "lesson/settings.h"
 #include "support/recording_port.h"
 
 namespace hirei {
@@ -48,9 +47,8 @@ TEST(Board, AxisAndTableFrameWithHeadingsInOrder) {
     RecordingPort s;
     DrawNumberLine(s);
     DrawTableFrame(s);
-    EXPECT_EQ(s.log, (std::vector<std::string>{"seg 0 220 1000 0 0", "seg 5 350 990 0 0",
-                                                "seg 50 310 0 80 0", "print 15 310 [χ]",
-                                                "print 22 355 [ｙ]"}));
+    EXPECT_EQ(s.log, (std::vector<std::string>{"seg 0 220 1000 0 0", "seg 5 350 990 0 0", "seg 50 310 0 80 0",
+                                               "print 15 310 [χ]", "print 22 355 [ｙ]"}));
 }
 
 struct CheckCase {
@@ -65,10 +63,14 @@ std::vector<std::string> Summary(const RecordingPort& s) {
     std::vector<std::string> out;
     for (const std::string& e : s.log) {
         std::string word = e;
-        if (e == "seg 0 210 1000 0 15") word = "erase-number-line";
-        else if (e == "seg 5 310 990 0 15") word = "erase-table";
-        else if (e.rfind("seg 0 2", 0) == 0 && e.back() == '5' && e.find(" 15") != std::string::npos) continue;
-        else if (e.rfind("seg 5 3", 0) == 0 && e.find(" 15") != std::string::npos) continue;
+        if (e == "seg 0 210 1000 0 15")
+            word = "erase-number-line";
+        else if (e == "seg 5 310 990 0 15")
+            word = "erase-table";
+        else if (e.rfind("seg 0 2", 0) == 0 && e.back() == '5' && e.find(" 15") != std::string::npos)
+            continue;
+        else if (e.rfind("seg 5 3", 0) == 0 && e.find(" 15") != std::string::npos)
+            continue;
         out.push_back(word);
     }
     return out;
@@ -93,8 +95,7 @@ TEST(Board, BoardBoxClickedReappliesBothBoxesAndLocksTheButtonsWhenBothAreOff) {
     for (const CheckCase& c : cases) {
         // Either box reaches the same handler through the dispatch.
         for (Control box : {Control::NumberLineBox, Control::TableBox}) {
-            SCOPED_TRACE(std::to_string(c.number_line) + std::to_string(c.table) + " box " +
-                         testing::ControlName(box));
+            SCOPED_TRACE(std::to_string(c.number_line) + std::to_string(c.table) + " box " + testing::ControlName(box));
             RecordingPort s;
             s.SetCheck(Control::NumberLineBox, c.number_line);
             s.SetCheck(Control::TableBox, c.table);

@@ -19,10 +19,10 @@ struct WaitCase {
 
 TEST(FrameWaitMs, FollowsTwentyOverTheSpeedRoundedHalfToEven) {
     const WaitCase cases[] = {
-        {1, 20}, {2, 10}, {3, 7}, {4, 5}, {5, 4}, {10, 2}, {20, 1},
-        {8, 2},     // 2.5 goes to the even neighbour
-        {40, 0},    // 0.5 goes to 0
-        {0.5, 40},  {-2, -10}, {13.333333, 2}, {1e300, 0},
+        {1, 20},   {2, 10},   {3, 7},         {4, 5},
+        {5, 4},    {10, 2},   {20, 1},        {8, 2},  // 2.5 goes to the even neighbour
+        {40, 0},                                       // 0.5 goes to 0
+        {0.5, 40}, {-2, -10}, {13.333333, 2}, {1e300, 0},
     };
     for (const WaitCase& c : cases) {
         SCOPED_TRACE(c.speed);

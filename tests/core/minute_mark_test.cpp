@@ -22,9 +22,7 @@ struct MarkCase {
 };
 
 // train x with the front on the whole minute.
-int WholeMinuteX(int minutes, Direction d) {
-    return (d == East ? 377 + 100 * minutes : 500 - 100 * minutes);
-}
+int WholeMinuteX(int minutes, Direction d) { return (d == East ? 377 + 100 * minutes : 500 - 100 * minutes); }
 
 TEST(MinuteMark, TickLabelMinutesAndDistanceAtTheirPlaces) {
     const MarkCase cases[] = {
@@ -36,7 +34,10 @@ TEST(MinuteMark, TickLabelMinutesAndDistanceAtTheirPlaces) {
         {" 2", West, 0, {"seg 500 210 0 20 0", "print 485 235 [ 0km]", "print 485 310 [ 0]", "print 485 360 [ 0]"}},
         {"10", East, 3, {"seg 800 210 0 20 0", "print 785 235 [ 30km]", "print 785 310 [ 3]", "print 785 360 [ 30]"}},
         {"10", West, 3, {"seg 200 210 0 20 0", "print 185 235 [-30km]", "print 785 310 [ 3]", "print 785 360 [-30]"}},
-        {"1.5", East, 1, {"seg 600 210 0 20 0", "print 585 235 [ 1.5km]", "print 585 310 [ 1]", "print 585 360 [ 1.5]"}},
+        {"1.5",
+         East,
+         1,
+         {"seg 600 210 0 20 0", "print 585 235 [ 1.5km]", "print 585 310 [ 1]", "print 585 360 [ 1.5]"}},
         {"abc", East, 2, {"seg 700 210 0 20 0", "print 685 235 [ 0km]", "print 685 310 [ 2]", "print 685 360 [ 0]"}},
     };
     for (const MarkCase& c : cases) {

@@ -19,8 +19,8 @@ using testing::ProgramEnded;
 using testing::RecordingPort;
 
 const std::vector<std::string> kListItems{" 1", " 2", " 3", " 4", " 5", "10", "20"};
-const std::vector<std::string> kTypedSpeeds{"", "0", "-2", "0.5", "40", "1e999", "1e-9", "&HFFFF",
-                                            "abc", "1,5", "２", ".", "-", "\t2\n", " 3", "8", "100"};
+const std::vector<std::string> kTypedSpeeds{"",    "0",  "-2", "0.5", "40",    "1e999", "1e-9", "&HFFFF", "abc",
+                                            "1,5", "２", ".",  "-",   "\t2\n", " 3",    "8",    "100"};
 
 struct Totals {
     long sequences = 0;
@@ -90,10 +90,11 @@ private:
             s_.TypeSpeed(typed);
             return;
         } else {
-            static const Control kClickable[] = {
-                Control::ResetButton, Control::StartButton, Control::StartButton, Control::StopButton, Control::StopButton,
-                Control::ForwardButton, Control::ForwardButton, Control::BackButton, Control::BackButton, Control::EastOption,
-                Control::WestOption, Control::NumberLineBox, Control::TableBox, Control::ValuesBox, Control::ExitButton};
+            static const Control kClickable[] = {Control::ResetButton,   Control::StartButton, Control::StartButton,
+                                                 Control::StopButton,    Control::StopButton,  Control::ForwardButton,
+                                                 Control::ForwardButton, Control::BackButton,  Control::BackButton,
+                                                 Control::EastOption,    Control::WestOption,  Control::NumberLineBox,
+                                                 Control::TableBox,      Control::ValuesBox,   Control::ExitButton};
             const Control c = kClickable[Roll(std::size(kClickable))];
             // Exit now and then, so that ending is tried at every depth.
             if (c == Control::ExitButton && Roll(8) != 0) return;
@@ -121,7 +122,8 @@ private:
         const std::string& done = actions_[before];
         const bool draws_last = done == "click ResetButton" || done == "click ForwardButton" ||
                                 done == "click BackButton" || done.rfind("pick", 0) == 0 ||
-                                done == "click EastOption" || done == "click WestOption" || (done == "click StartButton" && !plain);
+                                done == "click EastOption" || done == "click WestOption" ||
+                                (done == "click StartButton" && !plain);
         // A run or a step with nothing nested in it leaves Minutes at the
         // minute of train x.
         minutes_check_ = nested_ == nested_before &&
@@ -142,8 +144,8 @@ private:
                 Fail(done + " left " + ControlName(c) + (enabled ? " disabled" : " enabled"));
             }
         };
-        const bool reset = done == "click ResetButton" || done.rfind("pick", 0) == 0 ||
-                           done == "click EastOption" || done == "click WestOption";
+        const bool reset = done == "click ResetButton" || done.rfind("pick", 0) == 0 || done == "click EastOption" ||
+                           done == "click WestOption";
         if (reset) {
             for (Control c : {Control::StopButton, Control::ForwardButton, Control::BackButton}) expect(c, false);
         } else if (done == "click StopButton") {
@@ -152,7 +154,8 @@ private:
         } else if (done == "click ForwardButton" || done == "click BackButton") {
             const bool forward = done == "click ForwardButton";
             expect(forward ? Control::ForwardButton : Control::BackButton, true);
-            if (s_.Focus() != (forward ? Control::BackButton : Control::ForwardButton)) Fail(done + " left the focus astray");
+            if (s_.Focus() != (forward ? Control::BackButton : Control::ForwardButton))
+                Fail(done + " left the focus astray");
         } else if (done == "click StartButton") {
             expect(Control::ForwardButton, false);
             expect(Control::BackButton, false);
@@ -196,7 +199,8 @@ private:
         const LessonState& st = s_.lesson.state;
         if (minutes_check_ && st.minutes != MinuteOf(st.train_x, s_.SelectedDirection())) {
             Fail("Minutes " + std::to_string(st.minutes) + " is not the minute of train x " +
-                 std::to_string(st.train_x) + (s_.SelectedDirection() == Direction::East ? " eastbound" : " westbound"));
+                 std::to_string(st.train_x) +
+                 (s_.SelectedDirection() == Direction::East ? " eastbound" : " westbound"));
         }
         const Picture active = TrainOf(s_.SelectedDirection());
         if (s_.PictureLeft(active) < -32768 || s_.PictureLeft(active) > 32767) Fail("picture off the 16-bit range");

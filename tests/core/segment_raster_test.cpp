@@ -40,15 +40,14 @@ TEST_P(StraightSegment, IsOneRectangleReachingOnePixelBeyondEachEnd) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, StraightSegment,
-    testing::Values(
-        StraightCase{"Rule", 5, 350, 995, 350, {4, 349, 993, 3}},
-        StraightCase{"RuleLeftwards", 995, 350, 5, 350, {4, 349, 993, 3}},
-        StraightCase{"ShortHorizontal", 10, 20, 12, 20, {9, 19, 5, 3}},
-        StraightCase{"Vertical", 50, 310, 50, 390, {49, 309, 3, 83}},
-        StraightCase{"VerticalUpwards", 50, 390, 50, 310, {49, 309, 3, 83}},
-        StraightCase{"SinglePoint", 7, 8, 7, 8, {6, 7, 3, 3}},
-        StraightCase{"EndsRoundedToNearest", 10.4f, 19.6f, 12.6f, 20.4f, {9, 19, 6, 3}},
-        StraightCase{"NegativeEndsRounded", -2.6f, -0.4f, -1.4f, 0.4f, {-4, -1, 5, 3}}),
+    testing::Values(StraightCase{"Rule", 5, 350, 995, 350, {4, 349, 993, 3}},
+                    StraightCase{"RuleLeftwards", 995, 350, 5, 350, {4, 349, 993, 3}},
+                    StraightCase{"ShortHorizontal", 10, 20, 12, 20, {9, 19, 5, 3}},
+                    StraightCase{"Vertical", 50, 310, 50, 390, {49, 309, 3, 83}},
+                    StraightCase{"VerticalUpwards", 50, 390, 50, 310, {49, 309, 3, 83}},
+                    StraightCase{"SinglePoint", 7, 8, 7, 8, {6, 7, 3, 3}},
+                    StraightCase{"EndsRoundedToNearest", 10.4f, 19.6f, 12.6f, 20.4f, {9, 19, 6, 3}},
+                    StraightCase{"NegativeEndsRounded", -2.6f, -0.4f, -1.4f, 0.4f, {-4, -1, 5, 3}}),
     [](const testing::TestParamInfo<StraightCase>& info) { return std::string(info.param.name); });
 
 struct Point {
@@ -76,9 +75,8 @@ class DiagonalSegment : public testing::TestWithParam<DiagonalCase> {};
 // point one step from the previous one along the major axis.
 TEST_P(DiagonalSegment, StampsAConnectedLineOfSquaresBetweenBothEnds) {
     const DiagonalCase& c = GetParam();
-    const std::vector<Point> points =
-        Centres(Rasterize(static_cast<float>(c.x0), static_cast<float>(c.y0), static_cast<float>(c.x1),
-                          static_cast<float>(c.y1)));
+    const std::vector<Point> points = Centres(Rasterize(static_cast<float>(c.x0), static_cast<float>(c.y0),
+                                                        static_cast<float>(c.x1), static_cast<float>(c.y1)));
     const int dx = std::abs(c.x1 - c.x0);
     const int dy = std::abs(c.y1 - c.y0);
     ASSERT_EQ(points.size(), static_cast<size_t>(std::max(dx, dy) + 1));
@@ -102,16 +100,14 @@ TEST_P(DiagonalSegment, StampsAConnectedLineOfSquaresBetweenBothEnds) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, DiagonalSegment,
-    testing::Values(DiagonalCase{"EastBeamUpperRay", 25, 175, 48, 171},
-                    DiagonalCase{"EastBeamLowerRay", 25, 175, 48, 179},
-                    DiagonalCase{"WestBeamUpperRay", 975, 175, 952, 171},
-                    DiagonalCase{"WestBeamLowerRay", 975, 175, 952, 179},
-                    DiagonalCase{"Steep", 3, 4, 5, 20},
-                    DiagonalCase{"SteepUpwards", 5, 20, 3, 4},
-                    DiagonalCase{"FortyFiveDegrees", 0, 0, 6, -6}),
-    [](const testing::TestParamInfo<DiagonalCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, DiagonalSegment,
+                         testing::Values(DiagonalCase{"EastBeamUpperRay", 25, 175, 48, 171},
+                                         DiagonalCase{"EastBeamLowerRay", 25, 175, 48, 179},
+                                         DiagonalCase{"WestBeamUpperRay", 975, 175, 952, 171},
+                                         DiagonalCase{"WestBeamLowerRay", 975, 175, 952, 179},
+                                         DiagonalCase{"Steep", 3, 4, 5, 20}, DiagonalCase{"SteepUpwards", 5, 20, 3, 4},
+                                         DiagonalCase{"FortyFiveDegrees", 0, 0, 6, -6}),
+                         [](const testing::TestParamInfo<DiagonalCase>& info) { return std::string(info.param.name); });
 
 TEST(SegmentRasterLimits, NonFiniteEndsPaintNothing) {
     const float nan = std::numeric_limits<float>::quiet_NaN();

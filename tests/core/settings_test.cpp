@@ -48,12 +48,12 @@ std::vector<std::string> Outline(const RecordingPort& s) {
 TEST(Startup, SetsTheTitleThenResetsTheSceneEastbound) {
     RecordingPort s;
     Open(s.lesson);
-    EXPECT_EQ(Outline(s), (std::vector<std::string>{
-                              "title [62 比例と反比例 (by t.Varno)]",
-                              "unbeam 741 175",  // where the layout put EastTrain
-                              "left EastTrain -100", "top EastTrain 136", "beam 25 175",
-                              "left WestTrain 977", "top WestTrain 600", "erase-board", "clock []",
-                              "disable StopButton", "disable ForwardButton", "disable BackButton"}));
+    EXPECT_EQ(Outline(s),
+              (std::vector<std::string>{"title [62 比例と反比例 (by t.Varno)]",
+                                        "unbeam 741 175",  // where the layout put EastTrain
+                                        "left EastTrain -100", "top EastTrain 136", "beam 25 175", "left WestTrain 977",
+                                        "top WestTrain 600", "erase-board", "clock []", "disable StopButton",
+                                        "disable ForwardButton", "disable BackButton"}));
     EXPECT_EQ(s.ClockText(), "");
     EXPECT_EQ(s.Focus(), Control::ResetButton);
     // The reset waited one frame at the initial speed.
@@ -65,8 +65,8 @@ TEST(ResetScene, RedrawsAxisAndFrameForTheTickedBoxesOnly) {
     Load(s);
     s.SetCheck(Control::TableBox, 1);
     ResetScene(s);
-    EXPECT_EQ(Marks(s), (std::vector<std::string>{"seg 5 350 990 0 0", "seg 50 310 0 80 0",
-                                                   "print 15 310 [χ]", "print 22 355 [ｙ]"}));
+    EXPECT_EQ(Marks(s), (std::vector<std::string>{"seg 5 350 990 0 0", "seg 50 310 0 80 0", "print 15 310 [χ]",
+                                                  "print 22 355 [ｙ]"}));
     s.ClearLog();
     s.SetCheck(Control::NumberLineBox, 1);
     s.SetCheck(Control::TableBox, 0);
@@ -78,11 +78,11 @@ TEST(ChooseDirection, WestErasesTheEastBeamThenPutsTheWestTrainOnTheTrack) {
     RecordingPort s;
     Load(s);
     ASSERT_TRUE(s.Click(Control::WestOption));
-    EXPECT_EQ(Outline(s), (std::vector<std::string>{
-                              "click WestOption", "direction-label [西へ]", "unbeam 25 175", "unbeam 975 639",
-                              "left WestTrain 977", "top WestTrain 136", "beam 975 175", "left EastTrain -100",
-                              "top EastTrain 600", "erase-board", "clock []", "disable StopButton",
-                              "disable ForwardButton", "disable BackButton"}));
+    EXPECT_EQ(Outline(s),
+              (std::vector<std::string>{"click WestOption", "direction-label [西へ]", "unbeam 25 175", "unbeam 975 639",
+                                        "left WestTrain 977", "top WestTrain 136", "beam 975 175",
+                                        "left EastTrain -100", "top EastTrain 600", "erase-board", "clock []",
+                                        "disable StopButton", "disable ForwardButton", "disable BackButton"}));
     EXPECT_EQ(s.DirectionLabel(), "西へ");
     ASSERT_TRUE(s.Click(Control::EastOption));
     EXPECT_EQ(s.DirectionLabel(), "東へ");

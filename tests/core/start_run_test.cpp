@@ -65,8 +65,7 @@ protected:
 };
 
 std::vector<std::string> BoardRunMarks(bool east) {
-    std::vector<std::string> out{"seg 500 210 0 20 0", "print 493 235 [0km]", "print 493 310 [0]",
-                                 "print 493 360 [0]"};
+    std::vector<std::string> out{"seg 500 210 0 20 0", "print 493 235 [0km]", "print 493 310 [0]", "print 493 360 [0]"};
     for (int k = 1; k <= 4; ++k) {
         const int tick = east ? 500 + 100 * k : 500 - 100 * k;
         const std::string km = east ? " " + std::to_string(2 * k) : "-" + std::to_string(2 * k);
@@ -83,7 +82,7 @@ TEST_F(StartRun, EastboundBoardRunDrawsEveryMarkCountsToSixAndEndsLit) {
     ASSERT_TRUE(s.Click(Control::StartButton));
     EXPECT_EQ(Marks(s), BoardRunMarks(true));
     EXPECT_EQ(ClockChanges(), (std::vector<std::string>{"clock []", "clock [ 0]", "clock [ 1]", "clock [ 2]",
-                                                         "clock [ 3]", "clock [ 4]", "clock [ 5]", "clock [ 6]"}));
+                                                        "clock [ 3]", "clock [ 4]", "clock [ 5]", "clock [ 6]"}));
     EXPECT_EQ(s.lesson.state.train_x, 1000);
     EXPECT_EQ(s.lesson.state.minutes, 6);
     EXPECT_EQ(s.PictureLeft(Picture::EastTrain), 1000);
@@ -114,12 +113,12 @@ TEST_F(StartRun, LocksAndUnlocksTheControlsInOrderAndFocusesStart) {
         }
         return out;
     }();
-    EXPECT_EQ(switches, (std::vector<std::string>{
-                            "disable ResetButton", "disable EastOption", "disable WestOption", "disable StartButton",
-                            "disable ForwardButton", "disable BackButton", "disable NumberLineBox", "disable TableBox",
-                            "disable ValuesBox", "enable StopButton", "enable NumberLineBox", "enable TableBox",
-                            "enable ValuesBox", "enable StartButton", "enable ResetButton", "enable EastOption",
-                            "enable WestOption", "focus StartButton"}));
+    EXPECT_EQ(switches, (std::vector<std::string>{"disable ResetButton", "disable EastOption", "disable WestOption",
+                                                  "disable StartButton", "disable ForwardButton", "disable BackButton",
+                                                  "disable NumberLineBox", "disable TableBox", "disable ValuesBox",
+                                                  "enable StopButton", "enable NumberLineBox", "enable TableBox",
+                                                  "enable ValuesBox", "enable StartButton", "enable ResetButton",
+                                                  "enable EastOption", "enable WestOption", "focus StartButton"}));
     EXPECT_TRUE(s.Enabled(Control::StopButton)) << "nothing disables stop at the end";
 }
 
@@ -131,13 +130,19 @@ struct FormCase {
 
 TEST_F(StartRun, TheBoxesChooseWhatTheRunDraws) {
     const FormCase cases[] = {
-        {"no values", 1, 0, 0,
-         {"seg 500 210 0 20 0", "print 493 235 [0km]", "seg 600 210 0 20 0", "seg 700 210 0 20 0",
-          "seg 800 210 0 20 0", "seg 900 210 0 20 0"}},
-        {"only the table", 0, 1, 1,
-         {"print 493 310 [0]", "print 493 360 [0]", "print 585 310 [ 1]", "print 585 360 [ 2]",
-          "print 685 310 [ 2]", "print 685 360 [ 4]", "print 785 310 [ 3]", "print 785 360 [ 6]",
-          "print 885 310 [ 4]", "print 885 360 [ 8]"}},
+        {"no values",
+         1,
+         0,
+         0,
+         {"seg 500 210 0 20 0", "print 493 235 [0km]", "seg 600 210 0 20 0", "seg 700 210 0 20 0", "seg 800 210 0 20 0",
+          "seg 900 210 0 20 0"}},
+        {"only the table",
+         0,
+         1,
+         1,
+         {"print 493 310 [0]", "print 493 360 [0]", "print 585 310 [ 1]", "print 585 360 [ 2]", "print 685 310 [ 2]",
+          "print 685 360 [ 4]", "print 785 310 [ 3]", "print 785 360 [ 6]", "print 885 310 [ 4]",
+          "print 885 360 [ 8]"}},
         {"only values: a plain run", 0, 0, 1, {}},
     };
     for (const FormCase& c : cases) {
@@ -204,26 +209,28 @@ TEST_F(StartRun, StopDuringTheApproachOfALaterRunEndsItAtA) {
     EXPECT_EQ(s.PictureLeft(Picture::EastTrain), 377);
     EXPECT_EQ(s.lesson.state.train_x, 378);
     EXPECT_EQ(s.ClockText(), " 0");
-    EXPECT_EQ(Marks(s), (std::vector<std::string>{"seg 500 210 0 20 0", "print 493 235 [0km]",
-                                                   "print 493 310 [0]", "print 493 360 [0]"}));
+    EXPECT_EQ(Marks(s), (std::vector<std::string>{"seg 500 210 0 20 0", "print 493 235 [0km]", "print 493 310 [0]",
+                                                  "print 493 360 [0]"}));
     EXPECT_TRUE(BeamLit());
 }
 
 TEST_F(StartRun, AListPickMidRunResetsTheSceneAndTheRunCarriesOnUnstoppable) {
     Tick(1, 1, 1);
     s.When([&] { return s.lesson.state.train_x == 650; }, [&] { s.PickSpeed(" 3"); });
-    s.When([&] { return s.lesson.state.train_x == 651; }, [&] {
-        EXPECT_EQ(s.ClockText(), " 2");
-        EXPECT_EQ(s.PictureLeft(Picture::EastTrain), 651);
-        s.Click(Control::StopButton);  // disabled by the reset: nothing happens
-    });
+    s.When([&] { return s.lesson.state.train_x == 651; },
+           [&] {
+               EXPECT_EQ(s.ClockText(), " 2");
+               EXPECT_EQ(s.PictureLeft(Picture::EastTrain), 651);
+               s.Click(Control::StopButton);  // disabled by the reset: nothing happens
+           });
     ASSERT_TRUE(s.Click(Control::StartButton));
     const auto reset = std::find(s.log.begin(), s.log.end(), "pick [ 3]");
     ASSERT_NE(reset, s.log.end());
     // After the reset only the marks of minutes 3 and 4 are drawn again.
     std::vector<std::string> after;
     for (auto it = reset; it != s.log.end(); ++it) {
-        if (it->rfind("seg ", 0) == 0 && it->compare(it->size() - 2, 2, " 0") == 0 && it->find(" 210 0 20 ") != std::string::npos) {
+        if (it->rfind("seg ", 0) == 0 && it->compare(it->size() - 2, 2, " 0") == 0 &&
+            it->find(" 210 0 20 ") != std::string::npos) {
             after.push_back(*it);
         }
     }

@@ -115,12 +115,9 @@ struct LimitCase {
 };
 
 const LimitCase kStepMarksCases[] = {
-    {"forward onto 5", East, true, 777, false},
-    {"back onto 5 from 6", East, false, 977, true},
-    {"back onto -5", East, false, -23, false},
-    {"forward onto -5 from -6", East, true, -223, true},
-    {"forward onto 0", East, true, 277, true},
-    {"west forward onto 5", West, true, 100, false},
+    {"forward onto 5", East, true, 777, false},    {"back onto 5 from 6", East, false, 977, true},
+    {"back onto -5", East, false, -23, false},     {"forward onto -5 from -6", East, true, -223, true},
+    {"forward onto 0", East, true, 277, true},     {"west forward onto 5", West, true, 100, false},
     {"west back onto -4", West, false, 800, true},
 };
 
@@ -139,8 +136,8 @@ INSTANTIATE_TEST_SUITE_P(Steps, StepMarks, ::testing::ValuesIn(kStepMarksCases))
 TEST_F(Steps, AStepOntoMinuteZeroDrawsTheGenericMark) {
     StandAt(East, 277);
     ASSERT_TRUE(s.Click(Control::ForwardButton));
-    EXPECT_EQ(Marks(s), (std::vector<std::string>{"seg 500 210 0 20 0", "print 485 235 [ 0km]",
-                                                   "print 485 310 [ 0]", "print 485 360 [ 0]"}));
+    EXPECT_EQ(Marks(s), (std::vector<std::string>{"seg 500 210 0 20 0", "print 485 235 [ 0km]", "print 485 310 [ 0]",
+                                                  "print 485 360 [ 0]"}));
 }
 
 TEST_F(Steps, OnlyTheTickedPartsOfTheMarkAreDrawn) {
@@ -186,10 +183,11 @@ TEST_F(Steps, StopWithoutARunOnlyUnlocksTheStepButtons) {
 
 TEST_F(Steps, StopNestedInAStepLetsTheSameStepRunNestedToTheSameTarget) {
     StandAt(East, 477);
-    s.When([&] { return s.PictureLeft(Picture::EastTrain) == 500; }, [&] {
-        ASSERT_TRUE(s.Click(Control::StopButton));
-        ASSERT_TRUE(s.Click(Control::ForwardButton));  // unlocked again by Stop
-    });
+    s.When([&] { return s.PictureLeft(Picture::EastTrain) == 500; },
+           [&] {
+               ASSERT_TRUE(s.Click(Control::StopButton));
+               ASSERT_TRUE(s.Click(Control::ForwardButton));  // unlocked again by Stop
+           });
     ASSERT_TRUE(s.Click(Control::ForwardButton));
     EXPECT_EQ(s.lesson.state.train_x, 577);
     EXPECT_EQ(s.PictureLeft(Picture::EastTrain), 577);
@@ -199,12 +197,13 @@ TEST_F(Steps, StopNestedInAStepLetsTheSameStepRunNestedToTheSameTarget) {
 TEST_F(Steps, TheOtherStepButtonIsIgnoredWhileAStepMovesTheTrain) {
     StandAt(East, 477);
     bool clicked = false;
-    s.When([&] { return s.PictureLeft(Picture::EastTrain) == 520; }, [&] {
-        ASSERT_TRUE(s.Enabled(Control::BackButton));
-        const std::size_t before = s.log.size();
-        clicked = s.Click(Control::BackButton);
-        EXPECT_EQ(s.log.size(), before + 1) << "only the click itself";
-    });
+    s.When([&] { return s.PictureLeft(Picture::EastTrain) == 520; },
+           [&] {
+               ASSERT_TRUE(s.Enabled(Control::BackButton));
+               const std::size_t before = s.log.size();
+               clicked = s.Click(Control::BackButton);
+               EXPECT_EQ(s.log.size(), before + 1) << "only the click itself";
+           });
     ASSERT_TRUE(s.Click(Control::ForwardButton));
     EXPECT_TRUE(clicked);
     EXPECT_EQ(s.lesson.state.train_x, 577);

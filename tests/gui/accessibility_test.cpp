@@ -1,5 +1,4 @@
 #include <QWidget>
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,10 +15,11 @@ struct Named {
 
 TEST_F(OpenedWindow, EveryControlIsAnnouncedByItsText) {
     const Named controls[] = {
-        {"ResetButton", "初期設定"}, {"StartButton", "スタート"}, {"StopButton", "ストップ"}, {"ForwardButton", "進む"},
-        {"BackButton", "戻る"},     {"ExitButton", "終了"},     {"EastOption", "東へ"},  {"WestOption", "西へ"},
-        {"NumberLineBox", "数直線"},  {"TableBox", "表"},      {"ValuesBox", "数値"},
-        {"ClockBox", "地点Ａを通過してからの時間（分）"},        {"SpeedBox", "分速（km）"},
+        {"ResetButton", "初期設定"}, {"StartButton", "スタート"}, {"StopButton", "ストップ"},
+        {"ForwardButton", "進む"},   {"BackButton", "戻る"},      {"ExitButton", "終了"},
+        {"EastOption", "東へ"},      {"WestOption", "西へ"},      {"NumberLineBox", "数直線"},
+        {"TableBox", "表"},          {"ValuesBox", "数値"},       {"ClockBox", "地点Ａを通過してからの時間（分）"},
+        {"SpeedBox", "分速（km）"},
     };
     for (const Named& c : controls) {
         QWidget* widget = form.element(QString::fromUtf8(c.element));

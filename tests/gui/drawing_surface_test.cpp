@@ -1,12 +1,11 @@
 #include <QFontMetrics>
 #include <QLabel>
-
 #include <gtest/gtest.h>
 
 #include <set>
 
-#include "ui/qt/window_font.h"
 #include "tests/gui/window_fixture.h"
+#include "ui/qt/window_font.h"
 
 namespace hirei {
 namespace {
@@ -49,8 +48,7 @@ TEST_P(SegmentErase, SameSegmentInWhiteLeavesPureWhite) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, SegmentErase,
                          testing::Values(SegmentCase{"Ray", 25, 275, 23, -4}, SegmentCase{"Steep", 300, 250, 3, 40},
-                                         SegmentCase{"Axis", 0, 220, 1000, 0},
-                                         SegmentCase{"Tick", 600, 210, 0, 20},
+                                         SegmentCase{"Axis", 0, 220, 1000, 0}, SegmentCase{"Tick", 600, 210, 0, 20},
                                          SegmentCase{"Fractional", 100.4f, 300.6f, 30.3f, 7.7f}),
                          [](const testing::TestParamInfo<SegmentCase>& info) { return std::string(info.param.name); });
 
@@ -138,8 +136,8 @@ TEST_F(PrintedText, GlyphsStartAtThePrintPositionInBlackOnly) {
 TEST_F(PrintedText, PaintsOnlyGlyphsOverWhatLiesBeneath) {
     const QRect cell = Cell("0km");
     for (int y = cell.top(); y <= cell.bottom(); ++y) {
-        form.port().Segment(static_cast<float>(cell.left()), static_cast<float>(y),
-                               static_cast<float>(cell.width()), 0, Colour::Yellow);
+        form.port().Segment(static_cast<float>(cell.left()), static_cast<float>(y), static_cast<float>(cell.width()), 0,
+                            Colour::Yellow);
     }
     form.port().Print(kX, kY, "0km");
     const QImage shown = Grab(cell);

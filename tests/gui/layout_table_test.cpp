@@ -5,7 +5,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
-
 #include <gtest/gtest.h>
 
 #include "tests/gui/window_fixture.h"
@@ -53,40 +52,41 @@ TEST_P(ControlLayout, StandsAtItsPlaceWithItsFontAndText) {
     EXPECT_FALSE(ShownText(widget).contains(u'&')) << "no access keys";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, ControlLayout,
-    testing::Values(ControlRow{"ResetButton", "初期設定", {32, 424, 81, 33}, 12, false},
-                    ControlRow{"StartButton", "スタート", {152, 432, 81, 49}, 12, false},
-                    ControlRow{"EastOption", "東へ", {24, 464, 49, 25}, 12, false},
-                    ControlRow{"WestOption", "西へ", {72, 464, 49, 25}, 12, false},
-                    ControlRow{"EastEndLabel", "東", {976, 104, 27, 27}, 27, false},
-                    ControlRow{"WestEndLabel", "西", {0, 104, 27, 27}, 27, false},
-                    ControlRow{"PointALabel", "Ａ", {490, 104, 19, 27}, 27, false},
-                    ControlRow{"NumberLineBox", "数直線", {264, 432, 81, 25}, 16, false},
-                    ControlRow{"TableBox", "表", {264, 456, 129, 25}, 16, false},
-                    ControlRow{"ClockCaption", "地点Ａを通過してから", {432, 8, 154, 16}, 16, true},
-                    ControlRow{"ClockBox", "", {488, 32, 41, 36}, 27, false},
-                    ControlRow{"MinutesCaption", "分後", {544, 48, 34, 16}, 16, true},
-                    ControlRow{"StopButton", "ストップ", {408, 448, 57, 33}, 12, false},
-                    ControlRow{"ForwardButton", "進む", {560, 448, 49, 33}, 12, false},
-                    ControlRow{"BackButton", "戻る", {504, 448, 49, 33}, 12, false},
-                    ControlRow{"SpeedBox", " 2", {224, 80, 49, 24}, 16, false},
-                    ControlRow{"SpeedCaption", "分速", {176, 80, 52, 21}, 21, true},
-                    ControlRow{"KmCaption", "ｋｍ", {280, 83, 27, 16}, 16, true},
-                    ControlRow{"ExitButton", "終了", {912, 432, 65, 49}, 12, false},
-                    ControlRow{"DirectionLabel", "東へ", {120, 80, 44, 21}, 21, true},
-                    ControlRow{"ValuesBox", "数値", {344, 432, 49, 25}, 12, false}),
-    [](const testing::TestParamInfo<ControlRow>& info) {
-        std::string name = info.param.name;
-        std::erase_if(name, [](char c) { return c == '(' || c == ')'; });
-        return name;
-    });
+INSTANTIATE_TEST_SUITE_P(Table, ControlLayout,
+                         testing::Values(ControlRow{"ResetButton", "初期設定", {32, 424, 81, 33}, 12, false},
+                                         ControlRow{"StartButton", "スタート", {152, 432, 81, 49}, 12, false},
+                                         ControlRow{"EastOption", "東へ", {24, 464, 49, 25}, 12, false},
+                                         ControlRow{"WestOption", "西へ", {72, 464, 49, 25}, 12, false},
+                                         ControlRow{"EastEndLabel", "東", {976, 104, 27, 27}, 27, false},
+                                         ControlRow{"WestEndLabel", "西", {0, 104, 27, 27}, 27, false},
+                                         ControlRow{"PointALabel", "Ａ", {490, 104, 19, 27}, 27, false},
+                                         ControlRow{"NumberLineBox", "数直線", {264, 432, 81, 25}, 16, false},
+                                         ControlRow{"TableBox", "表", {264, 456, 129, 25}, 16, false},
+                                         ControlRow{
+                                             "ClockCaption", "地点Ａを通過してから", {432, 8, 154, 16}, 16, true},
+                                         ControlRow{"ClockBox", "", {488, 32, 41, 36}, 27, false},
+                                         ControlRow{"MinutesCaption", "分後", {544, 48, 34, 16}, 16, true},
+                                         ControlRow{"StopButton", "ストップ", {408, 448, 57, 33}, 12, false},
+                                         ControlRow{"ForwardButton", "進む", {560, 448, 49, 33}, 12, false},
+                                         ControlRow{"BackButton", "戻る", {504, 448, 49, 33}, 12, false},
+                                         ControlRow{"SpeedBox", " 2", {224, 80, 49, 24}, 16, false},
+                                         ControlRow{"SpeedCaption", "分速", {176, 80, 52, 21}, 21, true},
+                                         ControlRow{"KmCaption", "ｋｍ", {280, 83, 27, 16}, 16, true},
+                                         ControlRow{"ExitButton", "終了", {912, 432, 65, 49}, 12, false},
+                                         ControlRow{"DirectionLabel", "東へ", {120, 80, 44, 21}, 21, true},
+                                         ControlRow{"ValuesBox", "数値", {344, 432, 49, 25}, 12, false}),
+                         [](const testing::TestParamInfo<ControlRow>& info) {
+                             std::string name = info.param.name;
+                             std::erase_if(name, [](char c) { return c == '(' || c == ')'; });
+                             return name;
+                         });
 
 TEST_F(OpenedWindow, DecorationsStandAtTheirPlaces) {
     const std::pair<const char*, QRect> rows[] = {
-        {"PointADot", {490, 188, 17, 10}},  {"ResetPanel", {16, 416, 113, 81}}, {"RunPanel", {136, 416, 505, 81}},
-        {"BoardPanel", {248, 424, 377, 65}}, {"ExitPanel", {904, 416, 81, 81}}, {"Track", {0, 191, 1000, 3}},
-        {"Sky", {0, 0, 423, 71}},     {"Town", {592, 8, 380, 118}},
+        {"PointADot", {490, 188, 17, 10}}, {"ResetPanel", {16, 416, 113, 81}},
+        {"RunPanel", {136, 416, 505, 81}}, {"BoardPanel", {248, 424, 377, 65}},
+        {"ExitPanel", {904, 416, 81, 81}}, {"Track", {0, 191, 1000, 3}},
+        {"Sky", {0, 0, 423, 71}},          {"Town", {592, 8, 380, 118}},
     };
     for (const auto& [name, geometry] : rows) {
         QWidget* widget = form.element(QString::fromLatin1(name));
@@ -144,9 +144,9 @@ TEST_F(OpenedWindow, StartsWithTheLayoutValues) {
 // Tab walks the focusable controls in the order of their tab indexes;
 // labels never take the focus.
 TEST_F(OpenedWindow, FocusChainFollowsTheTabIndexes) {
-    const QStringList expected = {"ResetButton", "StartButton", "EastOption", "WestOption", "NumberLineBox",
-                                  "TableBox", "ClockBox",    "StopButton",   "ForwardButton",   "BackButton",
-                                  "SpeedBox",   "ExitButton", "ValuesBox"};
+    const QStringList expected = {"ResetButton", "StartButton", "EastOption", "WestOption",    "NumberLineBox",
+                                  "TableBox",    "ClockBox",    "StopButton", "ForwardButton", "BackButton",
+                                  "SpeedBox",    "ExitButton",  "ValuesBox"};
     QStringList chain;
     QWidget* widget = form.element("ResetButton");
     do {

@@ -1,9 +1,8 @@
-#include <QApplication>
-
-#include <gtest/gtest.h>
-
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <QApplication>
+#include <gtest/gtest.h>
 
 #include "ui/qt/application_setup.h"
 

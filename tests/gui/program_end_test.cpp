@@ -3,7 +3,6 @@
 #include <QLineEdit>
 #include <QTest>
 #include <QTimer>
-
 #include <gtest/gtest.h>
 
 #include <cstdlib>

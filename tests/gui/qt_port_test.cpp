@@ -4,7 +4,6 @@
 #include <QLineEdit>
 #include <QTest>
 #include <QTimer>
-
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -34,12 +33,18 @@ TEST_F(OpenedWindow, ControlsAreReachedByTheirNames) {
         Control control;
         const char* name;
     };
-    const Row rows[] = {{Control::ResetButton, "ResetButton"},   {Control::StartButton, "StartButton"},
-                        {Control::StopButton, "StopButton"},   {Control::ForwardButton, "ForwardButton"},
-                        {Control::BackButton, "BackButton"},   {Control::ExitButton, "ExitButton"},
-                        {Control::EastOption, "EastOption"}, {Control::WestOption, "WestOption"},
-                        {Control::NumberLineBox, "NumberLineBox"},   {Control::TableBox, "TableBox"},
-                        {Control::ValuesBox, "ValuesBox"},        {Control::SpeedBox, "SpeedBox"},
+    const Row rows[] = {{Control::ResetButton, "ResetButton"},
+                        {Control::StartButton, "StartButton"},
+                        {Control::StopButton, "StopButton"},
+                        {Control::ForwardButton, "ForwardButton"},
+                        {Control::BackButton, "BackButton"},
+                        {Control::ExitButton, "ExitButton"},
+                        {Control::EastOption, "EastOption"},
+                        {Control::WestOption, "WestOption"},
+                        {Control::NumberLineBox, "NumberLineBox"},
+                        {Control::TableBox, "TableBox"},
+                        {Control::ValuesBox, "ValuesBox"},
+                        {Control::SpeedBox, "SpeedBox"},
                         {Control::ClockBox, "ClockBox"}};
     for (const Row& row : rows) {
         QWidget* widget = form.element(QString::fromUtf8(row.name));
@@ -53,7 +58,8 @@ TEST_F(OpenedWindow, ControlsAreReachedByTheirNames) {
 }
 
 TEST_F(OpenedWindow, CheckBoxValuesFollowTheTicks) {
-    for (auto [box, name] : {std::pair{Control::NumberLineBox, "NumberLineBox"}, {Control::TableBox, "TableBox"},
+    for (auto [box, name] : {std::pair{Control::NumberLineBox, "NumberLineBox"},
+                             {Control::TableBox, "TableBox"},
                              {Control::ValuesBox, "ValuesBox"}}) {
         auto* widget = Element<QAbstractButton>(name);
         EXPECT_EQ(form.port().CheckValue(box), 0) << name;
@@ -149,9 +155,7 @@ TEST_F(ProgramEnd, EndProgramExitsWithStatusZero) {
     EXPECT_EXIT(form.port().EndProgram(), testing::ExitedWithCode(0), "");
 }
 
-TEST_F(ProgramEnd, CloseBoxExitsWithStatusZero) {
-    EXPECT_EXIT(form.close(), testing::ExitedWithCode(0), "");
-}
+TEST_F(ProgramEnd, CloseBoxExitsWithStatusZero) { EXPECT_EXIT(form.close(), testing::ExitedWithCode(0), ""); }
 
 // Closing or the exit button in the middle of a board run, from inside the
 // run's nested pumps.

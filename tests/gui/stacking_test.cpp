@@ -1,7 +1,6 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QRegion>
-
 #include <gtest/gtest.h>
 
 #include <iterator>
@@ -12,11 +11,11 @@
 namespace hirei {
 namespace {
 
-const char* const kControlNames[] = {"ResetButton", "StartButton", "EastOption", "WestOption", "NumberLineBox",
-                                     "TableBox", "ClockBox",    "StopButton",   "ForwardButton",   "BackButton",
-                                     "SpeedBox",   "ExitButton", "ValuesBox"};
-const char* const kLabelNames[] = {"EastEndLabel", "WestEndLabel", "PointALabel", "ClockCaption",
-                                   "MinutesCaption",    "SpeedCaption",    "KmCaption",    "DirectionLabel"};
+const char* const kControlNames[] = {"ResetButton", "StartButton", "EastOption", "WestOption",    "NumberLineBox",
+                                     "TableBox",    "ClockBox",    "StopButton", "ForwardButton", "BackButton",
+                                     "SpeedBox",    "ExitButton",  "ValuesBox"};
+const char* const kLabelNames[] = {"EastEndLabel",   "WestEndLabel", "PointALabel", "ClockCaption",
+                                   "MinutesCaption", "SpeedCaption", "KmCaption",   "DirectionLabel"};
 
 // Controls and labels are not covered by any label, shape, the track or a
 // picture: inside their box, away from the rounded corners and from the
@@ -55,10 +54,10 @@ struct PanelPixel {
 
 TEST_F(OpenedWindow, PanelsShowTheirFillAndBorderWithTheBoardPanelOverTheRunPanel) {
     const PanelPixel pixels[] = {
-        {16, 416, {128, 128, 0}}, {128, 496, {128, 128, 0}}, {20, 420, {192, 192, 0}},   // ResetPanel
-        {136, 416, {0, 128, 0}},  {640, 496, {0, 128, 0}},   {140, 420, {0, 128, 128}},  // RunPanel
+        {16, 416, {128, 128, 0}},  {128, 496, {128, 128, 0}}, {20, 420, {192, 192, 0}},   // ResetPanel
+        {136, 416, {0, 128, 0}},   {640, 496, {0, 128, 0}},   {140, 420, {0, 128, 128}},  // RunPanel
         {248, 424, {0, 192, 192}}, {624, 488, {0, 192, 192}}, {620, 430, {0, 0, 128}},    // BoardPanel
-        {904, 416, {192, 0, 0}},  {984, 496, {192, 0, 0}},   {908, 420, {128, 64, 64}},  // ExitPanel
+        {904, 416, {192, 0, 0}},   {984, 496, {192, 0, 0}},   {908, 420, {128, 64, 64}},  // ExitPanel
     };
     for (const PanelPixel& p : pixels) {
         EXPECT_EQ(Pixel(p.x, p.y), p.colour) << p.x << "," << p.y;

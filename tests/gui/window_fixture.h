@@ -8,7 +8,6 @@
 #include <QRect>
 #include <QTest>
 #include <QWidget>
-
 #include <gtest/gtest.h>
 
 #include "ui/qt/lesson_window.h"

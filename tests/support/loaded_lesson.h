@@ -18,8 +18,8 @@ inline void Load(RecordingPort& s) {
 inline std::vector<std::string> Marks(const RecordingPort& s) {
     std::vector<std::string> out;
     for (const std::string& entry : s.log) {
-        const bool black_segment = entry.rfind("seg ", 0) == 0 && entry.size() > 2 &&
-                                   entry.compare(entry.size() - 2, 2, " 0") == 0;
+        const bool black_segment =
+            entry.rfind("seg ", 0) == 0 && entry.size() > 2 && entry.compare(entry.size() - 2, 2, " 0") == 0;
         if (black_segment || entry.rfind("print ", 0) == 0) out.push_back(entry);
     }
     return out;

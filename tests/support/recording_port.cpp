@@ -63,8 +63,9 @@ void RecordingPort::Segment(float x, float y, float dx, float dy, Colour colour)
     if (std::abs(dx) >= 23 && std::abs(dx) <= 25) {
         ray_colour_[std::lround(x) * 10000 + std::lround(y)] = colour;
     }
-    if (Logging()) Record("seg " + Number(x) + " " + Number(y) + " " + Number(dx) + " " + Number(dy) + " " +
-                  std::to_string(static_cast<int>(colour)));
+    if (Logging())
+        Record("seg " + Number(x) + " " + Number(y) + " " + Number(dx) + " " + Number(dy) + " " +
+               std::to_string(static_cast<int>(colour)));
 }
 
 void RecordingPort::Print(float x, float y, const std::string& text) {

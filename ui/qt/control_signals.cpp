@@ -13,9 +13,9 @@ namespace hirei {
 void ConnectControls(const WindowControls& w, Lesson& lesson) {
     const auto report = [&lesson](Control control) { return [&lesson, control] { Dispatch(lesson, control); }; };
     const std::pair<QPushButton*, Control> buttons[] = {
-        {w.reset_button, Control::ResetButton},     {w.start_button, Control::StartButton},
-        {w.stop_button, Control::StopButton},       {w.forward_button, Control::ForwardButton},
-        {w.back_button, Control::BackButton},       {w.exit_button, Control::ExitButton},
+        {w.reset_button, Control::ResetButton}, {w.start_button, Control::StartButton},
+        {w.stop_button, Control::StopButton},   {w.forward_button, Control::ForwardButton},
+        {w.back_button, Control::BackButton},   {w.exit_button, Control::ExitButton},
     };
     for (const auto& [button, control] : buttons) QObject::connect(button, &QPushButton::clicked, report(control));
     for (const auto& [option, control] :

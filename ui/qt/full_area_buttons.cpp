@@ -2,12 +2,8 @@
 
 namespace hirei {
 
-bool FullAreaCheckBox::hitButton(const QPoint& pos) const {
-    return rect().contains(pos);
-}
+bool FullAreaCheckBox::hitButton(const QPoint& pos) const { return rect().contains(pos); }
 
-bool FullAreaRadioButton::hitButton(const QPoint& pos) const {
-    return rect().contains(pos);
-}
+bool FullAreaRadioButton::hitButton(const QPoint& pos) const { return rect().contains(pos); }
 
 }  // namespace hirei

@@ -9,7 +9,8 @@
 
 namespace hirei {
 
-LessonWindow::LessonWindow() : drawing_(kClientWidth, kClientHeight), widgets_(BuildWindowLayout(*this)), port_(*this), lesson_{port_, {}} {
+LessonWindow::LessonWindow()
+    : drawing_(kClientWidth, kClientHeight), widgets_(BuildWindowLayout(*this)), port_(*this), lesson_{port_, {}} {
     setObjectName(QStringLiteral("LessonWindow"));
     // The client area's corner; the layout is fixed, so resizing moves and
     // scales nothing.
@@ -33,8 +34,6 @@ void LessonWindow::paintEvent(QPaintEvent* event) {
     painter.drawImage(drawn.topLeft(), drawing_.image(), drawn);
 }
 
-void LessonWindow::closeEvent(QCloseEvent*) {
-    EndProgramNow();
-}
+void LessonWindow::closeEvent(QCloseEvent*) { EndProgramNow(); }
 
 }  // namespace hirei

@@ -6,12 +6,9 @@ namespace hirei {
 
 QRgb PaletteRgb(Colour colour) {
     switch (colour) {
-    case Colour::Yellow:
-        return qRgb(255, 255, 0);
-    case Colour::White:
-        return qRgb(255, 255, 255);
-    case Colour::Black:
-        break;
+        case Colour::Yellow: return qRgb(255, 255, 0);
+        case Colour::White: return qRgb(255, 255, 255);
+        case Colour::Black: break;
     }
     return qRgb(0, 0, 0);
 }

@@ -6,9 +6,7 @@
 
 namespace hirei {
 
-PointDot::PointDot(QWidget* parent) : QWidget(parent) {
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-}
+PointDot::PointDot(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_TransparentForMouseEvents); }
 
 void PointDot::paintEvent(QPaintEvent*) {
     constexpr int kDiameter = 10;

@@ -1,8 +1,8 @@
 #include "ui/qt/qt_port.h"
 
+#include <QBasicTimer>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QBasicTimer>
 #include <QCoreApplication>
 #include <QFontMetrics>
 #include <QLabel>
@@ -44,13 +44,9 @@ void QtPort::Print(float x, float y, const std::string& text) {
     }
 }
 
-float QtPort::PictureLeft(Picture picture) const {
-    return static_cast<float>(window_.widgets().picture(picture)->x());
-}
+float QtPort::PictureLeft(Picture picture) const { return static_cast<float>(window_.widgets().picture(picture)->x()); }
 
-float QtPort::PictureTop(Picture picture) const {
-    return static_cast<float>(window_.widgets().picture(picture)->y());
-}
+float QtPort::PictureTop(Picture picture) const { return static_cast<float>(window_.widgets().picture(picture)->y()); }
 
 void QtPort::SetPictureLeft(Picture picture, float left) {
     QLabel* label = window_.widgets().picture(picture);
@@ -62,34 +58,24 @@ void QtPort::SetPictureTop(Picture picture, float top) {
     label->move(label->x(), WholePixel(top));
 }
 
-void QtPort::SetEnabled(Control control, bool enabled) {
-    window_.widgets().control(control)->setEnabled(enabled);
-}
+void QtPort::SetEnabled(Control control, bool enabled) { window_.widgets().control(control)->setEnabled(enabled); }
 
-void QtPort::SetFocus(Control control) {
-    window_.widgets().control(control)->setFocus(Qt::OtherFocusReason);
-}
+void QtPort::SetFocus(Control control) { window_.widgets().control(control)->setFocus(Qt::OtherFocusReason); }
 
 int QtPort::CheckValue(Control box) const {
     const auto* check = qobject_cast<const QCheckBox*>(window_.widgets().control(box));
     return check != nullptr && check->isChecked() ? 1 : 0;
 }
 
-bool QtPort::IsEnabled(Control control) const {
-    return window_.widgets().control(control)->isEnabled();
-}
+bool QtPort::IsEnabled(Control control) const { return window_.widgets().control(control)->isEnabled(); }
 
 Direction QtPort::SelectedDirection() const {
     return window_.widgets().east_option->isChecked() ? Direction::East : Direction::West;
 }
 
-std::string QtPort::SpeedText() const {
-    return window_.widgets().speed_box->currentText().toStdString();
-}
+std::string QtPort::SpeedText() const { return window_.widgets().speed_box->currentText().toStdString(); }
 
-void QtPort::SetClockText(const std::string& text) {
-    window_.widgets().clock_box->setText(FromUtf8(text));
-}
+void QtPort::SetClockText(const std::string& text) { window_.widgets().clock_box->setText(FromUtf8(text)); }
 
 void QtPort::SetDirectionLabel(const std::string& text) {
     QLabel* label = window_.widgets().direction_label;
@@ -101,13 +87,9 @@ void QtPort::SetDirectionLabel(const std::string& text) {
     label->resize(metrics.horizontalAdvance(label->text()) + room, label->height());
 }
 
-void QtPort::SetTitle(const std::string& text) {
-    window_.setWindowTitle(FromUtf8(text));
-}
+void QtPort::SetTitle(const std::string& text) { window_.setWindowTitle(FromUtf8(text)); }
 
-void QtPort::PumpEvents() {
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
-}
+void QtPort::PumpEvents() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
 
 void QtPort::PumpEventsUntil(double deadline_ms) {
     const double remaining = deadline_ms - NowMs();
@@ -127,9 +109,7 @@ void QtPort::PumpEventsUntil(double deadline_ms) {
     }
 }
 
-void QtPort::EndProgram() {
-    EndProgramNow();
-}
+void QtPort::EndProgram() { EndProgramNow(); }
 
 double QtPort::NowMs() const {
     const auto since = std::chrono::steady_clock::now().time_since_epoch();

@@ -8,9 +8,9 @@ QFont WindowFont(int pixelSize, bool bold) {
     QFont font;
     // The layout was made for the first face; the others are gothic faces
     // of the same kind that Linux desktops carry.
-    font.setFamilies({QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic"),
-                      QStringLiteral("IPA Pゴシック"), QStringLiteral("Noto Sans CJK JP"),
-                      QStringLiteral("VL PGothic"), QStringLiteral("TakaoPGothic")});
+    font.setFamilies({QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic"), QStringLiteral("IPA Pゴシック"),
+                      QStringLiteral("Noto Sans CJK JP"), QStringLiteral("VL PGothic"),
+                      QStringLiteral("TakaoPGothic")});
     font.setPixelSize(pixelSize);
     font.setBold(bold);
     return font;

@@ -174,7 +174,7 @@ WindowControls BuildWindowLayout(QWidget& form) {
     w.speed_box->setInsertPolicy(QComboBox::NoInsert);
     w.speed_box->setCompleter(nullptr);
     w.speed_box->addItems({QStringLiteral(" 1"), QStringLiteral(" 2"), QStringLiteral(" 3"), QStringLiteral(" 4"),
-                        QStringLiteral(" 5"), QStringLiteral("10"), QStringLiteral("20")});
+                           QStringLiteral(" 5"), QStringLiteral("10"), QStringLiteral("20")});
     w.speed_box->setCurrentIndex(1);
     w.exit_button = PushButton(form, "ExitButton", "終了", {912, 432, 65, 49});
     w.values_box = CheckBox(form, "ValuesBox", "数値", {344, 432, 49, 25}, k9pt);
@@ -191,15 +191,17 @@ WindowControls BuildWindowLayout(QWidget& form) {
 
     w.east_option->setChecked(true);
 
-    for (QWidget* element : {board, sky, town, static_cast<QWidget*>(w.east_train), static_cast<QWidget*>(w.west_train),
-                             track, east_end_label, west_end_label, point_a_label, static_cast<QWidget*>(point_a_dot), clock_caption, minutes_caption,
-                             speed_caption, km_caption, static_cast<QWidget*>(w.direction_label), reset_panel, run_panel, board_panel, exit_panel}) {
+    for (QWidget* element :
+         {board, sky, town, static_cast<QWidget*>(w.east_train), static_cast<QWidget*>(w.west_train), track,
+          east_end_label, west_end_label, point_a_label, static_cast<QWidget*>(point_a_dot), clock_caption,
+          minutes_caption, speed_caption, km_caption, static_cast<QWidget*>(w.direction_label), reset_panel, run_panel,
+          board_panel, exit_panel}) {
         element->raise();
     }
 
-    const QList<QWidget*> tabOrder = {w.reset_button, w.start_button, w.east_option, w.west_option, w.number_line_box,
-                                      w.table_box,  w.clock_box,      w.stop_button, w.forward_button, w.back_button,
-                                      w.speed_box,     w.exit_button, w.values_box};
+    const QList<QWidget*> tabOrder = {
+        w.reset_button, w.start_button,   w.east_option, w.west_option, w.number_line_box, w.table_box, w.clock_box,
+        w.stop_button,  w.forward_button, w.back_button, w.speed_box,   w.exit_button,     w.values_box};
     for (QWidget* control : tabOrder) {
         control->raise();
     }
