@@ -1,0 +1,40 @@
+#include "core/stage_scale.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace hirei {
+namespace {
+
+constexpr std::array<double, 6> kZoomSteps = {1.0, 1.25, 1.5, 2.0, 2.5, 3.0};
+// Factors this close count as equal, so that 1.2500001 is on the step.
+constexpr double kSameFactor = 1e-6;
+
+}  // namespace
+
+double ClampZoom(double factor) {
+    if (!std::isfinite(factor)) return 1.0;
+    return std::clamp(factor, kSmallestZoom, kLargestZoom);
+}
+
+double ZoomIn(double factor) {
+    for (double step : kZoomSteps) {
+        if (step > factor + kSameFactor) return step;
+    }
+    return std::max(ClampZoom(factor), kZoomSteps.back());
+}
+
+double ZoomOut(double factor) {
+    for (auto it = kZoomSteps.rbegin(); it != kZoomSteps.rend(); ++it) {
+        if (*it < factor - kSameFactor) return *it;
+    }
+    return std::min(ClampZoom(factor), kZoomSteps.front());
+}
+
+StageFit FitStage(double screen_width, double screen_height) {
+    const double factor = ClampZoom(std::min(screen_width / kStageWidth, screen_height / kStageHeight));
+    return {factor, (screen_width - kStageWidth * factor) / 2, (screen_height - kStageHeight * factor) / 2};
+}
+
+}  // namespace hirei

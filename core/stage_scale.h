@@ -1,0 +1,27 @@
+#pragma once
+
+namespace hirei {
+
+// The stage: the lesson's own 1000 x 509 pixels, shown at a zoom factor.
+inline constexpr int kStageWidth = 1000;
+inline constexpr int kStageHeight = 509;
+inline constexpr double kSmallestZoom = 0.5;
+inline constexpr double kLargestZoom = 4.0;
+
+// A zoom factor kept inside the range the stage can be shown at; anything
+// that is not a number gives 1.
+double ClampZoom(double factor);
+// The zoom steps of the keys: 100, 125, 150, 200, 250 and 300 %. From any
+// factor, the next step above or below it.
+double ZoomIn(double factor);
+double ZoomOut(double factor);
+// The largest factor at which the stage fits a screen of the given size,
+// aspect kept, and the stage's place centred on it.
+struct StageFit {
+    double factor;
+    double left;
+    double top;
+};
+StageFit FitStage(double screen_width, double screen_height);
+
+}  // namespace hirei

@@ -1,0 +1,44 @@
+#include "core/stage_scale.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+namespace hirei {
+namespace {
+
+TEST(StageScale, ZoomStepsFromAnyFactor) {
+    const struct {
+        double from, in, out;
+    } cases[] = {
+        {1.0, 1.25, 1.0}, {1.25, 1.5, 1.0}, {1.5, 2.0, 1.25}, {2.0, 2.5, 1.5},         {3.0, 3.0, 2.5},
+        {1.92, 2.0, 1.5}, {0.5, 1.0, 0.5},  {4.0, 4.0, 3.0},  {1.25 + 1e-9, 1.5, 1.0},
+    };
+    for (const auto& c : cases) {
+        EXPECT_DOUBLE_EQ(ZoomIn(c.from), c.in) << c.from;
+        EXPECT_DOUBLE_EQ(ZoomOut(c.from), c.out) << c.from;
+    }
+}
+
+TEST(StageScale, FactorsOutsideTheRangeAreClamped) {
+    EXPECT_DOUBLE_EQ(ClampZoom(0.1), 0.5);
+    EXPECT_DOUBLE_EQ(ClampZoom(9), 4.0);
+    EXPECT_DOUBLE_EQ(ClampZoom(std::numeric_limits<double>::quiet_NaN()), 1.0);
+    EXPECT_DOUBLE_EQ(ClampZoom(std::numeric_limits<double>::infinity()), 1.0);
+}
+
+TEST(StageScale, FullScreenFitsTheWidthOfAWideScreenCentredVertically) {
+    const StageFit hd = FitStage(1920, 1080);
+    EXPECT_DOUBLE_EQ(hd.factor, 1.92);
+    EXPECT_DOUBLE_EQ(hd.left, 0);
+    EXPECT_EQ(std::floor(hd.top), 51);
+    // A tall screen fits the height and centres across.
+    const StageFit tall = FitStage(1000, 400);
+    EXPECT_DOUBLE_EQ(tall.factor, 400.0 / 509);
+    EXPECT_GT(tall.left, 0);
+    EXPECT_DOUBLE_EQ(tall.top, 0);
+}
+
+}  // namespace
+}  // namespace hirei
