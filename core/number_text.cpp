@@ -1,15 +1,14 @@
 #include "core/number_text.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <iterator>
 #include <limits>
 #include <string>
 #include <string_view>
-#include <system_error>
 
 // Choices the reading and printing rules leave open:
 // - Carriage returns are dropped along with blanks, tabs and line feeds, so a
@@ -62,18 +61,15 @@ std::size_t CountLeading(std::string_view text, bool (*accepts)(char)) {
     return count;
 }
 
-// Hex digits of a whole number; from_chars rounds them correctly however many
-// there are.
+// Hex digits of a whole number; strtod rounds them correctly however many
+// there are, and a hex text has no radix character for the locale to change.
 double ReadHexDigits(std::string_view digits) {
     if (digits.empty()) {
         return 0.0;
     }
-    double value = 0.0;
-    const auto result = std::from_chars(digits.data(), digits.data() + digits.size(), value, std::chars_format::hex);
-    if (result.ec == std::errc::result_out_of_range) {
-        return std::numeric_limits<double>::max();
-    }
-    return value;
+    const std::string text = "0x" + std::string(digits);
+    const double value = std::strtod(text.c_str(), nullptr);
+    return std::isinf(value) ? std::numeric_limits<double>::max() : value;
 }
 
 // Octal digits carry three bits each; regrouped by four they become hex digits,
@@ -134,13 +130,14 @@ double ScaledDigits(std::string_view significant, std::int64_t powerOfTen) {
     if (order < kUnderflowOrder) {
         return 0.0;
     }
+    // Digits and a power of ten with no point: strtod reads that alike in
+    // every locale, correctly rounded.
     std::string normalized(significant);
     normalized += 'e';
     normalized += std::to_string(powerOfTen);
-    double value = 0.0;
-    const auto result = std::from_chars(normalized.data(), normalized.data() + normalized.size(), value);
-    if (result.ec == std::errc::result_out_of_range) {
-        return order > 0 ? std::numeric_limits<double>::max() : 0.0;
+    const double value = std::strtod(normalized.c_str(), nullptr);
+    if (std::isinf(value)) {
+        return std::numeric_limits<double>::max();
     }
     return value;
 }
@@ -231,23 +228,17 @@ std::string NumberText(double value) {
         return sign + "0";
     }
     // Scientific form rounds to the significant digits once, correctly, and
-    // tells the exponent of the rounded value: "d.dddddddddddddde+XX".
-    char buffer[32];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific,
-                                   kSignificantDigits - 1)
-                         .ptr;
-    const std::string_view scientific(buffer, static_cast<std::size_t>(end - buffer));
+    // tells the exponent of the rounded value: "d.dddddddddddddde+XX". The
+    // locale may print any radix character, so only the digits are kept.
+    char buffer[40];
+    std::snprintf(buffer, sizeof buffer, "%.*e", kSignificantDigits - 1, std::fabs(value));
+    const std::string_view scientific(buffer);
     const std::size_t exponentMark = scientific.find('e');
-    std::string digits(1, scientific[0]);
-    digits.append(scientific.substr(2, exponentMark - 2));
+    std::string digits;
+    std::copy_if(scientific.begin(), scientific.begin() + static_cast<std::ptrdiff_t>(exponentMark),
+                 std::back_inserter(digits), IsDecimalDigit);
     digits.erase(digits.find_last_not_of('0') + 1);
-
-    std::string_view exponentText = scientific.substr(exponentMark + 1);
-    if (exponentText.front() == '+') {
-        exponentText.remove_prefix(1);
-    }
-    int exponent = 0;
-    std::from_chars(exponentText.data(), exponentText.data() + exponentText.size(), exponent);
+    const int exponent = std::atoi(buffer + exponentMark + 1);
 
     if (exponent < kSmallestPositionalExponent || exponent >= kSignificantDigits) {
         return sign + ExponentForm(digits, exponent);
