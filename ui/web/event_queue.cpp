@@ -1,0 +1,97 @@
+#include "ui/web/event_queue.h"
+
+#include <emscripten.h>
+
+#include <cstdlib>
+
+using emscripten::val;
+
+// A wait is resumed through a MessageChannel task, never straight from the
+// timer callback or inside an event dispatch: Chromium clamps timers set
+// from timer callbacks nested five deep to 4 ms, and a click's own default
+// action is undone after its listeners when it is cancelled, which would
+// undo a tick the program applied from inside the dispatch.
+// clang-format off
+EM_JS(void, InstallQueueJs, (), {
+    Module.events = [];
+    Module.wake = null;
+    Module.keyRule = { taken: {}, every: false };
+    const channel = new MessageChannel();
+    let resumeNext = null;
+    channel.port1.onmessage = () => {
+        const resume = resumeNext;
+        resumeNext = null;
+        resume();
+    };
+    Module.resumeSoon = (resume) => {
+        resumeNext = resume;
+        channel.port2.postMessage(0);
+    };
+    Module.queue = (event) => {
+        if (event.type === "keydown") {
+            const focus = (event.target.dataset && event.target.dataset.keys) || "other";
+            const key = event.key.length === 1 ? event.key.toLowerCase() : event.key;
+            event.hireiKey = (event.ctrlKey ? "Ctrl+" : "") + key;
+            event.hireiFocus = focus;
+            const taken = Module.keyRule.taken[focus] || [];
+            if (!Module.keyRule.every && !taken.includes(event.hireiKey)) return;
+        }
+        // The program applies a click's change itself when it takes the click.
+        if (event.type === "keydown" || event.type === "click") event.preventDefault();
+        Module.events.push(event);
+        if (Module.wake) Module.wake();
+    };
+});
+// clang-format on
+
+// clang-format off
+EM_ASYNC_JS(void, SuspendUntilJs, (double deadline), {
+    if (Module.events.length > 0) return;
+    await new Promise((resolve) => {
+        let timer = 0;
+        Module.wake = () => {
+            clearTimeout(timer);
+            Module.wake = null;
+            Module.resumeSoon(resolve);
+        };
+        if (deadline !== Infinity) timer = setTimeout(Module.wake, Math.max(0, deadline - performance.now()));
+    });
+});
+// clang-format on
+
+// clang-format off
+EM_ASYNC_JS(void, YieldJs, (), { await new Promise((resolve) => Module.resumeSoon(resolve)); });
+// clang-format on
+
+// clang-format off
+EM_ASYNC_JS(void, SuspendForEverJs, (), { await new Promise(() => {}); });
+// clang-format on
+
+namespace hirei::web {
+
+void InstallEventQueue() { InstallQueueJs(); }
+
+void QueueEvents(const val& target, const char* type) {
+    target.call<void>("addEventListener", val(type), val::module_property("queue"));
+}
+
+void TakeKeys(const std::string& focus_kind, const std::vector<std::string>& names) {
+    val list = val::array();
+    for (const std::string& name : names) list.call<void>("push", val(name));
+    val::module_property("keyRule")["taken"].set(focus_kind, list);
+}
+
+void TakeEveryKey(bool every_key) { val::module_property("keyRule").set("every", every_key); }
+
+val NextEvent() { return val::module_property("events").call<val>("shift"); }
+
+void SuspendUntilEventOr(double deadline_ms) { SuspendUntilJs(deadline_ms); }
+
+void YieldToBrowser() { YieldJs(); }
+
+void SuspendForEver() {
+    SuspendForEverJs();
+    std::abort();
+}
+
+}  // namespace hirei::web

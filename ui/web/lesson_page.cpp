@@ -1,0 +1,45 @@
+#include "ui/web/lesson_page.h"
+
+#include <emscripten.h>
+
+#include <limits>
+
+#include "lesson/settings.h"
+#include "ui/web/event_queue.h"
+
+using emscripten::val;
+
+namespace hirei::web {
+
+// Marks the first frame that shows the whole stage, pictures included, in
+// milliseconds since navigation started; the page's tests read it.
+// clang-format off
+EM_JS(void, MarkFirstFrame, (), {
+    const pictures = Array.from(document.images, (image) => image.decode().catch(() => {}));
+    Promise.all(pictures).then(() => requestAnimationFrame(() => {
+        document.documentElement.dataset.firstFrameMs = performance.now().toFixed(1);
+    }));
+});
+// clang-format on
+
+LessonPage::LessonPage(const val& stage)
+    : elements_(BuildPage(stage)),
+      canvas_(elements_.canvas),
+      port_(elements_, canvas_, [this](const val& event) { input_.Handle(event); }),
+      lesson_{port_, {}},
+      input_(lesson_, elements_, canvas_) {}
+
+void LessonPage::Open() {
+    InstallEventQueue();
+    input_.FitStage();
+    input_.Listen();
+    hirei::Open(lesson_);
+    port_.SetFocus(Control::ResetButton);
+    MarkFirstFrame();
+}
+
+void LessonPage::Run() {
+    for (;;) port_.PumpEventsUntil(std::numeric_limits<double>::infinity());
+}
+
+}  // namespace hirei::web

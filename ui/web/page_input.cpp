@@ -1,0 +1,256 @@
+#include "ui/web/page_input.h"
+
+#include <emscripten.h>
+
+#include <array>
+#include <utility>
+#include <vector>
+
+#include "lesson/dispatch.h"
+#include "ui/web/event_queue.h"
+#include "ui/web/stage_fit.h"
+
+using emscripten::val;
+
+namespace hirei::web {
+namespace {
+
+// The browser's names of the lesson's keys (KeyboardEvent.key, letters in
+// lower case).
+constexpr std::array<std::pair<Key, const char*>, 13> kKeyNames{{
+    {Key::F1, "F1"},
+    {Key::F5, "F5"},
+    {Key::F11, "F11"},
+    {Key::Escape, "Escape"},
+    {Key::PageDown, "PageDown"},
+    {Key::PageUp, "PageUp"},
+    {Key::Home, "Home"},
+    {Key::B, "b"},
+    {Key::Period, "."},
+    {Key::Q, "q"},
+    {Key::Plus, "+"},
+    {Key::Minus, "-"},
+    {Key::Zero, "0"},
+}};
+
+constexpr const char* kCtrl = "Ctrl+";
+
+// The focus kinds that elements name in data-keys; anything else is "other".
+constexpr std::array<std::pair<KeyFocus, const char*>, 4> kFocusKinds{{
+    {KeyFocus::Button, "button"},
+    {KeyFocus::SpeedText, "speed"},
+    {KeyFocus::ClockBox, "clock"},
+    {KeyFocus::Other, "other"},
+}};
+
+KeyFocus FocusOfKind(const std::string& kind) {
+    for (const auto& [focus, name] : kFocusKinds) {
+        if (kind == name) return focus;
+    }
+    return KeyFocus::Other;
+}
+
+// The browser zooms the page itself and the stage always fits the window,
+// so the zoom keys stay the browser's.
+bool PageCarriesOut(KeyCommand command) {
+    return command != KeyCommand::ZoomIn && command != KeyCommand::ZoomOut && command != KeyCommand::ZoomReset;
+}
+
+// The speed box's text keeps these for its list: Enter picks the item typed,
+// the arrows the item before or after.
+constexpr std::array<const char*, 3> kSpeedTextKeys{"Enter", "ArrowUp", "ArrowDown"};
+
+}  // namespace
+
+// clang-format off
+EM_JS(void, ToggleFullScreen, (), {
+    if (document.fullscreenElement) {
+        document.exitFullscreen();
+    } else {
+        document.documentElement.requestFullscreen().catch(() => {});
+    }
+});
+// clang-format on
+
+// clang-format off
+EM_JS(void, LeaveFullScreen, (), {
+    if (document.fullscreenElement) document.exitFullscreen();
+});
+// clang-format on
+
+std::optional<Key> KeyOfName(const std::string& name) {
+    for (const auto& [key, text] : kKeyNames) {
+        if (name == text) return key;
+    }
+    return std::nullopt;
+}
+
+PageInput::PageInput(Lesson& lesson, PageElements& page, StageCanvas& canvas)
+    : lesson_(lesson), page_(page), canvas_(canvas) {}
+
+void PageInput::Listen() {
+    for (int c = 0; c < kControlCount; ++c) {
+        const auto control = static_cast<Control>(c);
+        if (control != Control::SpeedBox && control != Control::ClockBox) {
+            QueueEvents(page_.control(control), "click");
+        }
+    }
+    for (const val* element : {&page_.speed_drop, &page_.speed_cover, &page_.full_screen_button, &page_.key_card}) {
+        QueueEvents(*element, "click");
+    }
+    for (const val& item : page_.speed_items) QueueEvents(item, "click");
+    QueueEvents(val::global("window"), "keydown");
+    QueueEvents(val::global("window"), "resize");
+
+    for (const auto& [focus, kind] : kFocusKinds) {
+        std::vector<std::string> names;
+        for (const bool ctrl : {false, true}) {
+            for (const auto& [key, name] : kKeyNames) {
+                const auto command = CommandForKey(key, ctrl, focus);
+                if (command && PageCarriesOut(*command)) names.push_back((ctrl ? kCtrl : "") + std::string(name));
+            }
+        }
+        if (focus == KeyFocus::SpeedText) names.insert(names.end(), kSpeedTextKeys.begin(), kSpeedTextKeys.end());
+        TakeKeys(kind, names);
+    }
+}
+
+void PageInput::Handle(const val& event) {
+    const std::string type = event["type"].as<std::string>();
+    if (type == "click") {
+        Click(event["target"]["id"].as<std::string>());
+    } else if (type == "keydown") {
+        Key(event);
+    } else if (type == "resize") {
+        FitStage();
+    }
+}
+
+void PageInput::FitStage() { canvas_.SetScale(FitStageToViewport(page_.stage)); }
+
+void PageInput::Click(const std::string& id) {
+    // Any click closes the key card and does nothing else.
+    if (key_card_shown_) {
+        ShowKeyCard(false);
+        return;
+    }
+    if (id == "SpeedDrop") {
+        ShowSpeedList(!speed_list_shown_);
+        return;
+    }
+    if (id == "SpeedCover") {
+        ShowSpeedList(false);
+        return;
+    }
+    if (id == "FullScreenButton") {
+        ToggleFullScreen();
+        return;
+    }
+    for (std::size_t i = 0; i < page_.speed_items.size(); ++i) {
+        if (id == page_.speed_items[i]["id"].as<std::string>()) {
+            PickSpeed(static_cast<int>(i));
+            return;
+        }
+    }
+    for (int c = 0; c < kControlCount; ++c) {
+        if (id == page_.controls[static_cast<std::size_t>(c)]["id"].as<std::string>()) {
+            ClickControl(static_cast<Control>(c));
+            return;
+        }
+    }
+}
+
+void PageInput::ClickControl(Control control) {
+    // A click queued before its control was disabled does nothing, as a
+    // click on a disabled control would.
+    if (!lesson_.port.IsEnabled(control)) return;
+    val& element = page_.control(control);
+    const std::string type = element["type"].as<std::string>();
+    if (type == "checkbox") {
+        element.set("checked", !element["checked"].as<bool>());
+    } else if (type == "radio") {
+        // Only the option that becomes selected reports.
+        if (element["checked"].as<bool>()) return;
+        element.set("checked", true);
+    }
+    Dispatch(lesson_, control);
+}
+
+void PageInput::Key(const val& event) {
+    // Any key closes the key card and does nothing else.
+    if (key_card_shown_) {
+        ShowKeyCard(false);
+        return;
+    }
+    std::string name = event["hireiKey"].as<std::string>();
+    const std::string kind = event["hireiFocus"].as<std::string>();
+    const bool ctrl = name.starts_with(kCtrl);
+    if (ctrl) name.erase(0, std::string(kCtrl).size());
+    if (!ctrl && FocusOfKind(kind) == KeyFocus::SpeedText && SpeedTextKey(name)) return;
+    if (!ctrl && name == "Escape" && speed_list_shown_) {
+        ShowSpeedList(false);
+        return;
+    }
+    const auto key = KeyOfName(name);
+    if (!key) return;
+    const auto command = CommandForKey(*key, ctrl, FocusOfKind(kind));
+    if (command && PageCarriesOut(*command)) Carry(*command);
+}
+
+bool PageInput::SpeedTextKey(const std::string& key) {
+    const int items = static_cast<int>(SpeedItems().size());
+    if (key == "Enter") {
+        const std::string text = lesson_.port.SpeedText();
+        for (int i = 0; i < items; ++i) {
+            if (text == SpeedItems()[static_cast<std::size_t>(i)]) PickSpeed(i);
+        }
+        return true;
+    }
+    if (key == "ArrowDown") {
+        if (speed_item_ + 1 < items) PickSpeed(speed_item_ + 1);
+        return true;
+    }
+    if (key == "ArrowUp") {
+        if (speed_item_ > 0) PickSpeed(speed_item_ - 1);
+        return true;
+    }
+    return false;
+}
+
+void PageInput::Carry(KeyCommand command) {
+    if (const auto button = ButtonOf(command)) {
+        Dispatch(lesson_, *button);
+        return;
+    }
+    switch (command) {
+        case KeyCommand::ToggleFullScreen: ToggleFullScreen(); break;
+        case KeyCommand::LeaveFullScreen: LeaveFullScreen(); break;
+        case KeyCommand::ShowKeyCard: ShowKeyCard(true); break;
+        default: break;
+    }
+}
+
+void PageInput::PickSpeed(int item) {
+    speed_item_ = item;
+    page_.control(Control::SpeedBox).set("value", val(SpeedItems()[static_cast<std::size_t>(item)]));
+    ShowSpeedList(false);
+    Dispatch(lesson_, Control::SpeedBox);
+}
+
+void PageInput::ShowSpeedList(bool shown) {
+    speed_list_shown_ = shown;
+    page_.speed_list.set("hidden", !shown);
+    page_.speed_cover.set("hidden", !shown);
+    for (std::size_t i = 0; i < page_.speed_items.size(); ++i) {
+        page_.speed_items[i].call<void>("setAttribute", val("aria-selected"),
+                                        val(static_cast<int>(i) == speed_item_ ? "true" : "false"));
+    }
+}
+
+void PageInput::ShowKeyCard(bool shown) {
+    key_card_shown_ = shown;
+    page_.key_card.set("hidden", !shown);
+    TakeEveryKey(shown);
+}
+
+}  // namespace hirei::web

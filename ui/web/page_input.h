@@ -1,0 +1,54 @@
+#pragma once
+
+#include <emscripten/val.h>
+
+#include <optional>
+#include <string>
+
+#include "lesson/keys.h"
+#include "lesson/lesson.h"
+#include "ui/web/page_layout.h"
+#include "ui/web/stage_canvas.h"
+
+namespace hirei::web {
+
+// What the page does with one queued input event, called by the pump from
+// inside whatever wait is running. A click applies the control's own change
+// (a tick, a selection, a pick from the speed list) and then reports it to
+// the lesson's dispatch; keys go through the lesson's key table.
+class PageInput {
+public:
+    PageInput(Lesson& lesson, PageElements& page, StageCanvas& canvas);
+
+    // Listens for every event the page handles and tells the queue which
+    // keys to take from the browser.
+    void Listen();
+    void Handle(const emscripten::val& event);
+    // Fits the stage to the viewport and the canvas to its resolution.
+    void FitStage();
+
+private:
+    void Click(const std::string& id);
+    void ClickControl(Control control);
+    void Key(const emscripten::val& event);
+    bool SpeedTextKey(const std::string& key);
+    void Carry(KeyCommand command);
+    void PickSpeed(int item);
+    void ShowSpeedList(bool shown);
+    void ShowKeyCard(bool shown);
+
+    Lesson& lesson_;
+    PageElements& page_;
+    StageCanvas& canvas_;
+    // The list item last picked; the arrow keys step from it, as the
+    // desktop's combo box does, whatever has been typed since.
+    int speed_item_ = kInitialSpeedItem;
+    bool speed_list_shown_ = false;
+    bool key_card_shown_ = false;
+};
+
+// The lesson's key for a key name as the queue writes it ("F5", "b", ".",
+// "PageDown", ...), Ctrl+ already taken off.
+std::optional<Key> KeyOfName(const std::string& name);
+
+}  // namespace hirei::web

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <emscripten/val.h>
+
+#include <vector>
+
+#include "core/port.h"
+
+namespace hirei::web {
+
+// The elements of the stage that the program reads, changes or listens to.
+struct PageElements {
+    emscripten::val stage = emscripten::val::undefined();
+    emscripten::val canvas = emscripten::val::undefined();
+    // One element per Control: a button, a check box or option input, the
+    // speed box's text or the clock box.
+    std::vector<emscripten::val> controls;
+    emscripten::val east_train = emscripten::val::undefined();
+    emscripten::val west_train = emscripten::val::undefined();
+    emscripten::val direction_label = emscripten::val::undefined();
+    // The speed box's list: the button that opens it, the list and its
+    // items, and the see-through cover that closes it on a click elsewhere.
+    emscripten::val speed_drop = emscripten::val::undefined();
+    emscripten::val speed_list = emscripten::val::undefined();
+    std::vector<emscripten::val> speed_items;
+    emscripten::val speed_cover = emscripten::val::undefined();
+    emscripten::val full_screen_button = emscripten::val::undefined();
+    emscripten::val key_card = emscripten::val::undefined();
+    emscripten::val ended = emscripten::val::undefined();
+
+    emscripten::val& control(Control c) { return controls[static_cast<std::size_t>(c)]; }
+    const emscripten::val& control(Control c) const { return controls[static_cast<std::size_t>(c)]; }
+    emscripten::val& picture(Picture p) { return p == Picture::EastTrain ? east_train : west_train; }
+};
+
+// The speed box's list, in order.
+const std::vector<const char*>& SpeedItems();
+// The list item shown at start: " 2".
+inline constexpr int kInitialSpeedItem = 1;
+
+// Creates every control, label, panel, the track, the dot and the pictures
+// in the stage element at their places, with their fonts, texts, initial
+// values, stacking and tab order, and the page's own overlays (the speed
+// list, the key card, the ended state). Each element's id says what it is,
+// such as "ResetButton", "EastOption", "PointALabel" or "EastTrain".
+PageElements BuildPage(const emscripten::val& stage);
+
+}  // namespace hirei::web

@@ -1,0 +1,103 @@
+#include "ui/web/web_port.h"
+
+#include <emscripten.h>
+
+#include "core/segment_raster.h"
+#include "ui/web/event_queue.h"
+
+using emscripten::val;
+
+namespace hirei::web {
+namespace {
+
+std::string Px(int v) { return std::to_string(v) + "px"; }
+
+}  // namespace
+
+// clang-format off
+EM_JS(void, ShowEndedState, (), {
+    document.getElementById("Ended").hidden = false;
+    document.getElementById("StartAgainButton").focus();
+});
+// clang-format on
+
+WebPort::WebPort(PageElements& page, StageCanvas& canvas, std::function<void(const val&)> handle_event)
+    : page_(page), canvas_(canvas), handle_event_(std::move(handle_event)) {
+    enabled_.fill(true);
+}
+
+void WebPort::Segment(float x, float y, float dx, float dy, Colour colour) { canvas_.Segment(x, y, dx, dy, colour); }
+
+void WebPort::Print(float x, float y, const std::string& text) { canvas_.Print(x, y, text); }
+
+float WebPort::PictureLeft(Picture picture) const { return static_cast<float>(PlaceOf(picture).left); }
+
+float WebPort::PictureTop(Picture picture) const { return static_cast<float>(PlaceOf(picture).top); }
+
+void WebPort::SetPictureLeft(Picture picture, float left) {
+    PlaceOf(picture).left = WholePixel(left);
+    page_.picture(picture)["style"].set("left", Px(PlaceOf(picture).left));
+}
+
+void WebPort::SetPictureTop(Picture picture, float top) {
+    PlaceOf(picture).top = WholePixel(top);
+    page_.picture(picture)["style"].set("top", Px(PlaceOf(picture).top));
+}
+
+void WebPort::SetEnabled(Control control, bool enabled) {
+    enabled_[static_cast<std::size_t>(control)] = enabled;
+    page_.control(control).set("disabled", !enabled);
+}
+
+bool WebPort::IsEnabled(Control control) const { return enabled_[static_cast<std::size_t>(control)]; }
+
+void WebPort::SetFocus(Control control) {
+    val options = val::object();
+    options.set("preventScroll", true);
+    page_.control(control).call<void>("focus", options);
+}
+
+int WebPort::CheckValue(Control box) const { return page_.control(box)["checked"].as<bool>() ? 1 : 0; }
+
+Direction WebPort::SelectedDirection() const {
+    return page_.control(Control::EastOption)["checked"].as<bool>() ? Direction::East : Direction::West;
+}
+
+std::string WebPort::SpeedText() const { return page_.control(Control::SpeedBox)["value"].as<std::string>(); }
+
+void WebPort::SetClockText(const std::string& text) {
+    // Most frames write the text the box already shows.
+    if (text == clock_text_) return;
+    clock_text_ = text;
+    page_.control(Control::ClockBox).set("value", val(text));
+}
+
+void WebPort::SetDirectionLabel(const std::string& text) { page_.direction_label.set("textContent", val(text)); }
+
+void WebPort::SetTitle(const std::string& text) { val::global("document").set("title", val(text)); }
+
+void WebPort::HandleQueuedEvents() {
+    for (val event = NextEvent(); !event.isUndefined(); event = NextEvent()) handle_event_(event);
+}
+
+void WebPort::PumpEvents() {
+    YieldToBrowser();
+    HandleQueuedEvents();
+}
+
+void WebPort::PumpEventsUntil(double deadline_ms) {
+    HandleQueuedEvents();
+    if (NowMs() < deadline_ms) SuspendUntilEventOr(deadline_ms);
+    HandleQueuedEvents();
+}
+
+void WebPort::EndProgram() {
+    ShowEndedState();
+    // Every handler and wait on the stack stays suspended for good, so no
+    // handler runs after this; the page offers to start again.
+    SuspendForEver();
+}
+
+double WebPort::NowMs() const { return emscripten_get_now(); }
+
+}  // namespace hirei::web

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <emscripten/val.h>
+
+#include <array>
+#include <functional>
+#include <string>
+
+#include "core/port.h"
+#include "ui/web/page_layout.h"
+#include "ui/web/stage_canvas.h"
+
+namespace hirei::web {
+
+// The lesson's view of the page and of the browser. The pump hands each
+// queued input event to handle_event, nested inside whatever wait is
+// pumping, as the desktop's event loop does.
+class WebPort : public Port {
+public:
+    WebPort(PageElements& page, StageCanvas& canvas, std::function<void(const emscripten::val&)> handle_event);
+
+    void Segment(float x, float y, float dx, float dy, Colour colour) override;
+    void Print(float x, float y, const std::string& text) override;
+
+    float PictureLeft(Picture picture) const override;
+    float PictureTop(Picture picture) const override;
+    void SetPictureLeft(Picture picture, float left) override;
+    void SetPictureTop(Picture picture, float top) override;
+
+    void SetEnabled(Control control, bool enabled) override;
+    bool IsEnabled(Control control) const override;
+    void SetFocus(Control control) override;
+    int CheckValue(Control box) const override;
+    Direction SelectedDirection() const override;
+    std::string SpeedText() const override;
+    void SetClockText(const std::string& text) override;
+    void SetDirectionLabel(const std::string& text) override;
+    void SetTitle(const std::string& text) override;
+
+    void PumpEvents() override;
+    void PumpEventsUntil(double deadline_ms) override;
+    [[noreturn]] void EndProgram() override;
+    double NowMs() const override;
+
+private:
+    struct Place {
+        int left;
+        int top;
+    };
+    void HandleQueuedEvents();
+    Place& PlaceOf(Picture picture) { return places_[static_cast<std::size_t>(picture)]; }
+    const Place& PlaceOf(Picture picture) const { return places_[static_cast<std::size_t>(picture)]; }
+
+    PageElements& page_;
+    StageCanvas& canvas_;
+    std::function<void(const emscripten::val&)> handle_event_;
+    // The pictures' places and the controls' enabled states as last set;
+    // nothing else changes them, so they are not read back from the page.
+    std::array<Place, 2> places_{{{616, 136}, {768, 136}}};
+    std::array<bool, kControlCount> enabled_{};
+    std::string clock_text_;
+};
+
+}  // namespace hirei::web
