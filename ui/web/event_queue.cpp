@@ -54,7 +54,14 @@ EM_ASYNC_JS(void, SuspendUntilJs, (double deadline), {
             Module.wake = null;
             Module.resumeSoon(resolve);
         };
-        if (deadline !== Infinity) timer = setTimeout(Module.wake, Math.max(0, deadline - performance.now()));
+        // Timers count whole milliseconds: under one, resume through the
+        // channel at once, which still lets the browser run its tasks.
+        const left = deadline - performance.now();
+        if (left < 1) {
+            Module.wake();
+        } else if (left !== Infinity) {
+            timer = setTimeout(Module.wake, left);
+        }
     });
 });
 // clang-format on

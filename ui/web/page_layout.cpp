@@ -164,10 +164,15 @@ PageElements BuildPage(const val& stage) {
     // Decorations, bottom of the stack first.
     Picture(stage, "Sky", "sky.jpg", "空", "太陽と雲のある空の絵", {0, 0, 423, 71});
     Picture(stage, "Town", "town.jpg", "町", "建物と木が並ぶ町の絵", {592, 8, 380, 118});
+    // The trains stand at the corner, shifted to their places on layers of
+    // their own.
     p.east_train = Picture(stage, "EastTrain", "train_east.jpg", "東へ走る電車", "右向きの電車。前照灯が右側にある",
-                           {616, 136, 123, 58});
+                           {0, 0, 123, 58});
     p.west_train = Picture(stage, "WestTrain", "train_west.jpg", "西へ走る電車", "左向きの電車。前照灯が左側にある",
-                           {768, 136, 123, 58});
+                           {0, 0, 123, 58});
+    p.east_train["style"].set("transform", Text("translate(616px, 136px)"));
+    p.west_train["style"].set("transform", Text("translate(768px, 136px)"));
+    for (val* train : {&p.east_train, &p.west_train}) (*train)["style"].set("willChange", Text("transform"));
     Shape(stage, "Track", {0, 191, 1000, 3}, "#800000", "#800000");
     Label(stage, "EastEndLabel", "東", {976, 104, 27, 27}, k20_25pt, false);
     Label(stage, "WestEndLabel", "西", {0, 104, 27, 27}, k20_25pt, false);

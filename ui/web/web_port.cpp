@@ -36,12 +36,19 @@ float WebPort::PictureTop(Picture picture) const { return static_cast<float>(Pla
 
 void WebPort::SetPictureLeft(Picture picture, float left) {
     PlaceOf(picture).left = WholePixel(left);
-    page_.picture(picture)["style"].set("left", Px(PlaceOf(picture).left));
+    ShowPlace(picture);
 }
 
 void WebPort::SetPictureTop(Picture picture, float top) {
     PlaceOf(picture).top = WholePixel(top);
-    page_.picture(picture)["style"].set("top", Px(PlaceOf(picture).top));
+    ShowPlace(picture);
+}
+
+// A train moves every frame: as a shift of its own layer, the browser moves
+// it without laying out or painting the page again.
+void WebPort::ShowPlace(Picture picture) {
+    const Place& place = PlaceOf(picture);
+    page_.picture(picture)["style"].set("transform", "translate(" + Px(place.left) + ", " + Px(place.top) + ")");
 }
 
 void WebPort::SetEnabled(Control control, bool enabled) {

@@ -48,6 +48,7 @@ private:
         int top;
     };
     void HandleQueuedEvents();
+    void ShowPlace(Picture picture);
     Place& PlaceOf(Picture picture) { return places_[static_cast<std::size_t>(picture)]; }
     const Place& PlaceOf(Picture picture) const { return places_[static_cast<std::size_t>(picture)]; }
 

@@ -1,0 +1,158 @@
+// The page's controls and keys reach the lesson through the queue and the
+// pump: stop and steps, a list pick in the middle of a run, the westbound
+// run, the keys, and the end of the lesson.
+const assert = require('node:assert/strict');
+const { describe, it, before, after } = require('node:test');
+const d = require('./support/page_driver');
+
+const BLACK = [0, 0, 0];
+const WHITE = [255, 255, 255];
+
+// The clock's text for a whole minute, as the lesson prints it.
+const minuteText = (m) => (m < 0 ? `${m}` : ` ${m}`);
+
+describe('controls and keys of the page', () => {
+  let session;
+  before(async () => { session = await d.startSession(); });
+  after(async () => { await session.close(); });
+
+  it('stops a run, then steps forward and back onto whole minutes with the clock showing them', async () => {
+    const page = await d.openPage(session);
+    await d.click(page, 'NumberLineBox');
+    await d.click(page, 'StartButton');
+    await d.waitClock(page, ' 1');
+    await d.click(page, 'StopButton');
+    await d.waitRunEnd(page);
+    const stoppedAt = await d.pictureLeft(page, 'EastTrain');
+    assert.ok(stoppedAt + 123 >= 600 && stoppedAt + 123 < 700, `stopped with the front at ${stoppedAt + 123}`);
+    for (const [button, minute] of [['ForwardButton', 2], ['ForwardButton', 3], ['BackButton', 2], ['BackButton', 1]]) {
+      await d.click(page, button);
+      await page.waitForFunction((b) => document.getElementById(b).disabled, { polling: 'raf' }, button);
+      await d.waitEnabled(page, button);
+      const front = (await d.pictureLeft(page, 'EastTrain')) + 123;
+      assert.equal(front, 500 + 100 * minute, `front after ${button}`);
+      assert.equal(await d.clockText(page), minuteText(minute));
+    }
+    const shot = await d.screenshot(page);
+    for (const x of [500, 600, 700, 800]) assert.deepEqual(shot.pixel(x, 215), BLACK, `tick at ${x}`);
+    assert.deepEqual(shot.pixel(900, 215), WHITE, 'no tick at 900');
+    assert.deepEqual(page.errors, []);
+    await page.close();
+  });
+
+  it('resets the scene when an item is picked from the list in the middle of a run; typing does not', async () => {
+    const page = await d.openPage(session);
+    await d.click(page, 'NumberLineBox');
+    await d.click(page, 'StartButton');
+    await d.waitClock(page, ' 2');
+    // Typing into the speed box changes the speed text and resets nothing.
+    await d.click(page, 'SpeedBox');
+    await page.keyboard.press('End');
+    await page.keyboard.press('Backspace');
+    await page.keyboard.type('3');
+    assert.equal(await page.$eval('#SpeedBox', (b) => b.value), ' 3');
+    let shot = await d.screenshot(page);
+    assert.deepEqual(shot.pixel(600, 215), BLACK, 'tick at 600 before the pick');
+    await d.pickSpeed(page, 4);
+    shot = await d.screenshot(page);
+    assert.deepEqual(shot.pixel(600, 215), WHITE, 'the board was cleared');
+    assert.deepEqual(shot.pixel(100, 220), BLACK, 'the axis was drawn again');
+    assert.equal(await d.isEnabled(page, 'StopButton'), false, 'the reset locks the stop button');
+    // The run goes on from where it was, at the new speed.
+    await d.waitRunEnd(page);
+    shot = await d.screenshot(page);
+    assert.deepEqual(shot.pixel(600, 215), WHITE, 'no tick at 600 after the reset');
+    assert.deepEqual(shot.pixel(900, 215), BLACK, 'tick at 900 after the reset');
+    assert.equal(await page.$eval('#SpeedBox', (b) => b.value), ' 5');
+    assert.deepEqual(page.errors, []);
+    await page.close();
+  });
+
+  it('runs west after 西へ: the westbound train at 977, ticks at 400 to 100', async () => {
+    const page = await d.openPage(session);
+    await d.click(page, 'WestOption');
+    await page.waitForFunction(() => document.getElementById('DirectionLabel').textContent === '西へ');
+    assert.equal(await d.isChecked(page, 'EastOption'), false);
+    assert.equal(await d.pictureLeft(page, 'WestTrain'), 977);
+    assert.equal(await d.pictureTop(page, 'WestTrain'), 136);
+    assert.equal(await d.pictureTop(page, 'EastTrain'), 600);
+    let shot = await d.screenshot(page);
+    assert.deepEqual(shot.pixel(960, 175), [255, 255, 0], 'westbound beam');
+    assert.deepEqual(shot.pixel(40, 175), WHITE, 'eastbound beam erased');
+    await d.click(page, 'NumberLineBox');
+    await d.pickSpeed(page, 6);
+    await d.click(page, 'StartButton');
+    await d.waitClock(page, ' 0');
+    await d.waitRunEnd(page);
+    shot = await d.screenshot(page);
+    for (const x of [500, 400, 300, 200, 100]) assert.deepEqual(shot.pixel(x, 215), BLACK, `tick at ${x}`);
+    assert.deepEqual(shot.pixel(600, 215), WHITE, 'no tick east of Ａ');
+    assert.deepEqual(page.errors, []);
+    await page.close();
+  });
+
+  it('drives a lesson by keys: F5, B, Page Down, Page Up, Home, F1; the speed text keeps its letters', async () => {
+    const page = await d.openPage(session);
+    await d.click(page, 'NumberLineBox');
+    await page.keyboard.press('F5');
+    await d.waitClock(page, ' 1');
+    await page.keyboard.press('b');
+    await d.waitEnabled(page, 'ForwardButton');
+    await page.keyboard.press('PageDown');
+    await page.waitForFunction(() => document.getElementById('ForwardButton').disabled, { polling: 'raf' });
+    await d.waitEnabled(page, 'ForwardButton');
+    assert.equal(await d.clockText(page), ' 2');
+    await page.keyboard.press('PageUp');
+    await page.waitForFunction(() => document.getElementById('BackButton').disabled, { polling: 'raf' });
+    await d.waitEnabled(page, 'BackButton');
+    assert.equal(await d.clockText(page), ' 1');
+    await page.keyboard.press('Home');
+    await d.waitClock(page, '');
+    assert.equal(await d.pictureLeft(page, 'EastTrain'), -100);
+
+    await page.keyboard.press('F1');
+    await page.waitForSelector('#KeyCard:not([hidden])');
+    assert.match(await page.$eval('#KeyCard', (c) => c.textContent), /キー操作.*F5.*スタート/);
+    await page.keyboard.press('x');
+    await page.waitForSelector('#KeyCard', { hidden: true });
+
+    // In the speed box's text, B, "." and Home edit the text.
+    await d.click(page, 'SpeedBox');
+    await page.keyboard.press('Home');
+    await page.keyboard.type('b.');
+    assert.equal(await page.$eval('#SpeedBox', (b) => b.value), 'b. 2');
+    assert.equal(await d.isEnabled(page, 'StartButton'), true);
+    // Enter on a text that is a list item picks it.
+    await page.$eval('#SpeedBox', (b) => { b.value = ''; });
+    await page.keyboard.type('10');
+    await page.keyboard.press('Enter');
+    await page.waitForFunction(() => document.querySelector('#SpeedItem5').getAttribute('aria-selected') === 'true');
+    assert.deepEqual(page.errors, []);
+    await page.close();
+  });
+
+  it('ends with 終了: the stage dimmed, one line, and a button that starts the lesson again', async () => {
+    const page = await d.openPage(session);
+    await d.click(page, 'WestOption');
+    await d.click(page, 'StartButton');
+    await d.click(page, 'ExitButton');
+    await page.waitForSelector('#Ended:not([hidden])');
+    assert.equal(await page.$eval('#Ended p', (p) => p.textContent), '終了しました');
+    const shot = await d.screenshot(page);
+    const [r, g, b] = shot.pixel(700, 300);
+    assert.ok(r < 160 && g < 160 && b < 160, `stage dimmed: ${[r, g, b]}`);
+    // Nothing of the lesson runs after the end: the train stands still.
+    const standing = await d.pictureLeft(page, 'WestTrain');
+    await new Promise((resolve) => setTimeout(resolve, 300));
+    assert.equal(await d.pictureLeft(page, 'WestTrain'), standing);
+
+    await Promise.all([page.waitForNavigation(), d.click(page, 'StartAgainButton')]);
+    await d.waitFirstFrame(page);
+    assert.equal(await page.$eval('#Ended', (e) => e.hidden), true);
+    assert.equal(await d.isChecked(page, 'EastOption'), true);
+    assert.equal(await d.pictureLeft(page, 'EastTrain'), -100);
+    assert.equal(await d.clockText(page), '');
+    assert.deepEqual(page.errors, []);
+    await page.close();
+  });
+});
