@@ -110,7 +110,7 @@ TEST(WindowFaces, IpaPGothicFirstThenEveryOtherJapaneseFace) {
     ASSERT_FALSE(faces.isEmpty());
     // The layout's own face would come first, where a machine has it.
     const int ipa = faces.indexOf(QStringLiteral("IPAPGothic"));
-    EXPECT_EQ(ipa, QFontDatabase::hasFamily(QStringLiteral("ＭＳ Ｐゴシック")) ? 1 : 0);
+    EXPECT_EQ(ipa, QFontDatabase::hasFamily(QStringLiteral("MS PGothic")) ? 1 : 0);
     for (const QString& face : faces) {
         EXPECT_TRUE(QFontDatabase::writingSystems(face).contains(QFontDatabase::Japanese)) << face.toStdString();
     }

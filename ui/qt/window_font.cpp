@@ -12,15 +12,17 @@ namespace {
 // Debian package brings, the others are Japanese gothic faces of the same
 // kind that Linux desktops carry.
 const QStringList kPreferredFaces = {
-    QStringLiteral("ＭＳ Ｐゴシック"),  QStringLiteral("IPAPGothic"),   QStringLiteral("IPA Pゴシック"),
-    QStringLiteral("Noto Sans CJK JP"), QStringLiteral("VL PGothic"),   QStringLiteral("VL Gothic"),
-    QStringLiteral("TakaoPGothic"),     QStringLiteral("Takao Gothic"),
+    QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("MS PGothic"),       QStringLiteral("IPAPGothic"),
+    QStringLiteral("IPA Pゴシック"),   QStringLiteral("Noto Sans CJK JP"), QStringLiteral("VL PGothic"),
+    QStringLiteral("VL Gothic"),       QStringLiteral("TakaoPGothic"),     QStringLiteral("Takao Gothic"),
 };
 
 QStringList FindJapaneseFaces() {
     QStringList faces;
+    // A face is taken by the name under which it lists Japanese, so that a
+    // face known by two names comes once.
     for (const QString& face : kPreferredFaces) {
-        if (QFontDatabase::hasFamily(face)) faces << face;
+        if (QFontDatabase::writingSystems(face).contains(QFontDatabase::Japanese)) faces << face;
     }
     // Any other installed face that writes Japanese comes after them.
     for (const QString& face : QFontDatabase::families(QFontDatabase::Japanese)) {
