@@ -1,17 +1,27 @@
 #include <QApplication>
+#include <QStringList>
+
+#include <cstdio>
 
 #include "ui/qt/application_setup.h"
+#include "ui/qt/command_line.h"
+#include "ui/qt/display_check.h"
 #include "ui/qt/lesson_window.h"
 #include "ui/qt/window_startup.h"
 
-int main(int, char** argv) {
-    hirei::PrepareDisplayEnvironment();
-    // The program takes no command line: Qt sees only the program's name.
-    int qtArgc = 1;
-    char* qtArgv[] = {argv[0], nullptr};
-    QApplication app(qtArgc, qtArgv);
-    hirei::ConfigureApplication(app);
-
+int main(int argc, char** argv) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+    const hirei::CommandLine command = hirei::ParseCommandLine(arguments);
+    if (command.exit_status) {
+        std::fputs(command.text.c_str(), *command.exit_status == 0 ? stdout : stderr);
+        return *command.exit_status;
+    }
+    if (const auto missing = hirei::MissingDisplay()) {
+        std::fprintf(stderr, "hirei: %s\n", missing->c_str());
+        return 1;
+    }
+    const auto app = hirei::StartApplication(argv[0]);
     hirei::LessonWindow window;
     hirei::ShowLessonWindow(window);
     return QApplication::exec();

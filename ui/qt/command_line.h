@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QStringList>
+
+#include <optional>
+#include <string>
+
+namespace hirei {
+
+// What the command line asks for. When exit_status is set the program
+// prints text (on standard output for status 0, else on standard error)
+// and ends before any window or display is needed.
+struct CommandLine {
+    std::optional<int> exit_status;
+    std::string text;
+};
+
+// Reads the program's arguments, the program's name first.
+CommandLine ParseCommandLine(const QStringList& arguments);
+
+}  // namespace hirei
