@@ -27,7 +27,7 @@ LessonPage::LessonPage(const val& stage)
       canvas_(elements_.canvas),
       port_(elements_, canvas_, [this](const val& event) { input_.Handle(event); }),
       lesson_{port_, {}},
-      input_(lesson_, elements_, canvas_) {}
+      input_(lesson_, port_, elements_, canvas_) {}
 
 void LessonPage::Open() {
     InstallEventQueue();

@@ -85,8 +85,8 @@ std::optional<Key> KeyOfName(const std::string& name) {
     return std::nullopt;
 }
 
-PageInput::PageInput(Lesson& lesson, PageElements& page, StageCanvas& canvas)
-    : lesson_(lesson), page_(page), canvas_(canvas) {}
+PageInput::PageInput(Lesson& lesson, WebPort& port, PageElements& page, StageCanvas& canvas)
+    : lesson_(lesson), port_(port), page_(page), canvas_(canvas) {}
 
 void PageInput::Listen() {
     for (int c = 0; c < kControlCount; ++c) {
@@ -99,6 +99,7 @@ void PageInput::Listen() {
         QueueEvents(*element, "click");
     }
     for (const val& item : page_.speed_items) QueueEvents(item, "click");
+    QueueEvents(page_.control(Control::SpeedBox), "input");
     QueueEvents(val::global("window"), "keydown");
     QueueEvents(val::global("window"), "resize");
 
@@ -121,6 +122,8 @@ void PageInput::Handle(const val& event) {
         Click(event["target"]["id"].as<std::string>());
     } else if (type == "keydown") {
         Key(event);
+    } else if (type == "input") {
+        port_.SpeedTextChanged();
     } else if (type == "resize") {
         FitStage();
     }
@@ -163,7 +166,7 @@ void PageInput::Click(const std::string& id) {
 void PageInput::ClickControl(Control control) {
     // A click queued before its control was disabled does nothing, as a
     // click on a disabled control would.
-    if (!lesson_.port.IsEnabled(control)) return;
+    if (!port_.IsEnabled(control)) return;
     val& element = page_.control(control);
     const std::string type = element["type"].as<std::string>();
     if (type == "checkbox") {
@@ -200,7 +203,7 @@ void PageInput::Key(const val& event) {
 bool PageInput::SpeedTextKey(const std::string& key) {
     const int items = static_cast<int>(SpeedItems().size());
     if (key == "Enter") {
-        const std::string text = lesson_.port.SpeedText();
+        const std::string text = port_.SpeedText();
         for (int i = 0; i < items; ++i) {
             if (text == SpeedItems()[static_cast<std::size_t>(i)]) PickSpeed(i);
         }
@@ -233,6 +236,7 @@ void PageInput::Carry(KeyCommand command) {
 void PageInput::PickSpeed(int item) {
     speed_item_ = item;
     page_.control(Control::SpeedBox).set("value", val(SpeedItems()[static_cast<std::size_t>(item)]));
+    port_.SpeedTextChanged();
     ShowSpeedList(false);
     Dispatch(lesson_, Control::SpeedBox);
 }

@@ -9,6 +9,7 @@
 #include "lesson/lesson.h"
 #include "ui/web/page_layout.h"
 #include "ui/web/stage_canvas.h"
+#include "ui/web/web_port.h"
 
 namespace hirei::web {
 
@@ -18,7 +19,7 @@ namespace hirei::web {
 // the lesson's dispatch; keys go through the lesson's key table.
 class PageInput {
 public:
-    PageInput(Lesson& lesson, PageElements& page, StageCanvas& canvas);
+    PageInput(Lesson& lesson, WebPort& port, PageElements& page, StageCanvas& canvas);
 
     // Listens for every event the page handles and tells the queue which
     // keys to take from the browser.
@@ -38,6 +39,7 @@ private:
     void ShowKeyCard(bool shown);
 
     Lesson& lesson_;
+    WebPort& port_;
     PageElements& page_;
     StageCanvas& canvas_;
     // The list item last picked; the arrow keys step from it, as the

@@ -73,7 +73,8 @@ std::vector<StageRect> UnionInRows(const std::vector<StageRect>& rects) {
 }  // namespace
 
 // Fills rectangles of device pixels given as (left, top, width, height)
-// quadruples: one call per segment, as a frame draws hundreds of stamps.
+// quadruples: one call for all the segments of one colour in a row, as a
+// frame draws hundreds of stamps.
 // clang-format off
 EM_JS(void, FillDeviceRects, (const int* rects, int count, const char* colour), {
     const context = Module.stageContext;
@@ -105,29 +106,29 @@ void StageCanvas::SetScale(double device_scale) {
     context_.set("font", val("bold " + std::to_string(kPrintPixels * scale_) + "px " + font_family_));
     context_.set("textBaseline", val("alphabetic"));
     ascent_ = context_.call<val>("measureText", val(std::string("Ａ")))["fontBoundingBoxAscent"].as<double>() / scale_;
-    record_.Replay([this](StageRect r, Colour c) { PaintFill(r, c); },
+    device_rects_.clear();
+    record_.Replay([this](StageRect r, Colour c) { QueueFill(r, c); },
                    [this](const DrawingRecord::Printed& p) { PaintText(p.x, p.y, p.text); });
+    Flush();
 }
 
-void StageCanvas::AddDeviceRect(StageRect r) {
+void StageCanvas::QueueFill(StageRect r, Colour colour) {
+    if (!device_rects_.empty() && colour != queued_colour_) Flush();
+    queued_colour_ = colour;
     const int left = DeviceEdge(r.left);
     const int top = DeviceEdge(r.top);
     device_rects_.insert(device_rects_.end(),
                          {left, top, DeviceEdge(r.left + r.width) - left, DeviceEdge(r.top + r.height) - top});
 }
 
-void StageCanvas::FlushDeviceRects(Colour colour) {
+void StageCanvas::Flush() {
     if (device_rects_.empty()) return;
-    FillDeviceRects(device_rects_.data(), static_cast<int>(device_rects_.size() / 4), CssColour(colour));
+    FillDeviceRects(device_rects_.data(), static_cast<int>(device_rects_.size() / 4), CssColour(queued_colour_));
     device_rects_.clear();
 }
 
-void StageCanvas::PaintFill(StageRect r, Colour colour) {
-    AddDeviceRect(r);
-    FlushDeviceRects(colour);
-}
-
 void StageCanvas::PaintText(float x, float y, const std::string& text) {
+    Flush();
     context_.set("fillStyle", val("#000000"));
     context_.call<void>("fillText", val(text), DeviceEdge(WholePixel(x)),
                         std::round((WholePixel(y) + ascent_) * scale_));
@@ -141,10 +142,9 @@ void StageCanvas::Segment(float x, float y, float dx, float dy, Colour colour) {
     // The stamps of a slanting segment overlap; their union in runs of rows
     // is the same pixels in a tenth of the canvas calls.
     for (const StageRect& r : UnionInRows(stamps_)) {
-        AddDeviceRect(r);
+        QueueFill(r, colour);
         record_.Fill(r, colour);
     }
-    FlushDeviceRects(colour);
 }
 
 void StageCanvas::Print(float x, float y, const std::string& text) {

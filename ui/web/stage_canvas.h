@@ -25,12 +25,15 @@ public:
     void Segment(float x, float y, float dx, float dy, Colour colour);
     void Print(float x, float y, const std::string& text);
 
+    // Hands the fills queued since the last call to the canvas; the page
+    // shows them only when the browser runs, so the port calls this before
+    // it lets the browser run.
+    void Flush();
+
     const DrawingRecord& record() const { return record_; }
 
 private:
-    void PaintFill(StageRect rect, Colour colour);
-    void AddDeviceRect(StageRect rect);
-    void FlushDeviceRects(Colour colour);
+    void QueueFill(StageRect rect, Colour colour);
     void PaintText(float x, float y, const std::string& text);
     int DeviceEdge(int stage_pixel) const;
 
@@ -45,6 +48,7 @@ private:
     // one call to the canvas.
     std::vector<StageRect> stamps_;
     std::vector<int> device_rects_;
+    Colour queued_colour_ = Colour::White;
 };
 
 }  // namespace hirei::web

@@ -12,6 +12,10 @@ namespace {
 
 std::string Px(int v) { return std::to_string(v) + "px"; }
 
+// Shorter than any wait the browser can make: a pass of the pump this soon
+// after the program resumed has nothing new to take.
+constexpr double kFreshPassMs = 0.25;
+
 }  // namespace
 
 // clang-format off
@@ -24,6 +28,7 @@ EM_JS(void, ShowEndedState, (), {
 WebPort::WebPort(PageElements& page, StageCanvas& canvas, std::function<void(const val&)> handle_event)
     : page_(page), canvas_(canvas), handle_event_(std::move(handle_event)) {
     enabled_.fill(true);
+    SpeedTextChanged();
 }
 
 void WebPort::Segment(float x, float y, float dx, float dy, Colour colour) { canvas_.Segment(x, y, dx, dy, colour); }
@@ -70,7 +75,9 @@ Direction WebPort::SelectedDirection() const {
     return page_.control(Control::EastOption)["checked"].as<bool>() ? Direction::East : Direction::West;
 }
 
-std::string WebPort::SpeedText() const { return page_.control(Control::SpeedBox)["value"].as<std::string>(); }
+std::string WebPort::SpeedText() const { return speed_text_; }
+
+void WebPort::SpeedTextChanged() { speed_text_ = page_.control(Control::SpeedBox)["value"].as<std::string>(); }
 
 void WebPort::SetClockText(const std::string& text) {
     // Most frames write the text the box already shows.
@@ -88,17 +95,29 @@ void WebPort::HandleQueuedEvents() {
 }
 
 void WebPort::PumpEvents() {
-    YieldToBrowser();
+    // The browser queues input only while the program is suspended, and every
+    // resumption takes the queue: a pass just after one finds nothing new, so
+    // it need not let the browser run again. A loop of passes still does.
+    if (NowMs() - resumed_ms_ >= kFreshPassMs) {
+        canvas_.Flush();
+        YieldToBrowser();
+        resumed_ms_ = NowMs();
+    }
     HandleQueuedEvents();
 }
 
 void WebPort::PumpEventsUntil(double deadline_ms) {
     HandleQueuedEvents();
-    if (NowMs() < deadline_ms) SuspendUntilEventOr(deadline_ms);
+    canvas_.Flush();
+    if (NowMs() < deadline_ms) {
+        SuspendUntilEventOr(deadline_ms);
+        resumed_ms_ = NowMs();
+    }
     HandleQueuedEvents();
 }
 
 void WebPort::EndProgram() {
+    canvas_.Flush();
     ShowEndedState();
     // Every handler and wait on the stack stays suspended for good, so no
     // handler runs after this; the page offers to start again.

@@ -42,6 +42,10 @@ public:
     [[noreturn]] void EndProgram() override;
     double NowMs() const override;
 
+    // The speed box's text is read every frame; the page reports each change
+    // (typing, a pick), which can only happen while the program waits.
+    void SpeedTextChanged();
+
 private:
     struct Place {
         int left;
@@ -60,6 +64,9 @@ private:
     std::array<Place, 2> places_{{{616, 136}, {768, 136}}};
     std::array<bool, kControlCount> enabled_{};
     std::string clock_text_;
+    std::string speed_text_;
+    // When the program last resumed from a suspension.
+    double resumed_ms_ = 0;
 };
 
 }  // namespace hirei::web
