@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -233,6 +234,32 @@ TEST(NumberTextTest, ReadsBackToFifteenSignificantDigits) {
         const double back = ReadNumber(NumberText(value));
         EXPECT_LE(std::fabs(back - value), 1e-14 * std::fabs(value) + kTiniest);
     }
+}
+
+// The desktop runs under the user's locale (the toolkit sets it), which may
+// write the decimal point as a comma or as two bytes; the texts must not
+// change with it. Each such locale the machine has is tried.
+TEST(NumberTextTest, ReadsAndWritesAlikeInLocalesWithAnotherDecimalPoint) {
+    int tried = 0;
+    for (const char* name : {"de_DE.UTF-8", "ps_AF.UTF-8"}) {
+        if (std::setlocale(LC_NUMERIC, name) == nullptr || std::string(std::localeconv()->decimal_point) == ".") {
+            continue;
+        }
+        ++tried;
+        SCOPED_TRACE(name);
+        ExpectPrints({
+            {1.5, " 1.5"},
+            {-2.0 / 3, "-.666666666666667"},
+            {-2.5e-5, "-2.5E-05"},
+            {1234567890123456, " 1.23456789012346E+15"},
+        });
+        EXPECT_EQ(ReadNumber(" 2.5"), 2.5);
+        EXPECT_EQ(ReadNumber("1,5"), 1);
+        EXPECT_EQ(ReadNumber("1.5E3"), 1500);
+        EXPECT_EQ(ReadNumber("&H10"), 16);
+    }
+    std::setlocale(LC_NUMERIC, "C");
+    if (tried == 0) GTEST_SKIP() << "no locale with another decimal point on this machine";
 }
 
 TEST(FloorWholeTest, RoundsTowardMinusInfinity) {

@@ -1,7 +1,8 @@
 // Measures the page in headless chromium and prints one "KEY VALUE" figure a
 // line: the bytes a first visit transfers, the time from navigation to the
 // first whole frame, the pace of a board run at " 2" and the browser's CPU
-// time over wall time during that run, from the browser's own process list.
+// time over wall time while the page waits for input and during that run,
+// from the browser's own process list.
 // Nothing is asserted here: the figures are for reading.
 const d = require('./support/page_driver');
 
@@ -28,6 +29,17 @@ async function firstVisit(session) {
   const firstFrameMs = Number(await page.evaluate(() => document.documentElement.dataset.firstFrameMs));
   await page.close();
   return { bytes, files, firstFrameMs };
+}
+
+async function idle(session) {
+  const page = await d.openPage(session);
+  const before = await cpuSecondsByType(session.browser);
+  const start = Date.now();
+  await new Promise((resolve) => setTimeout(resolve, 3000));
+  const wall = (Date.now() - start) / 1000;
+  const after = await cpuSecondsByType(session.browser);
+  await page.close();
+  return (after.renderer - (before.renderer || 0)) / wall;
 }
 
 async function boardRun(session) {
@@ -59,6 +71,7 @@ async function boardRun(session) {
     const frames = visits.map((v) => v.firstFrameMs).sort((a, b) => a - b);
     console.log(`web.first_frame.median_ms ${frames[1].toFixed(1)}`);
     console.log(`web.first_frame.max_ms ${frames[2].toFixed(1)}`);
+    console.log(`web.idle.cpu_over_wall.renderer ${(100 * (await idle(session))).toFixed(1)}%`);
     const runs = process.argv.includes('--short') ? 1 : 3;
     for (let i = 0; i < runs; i++) {
       const run = await boardRun(session);
