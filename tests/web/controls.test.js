@@ -91,7 +91,7 @@ describe('controls and keys of the page', () => {
     await page.close();
   });
 
-  it('drives a lesson by keys: F5, B, Page Down, Page Up, Home, F1; the speed text keeps its letters', async () => {
+  it('drives a lesson by keys: F5, B, Page Down, Page Up, Home, F11, F1; the speed text keeps its letters', async () => {
     const page = await d.openPage(session);
     await d.click(page, 'NumberLineBox');
     await page.keyboard.press('F5');
@@ -109,6 +109,12 @@ describe('controls and keys of the page', () => {
     await page.keyboard.press('Home');
     await d.waitClock(page, '');
     assert.equal(await d.pictureLeft(page, 'EastTrain'), -100);
+
+    // F11 asks the browser for full screen and leaves it again.
+    await page.keyboard.press('F11');
+    await page.waitForFunction(() => document.fullscreenElement === document.documentElement);
+    await page.keyboard.press('F11');
+    await page.waitForFunction(() => document.fullscreenElement === null);
 
     await page.keyboard.press('F1');
     await page.waitForSelector('#KeyCard:not([hidden])');
@@ -128,6 +134,21 @@ describe('controls and keys of the page', () => {
     await page.keyboard.press('Enter');
     await page.waitForFunction(() => document.querySelector('#SpeedItem5').getAttribute('aria-selected') === 'true');
     assert.deepEqual(page.errors, []);
+    await page.close();
+  });
+
+  it('ends on Ctrl+Q as on 終了, and gives the browser its keys back', async () => {
+    const page = await d.openPage(session);
+    await page.keyboard.down('Control');
+    await page.keyboard.press('q');
+    await page.keyboard.up('Control');
+    await page.waitForSelector('#Ended:not([hidden])');
+    const taken = await page.evaluate(() => {
+      const key = new KeyboardEvent('keydown', { key: 'F5', cancelable: true });
+      window.dispatchEvent(key);
+      return key.defaultPrevented;
+    });
+    assert.equal(taken, false, 'F5 is the browser\'s again');
     await page.close();
   });
 

@@ -21,6 +21,8 @@ constexpr double kFreshPassMs = 0.25;
 // clang-format off
 EM_JS(void, ShowEndedState, (), {
     document.getElementById("Ended").hidden = false;
+    // The browser has its keys back, F5 among them.
+    Module.keyRule = { taken: {}, every: false };
     document.getElementById("StartAgainButton").focus();
 });
 // clang-format on
