@@ -136,14 +136,19 @@ describe('the page at other scales', () => {
   it('paints the drawing again when the window changes size', async () => {
     const page = await d.openPage(session);
     await d.click(page, 'NumberLineBox');
+    await d.click(page, 'TableBox');
     await page.setViewport({ width: 2000, height: 1018, deviceScaleFactor: 1 });
     await page.waitForFunction(() => document.getElementById('Board').width === 2000);
     const shot = await d.screenshot(page);
     for (const y of [438, 439, 440, 441, 442, 443]) assertPixel(shot, 200, y, BLACK, 'axis at scale 2');
     assertPixel(shot, 200, 437, WHITE, 'above the axis');
     assertPixel(shot, 200, 444, WHITE, 'below the axis');
-    // The beam at start-up is repainted at its doubled place.
+    // The beam at start-up is repainted at its doubled place, and the
+    // table's frame with its printed χ.
     assertPixel(shot, 80, 350, YELLOW, 'beam at scale 2');
+    assertPixel(shot, 100, 700, BLACK, 'table line at scale 2');
+    const chi = { ...shot, width: 60, pixel: (x, y) => shot.pixel(x + 30, y) };
+    assert.ok(marksInRows(chi, 2, 312, 335).length > 50, 'χ printed again');
     await page.close();
   });
 });

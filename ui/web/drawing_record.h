@@ -44,6 +44,7 @@ public:
     void Replay(const std::function<void(StageRect, Colour)>& fill,
                 const std::function<void(const Printed&)>& print) const;
 
+    // The prints still kept: those not yet painted over entirely.
     std::size_t PrintCount() const { return prints_.size(); }
 
 private:

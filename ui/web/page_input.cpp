@@ -3,6 +3,7 @@
 #include <emscripten.h>
 
 #include <array>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -43,6 +44,14 @@ constexpr std::array<std::pair<KeyFocus, const char*>, 4> kFocusKinds{{
     {KeyFocus::Other, "other"},
 }};
 
+// The lesson's key for a key name as the queue writes it, Ctrl+ taken off.
+std::optional<Key> KeyOfName(const std::string& name) {
+    for (const auto& [key, text] : kKeyNames) {
+        if (name == text) return key;
+    }
+    return std::nullopt;
+}
+
 KeyFocus FocusOfKind(const std::string& kind) {
     for (const auto& [focus, name] : kFocusKinds) {
         if (kind == name) return focus;
@@ -77,13 +86,6 @@ EM_JS(void, LeaveFullScreen, (), {
     if (document.fullscreenElement) document.exitFullscreen();
 });
 // clang-format on
-
-std::optional<Key> KeyOfName(const std::string& name) {
-    for (const auto& [key, text] : kKeyNames) {
-        if (name == text) return key;
-    }
-    return std::nullopt;
-}
 
 PageInput::PageInput(Lesson& lesson, WebPort& port, PageElements& page, StageCanvas& canvas)
     : lesson_(lesson), port_(port), page_(page), canvas_(canvas) {}

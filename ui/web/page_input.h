@@ -2,7 +2,6 @@
 
 #include <emscripten/val.h>
 
-#include <optional>
 #include <string>
 
 #include "lesson/keys.h"
@@ -48,9 +47,5 @@ private:
     bool speed_list_shown_ = false;
     bool key_card_shown_ = false;
 };
-
-// The lesson's key for a key name as the queue writes it ("F5", "b", ".",
-// "PageDown", ...), Ctrl+ already taken off.
-std::optional<Key> KeyOfName(const std::string& name);
 
 }  // namespace hirei::web

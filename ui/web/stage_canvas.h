@@ -30,8 +30,6 @@ public:
     // it lets the browser run.
     void Flush();
 
-    const DrawingRecord& record() const { return record_; }
-
 private:
     void QueueFill(StageRect rect, Colour colour);
     void PaintText(float x, float y, const std::string& text);
