@@ -40,6 +40,17 @@ TEST_F(OpenedWindow, PicturesTheDotAndTheBoardHaveJapaneseNamesAndDescriptions) 
     }
 }
 
+TEST_F(OpenedWindow, EveryButtonNamesItsKeyInItsTooltipAndDescription) {
+    const Named buttons[] = {{"ResetButton", "Home"},        {"StartButton", "F5"},     {"StopButton", "B または ."},
+                             {"ForwardButton", "Page Down"}, {"BackButton", "Page Up"}, {"ExitButton", "Ctrl+Q"}};
+    for (const Named& b : buttons) {
+        QWidget* widget = form.element(QString::fromUtf8(b.element));
+        ASSERT_NE(widget, nullptr) << b.element;
+        EXPECT_TRUE(widget->toolTip().contains(QString::fromUtf8(b.name))) << b.element;
+        EXPECT_TRUE(widget->accessibleDescription().contains(QString::fromUtf8(b.name))) << b.element;
+    }
+}
+
 TEST_F(OpenedWindow, TheBoardAreaHidesNothingDrawnBeneathIt) {
     form.port().Segment(100, 300, 50, 0, Colour::Black);
     EXPECT_EQ(Pixel(120, 300), kBlack);

@@ -45,16 +45,26 @@ std::optional<KeyFocus> ControlKind(const QObject* widget, const WindowControls&
     return std::nullopt;
 }
 
-// The control a key is for: the one it was sent to, or, when a control
-// passed it on to the stage or the window, the focused one.
-KeyFocus FocusOf(const QObject* receiver, const WindowControls& controls) {
-    if (const auto kind = ControlKind(receiver, controls)) return *kind;
-    return ControlKind(QApplication::focusWidget(), controls).value_or(KeyFocus::Other);
-}
-
 }  // namespace
 
-LessonKeys::LessonKeys(LessonWindow& window) : window_(window) { qApp->installEventFilter(this); }
+// The control a key is for: the one it was sent to, or, when a control
+// passed it on to the stage or the window, the focused one. A control that
+// only took the focus because the focused button was disabled, as the
+// buttons are during a run, has not been chosen for typing: the keys stay
+// the lesson's, so that a remote can stop the run.
+KeyFocus LessonKeys::FocusOf(const QObject* receiver) const {
+    const WindowControls& controls = window_.widgets();
+    const QWidget* focus = window_.focusWidget();
+    if (focus != nullptr && focus == fallen_into_) return KeyFocus::Other;
+    if (const auto kind = ControlKind(receiver, controls)) return *kind;
+    return ControlKind(focus, controls).value_or(KeyFocus::Other);
+}
+
+LessonKeys::LessonKeys(LessonWindow& window) : window_(window) {
+    qApp->installEventFilter(this);
+    connect(qApp, &QApplication::focusChanged, this,
+            [this](QWidget* old, QWidget* now) { fallen_into_ = old != nullptr && !old->isEnabled() ? now : nullptr; });
+}
 
 bool LessonKeys::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
@@ -72,8 +82,7 @@ bool LessonKeys::eventFilter(QObject* watched, QEvent* event) {
     const std::optional<Key> key = KeyOf(keyEvent);
     const Qt::KeyboardModifiers modifiers = keyEvent.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
     if (!key || (modifiers != Qt::NoModifier && modifiers != Qt::ControlModifier)) return false;
-    const std::optional<KeyCommand> command =
-        CommandForKey(*key, modifiers == Qt::ControlModifier, FocusOf(watched, window_.widgets()));
+    const std::optional<KeyCommand> command = CommandForKey(*key, modifiers == Qt::ControlModifier, FocusOf(watched));
     if (!command) return false;
 
     if (const std::optional<Control> button = ButtonOf(*command)) {

@@ -1,6 +1,10 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
+#include <QWidget>
+
+#include "lesson/keys.h"
 
 namespace hirei {
 
@@ -20,7 +24,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    KeyFocus FocusOf(const QObject* receiver) const;
+
     LessonWindow& window_;
+    // The control that took the focus from a button being disabled.
+    QPointer<QWidget> fallen_into_;
 };
 
 }  // namespace hirei

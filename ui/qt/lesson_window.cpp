@@ -49,7 +49,7 @@ void LessonWindow::SetFullScreen(bool on) {
     // Without a window manager nothing would give the window the screen's
     // size and take it back, so the window sets its geometry itself.
     if (on) {
-        normal_place_ = pos();
+        normal_place_ = geometry().topLeft();
         // First the size: a change of geometry in full screen leaves it.
         setGeometry(screen()->geometry());
         showFullScreen();

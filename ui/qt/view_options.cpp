@@ -27,7 +27,8 @@ ViewOptions ReadViewOptions(const QCommandLineParser& parser) {
         const QString text = parser.value(kScale);
         bool ok = false;
         const double factor = text.toDouble(&ok);
-        if (!ok || factor < kSmallestZoom || factor > kLargestZoom) {
+        // Written so that NaN fails too.
+        if (!ok || !(factor >= kSmallestZoom && factor <= kLargestZoom)) {
             options.error = QStringLiteral("--scale takes a factor from %1 to %2, such as 1.5; not \"%3\"")
                                 .arg(kSmallestZoom)
                                 .arg(kLargestZoom)
