@@ -132,11 +132,7 @@ int main(int argc, char** argv) {
     try {
         const Settings settings = ReadSettings(argc, argv);
         hb::UseOffscreenUnlessChosen();
-        hirei::PrepareDisplayEnvironment();
-        int qtArgc = 1;
-        char* qtArgv[] = {argv[0], nullptr};
-        QApplication app(qtArgc, qtArgv);
-        hirei::ConfigureApplication(app);
+        const auto app = hirei::StartApplication(argv[0]);
         std::printf("# platform %s, %s mode\n", QGuiApplication::platformName().toStdString().c_str(),
                     settings.quick ? "short" : "full");
 

@@ -12,7 +12,7 @@ struct ChildRun {
     std::string output;
 };
 
-// Runs path with args and the parent's environment, collects what it
+// Runs path with args and the parent's environment through QProcess, collects what it
 // writes to its standard output and waits for it. Throws if it cannot be
 // started or does not exit with status 0.
 ChildRun RunChild(const std::string& path, const std::vector<std::string>& args);

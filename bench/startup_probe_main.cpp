@@ -35,11 +35,7 @@ int main(int argc, char** argv) {
     }
     const std::optional<std::string> speed = RunSpeed(argc, argv);
     hirei::bench::UseOffscreenUnlessChosen();
-    hirei::PrepareDisplayEnvironment();
-    int qtArgc = 1;
-    char* qtArgv[] = {argv[0], nullptr};
-    QApplication app(qtArgc, qtArgv);
-    hirei::ConfigureApplication(app);
+    const auto app = hirei::StartApplication(argv[0]);
 
     hirei::LessonWindow form;
     hirei::bench::FirstFrame first(form, [&] {

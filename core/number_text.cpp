@@ -259,20 +259,8 @@ std::string NumberText(std::int16_t value) { return NumberText(static_cast<doubl
 
 double FloorWhole(double value) { return std::floor(value); }
 
-double RoundWhole(double value) {
-    if (!std::isfinite(value)) {
-        return value;
-    }
-    // value - floor(value) is exact for every finite double, so the half test is too.
-    const double below = std::floor(value);
-    const double excess = value - below;
-    if (excess < 0.5) {
-        return below;
-    }
-    if (excess > 0.5) {
-        return below + 1;
-    }
-    return std::fmod(below, 2.0) == 0 ? below : below + 1;
-}
+// The program never changes the rounding mode, so it is to nearest, ties
+// to even.
+double RoundWhole(double value) { return std::nearbyint(value); }
 
 }  // namespace hirei

@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -49,6 +50,24 @@ TEST_F(OpenedWindow, EveryButtonNamesItsKeyInItsTooltipAndDescription) {
         EXPECT_TRUE(widget->toolTip().contains(QString::fromUtf8(b.name))) << b.element;
         EXPECT_TRUE(widget->accessibleDescription().contains(QString::fromUtf8(b.name))) << b.element;
     }
+}
+
+TEST_F(OpenedWindow, TheSpeedBoxIsAnnouncedByItsNameWithItsTextAsTheValue) {
+    QAccessibleInterface* speed = QAccessible::queryAccessibleInterface(form.element("SpeedBox"));
+    ASSERT_NE(speed, nullptr);
+    EXPECT_EQ(speed->role(), QAccessible::ComboBox);
+    EXPECT_EQ(speed->text(QAccessible::Name).toStdString(), "分速（km）");
+    EXPECT_EQ(speed->text(QAccessible::Value).toStdString(), " 2");
+    TypeSpeed("15");
+    EXPECT_EQ(speed->text(QAccessible::Value).toStdString(), "15");
+    EXPECT_EQ(speed->text(QAccessible::Name).toStdString(), "分速（km）");
+}
+
+TEST_F(OpenedWindow, TheWindowHasTheRoleOfAWindowNamedByItsTitle) {
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&form);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->role(), QAccessible::Window);
+    EXPECT_EQ(window->text(QAccessible::Name).toStdString(), "62 比例と反比例 (by t.Varno)");
 }
 
 TEST_F(OpenedWindow, TheBoardAreaHidesNothingDrawnBeneathIt) {

@@ -119,10 +119,17 @@ TEST_F(Dispatch, ArrowKeysAndEnterOnAListTextPickFromTheList) {
 // A typed text that matches an item is still typing when the focus moves
 // on, and the click that moved it does its own work.
 TEST_F(Dispatch, LeavingTheSpeedBoxWithAListTextResetsNothingAndTheClickCounts) {
-    Element<QComboBox>("SpeedBox")->lineEdit()->setFocus();
+    // Only an active window moves the focus on a click, and only then does
+    // the speed box's text finish editing.
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    QLineEdit* edit = Element<QComboBox>("SpeedBox")->lineEdit();
+    edit->setFocus();
+    ASSERT_TRUE(edit->hasFocus());
     TypeSpeed("20");
     MarkBoard();
     Click("TableBox");
+    EXPECT_FALSE(edit->hasFocus()) << "the click took the focus";
     EXPECT_TRUE(BoardMarked());
     EXPECT_TRUE(Element<QAbstractButton>("TableBox")->isChecked());
     EXPECT_FALSE(Element<QAbstractButton>("TableBox")->isDown());

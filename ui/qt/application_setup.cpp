@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QStyle>
 
+#include "ui/qt/accessible_roles.h"
 #include "ui/qt/window_font.h"
 #include "ui/qt/zoom_style.h"
 
@@ -27,6 +28,7 @@ void ConfigureApplication(QApplication& app) {
     QApplication::setPalette(QApplication::style()->standardPalette());
     QApplication::setFont(WindowFont(12, false));
     app.setWindowIcon(ProgramIcon());
+    InstallAccessibleRoles();
 }
 
 QIcon ProgramIcon() {
@@ -35,6 +37,16 @@ QIcon ProgramIcon() {
         icon.addFile(QStringLiteral(":/assets/icon_%1.png").arg(size), QSize(size, size));
     }
     return icon;
+}
+
+std::unique_ptr<QApplication> StartApplication(char* program_name) {
+    PrepareDisplayEnvironment();
+    // The arguments stay alive with the application, as Qt requires.
+    static int argc = 1;
+    static char* argv[] = {program_name, nullptr};
+    auto app = std::make_unique<QApplication>(argc, argv);
+    ConfigureApplication(*app);
+    return app;
 }
 
 }  // namespace hirei

@@ -1,8 +1,9 @@
 #pragma once
 
+#include <QApplication>
 #include <QIcon>
 
-class QApplication;
+#include <memory>
 
 namespace hirei {
 
@@ -15,5 +16,9 @@ void PrepareDisplayEnvironment();
 void ConfigureApplication(QApplication& app);
 
 QIcon ProgramIcon();
+
+// The application as the program, the benchmark and its probe all start
+// it: the display prepared, Qt given only the program's name, then set up.
+std::unique_ptr<QApplication> StartApplication(char* program_name);
 
 }  // namespace hirei

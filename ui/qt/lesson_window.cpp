@@ -1,11 +1,13 @@
 #include "ui/qt/lesson_window.h"
 
+#include <QLineEdit>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
 
 #include "core/stage_scale.h"
 #include "ui/qt/application_setup.h"
+#include "ui/qt/clock_text.h"
 #include "ui/qt/control_signals.h"
 #include "ui/qt/key_hints.h"
 #include "ui/qt/program_end.h"
@@ -61,6 +63,7 @@ void LessonWindow::SetFullScreen(bool on) {
 }
 
 void LessonWindow::LayOutStage() {
+    const double before = stage_.factor();
     if (isFullScreen()) {
         const StageFit fit = FitStage(width(), height());
         stage_.SetFactor(fit.factor);
@@ -69,6 +72,8 @@ void LessonWindow::LayOutStage() {
         stage_.SetFactor(zoom_);
         stage_.move(0, 0);
     }
+    // A long minute may need a smaller size than the box's at the new factor.
+    if (stage_.factor() != before) ShowClockText(*widgets_.clock_box, widgets_.clock_box->text(), stage_.factor());
     card_.FollowStage(stage_);
 }
 

@@ -1,43 +1,29 @@
 #include <QApplication>
-#include <QCommandLineParser>
+#include <QStringList>
 
 #include <cstdio>
 
 #include "ui/qt/application_setup.h"
+#include "ui/qt/command_line.h"
+#include "ui/qt/display_check.h"
 #include "ui/qt/lesson_window.h"
-#include "ui/qt/view_options.h"
 #include "ui/qt/window_startup.h"
 #include "ui/qt/zoom_memory.h"
 
 int main(int argc, char** argv) {
-    hirei::PrepareDisplayEnvironment();
-    // The program's own options are read here; Qt sees only the program's
-    // name, so that no option of Qt's changes how the window looks.
     QStringList arguments;
     for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
-    QCommandLineParser parser;
-    hirei::AddViewOptions(parser);
-    if (!parser.parse(arguments)) {
-        std::fprintf(stderr, "hirei: %s\n", qPrintable(parser.errorText()));
-        return 2;
+    const hirei::CommandLine command = hirei::ParseCommandLine(arguments);
+    if (command.exit_status) {
+        std::fputs(command.text.c_str(), *command.exit_status == 0 ? stdout : stderr);
+        return *command.exit_status;
     }
-    if (!parser.positionalArguments().isEmpty()) {
-        std::fprintf(stderr, "hirei: takes no file or other argument: %s\n",
-                     qPrintable(parser.positionalArguments().join(QLatin1Char(' '))));
-        return 2;
+    if (const auto missing = hirei::MissingDisplay()) {
+        std::fprintf(stderr, "hirei: %s\n", missing->c_str());
+        return 1;
     }
-    const hirei::ViewOptions options = hirei::ReadViewOptions(parser);
-    if (!options.error.isEmpty()) {
-        std::fprintf(stderr, "hirei: %s\n", qPrintable(options.error));
-        return 2;
-    }
-
-    int qtArgc = 1;
-    char* qtArgv[] = {argv[0], nullptr};
-    QApplication app(qtArgc, qtArgv);
-    hirei::ConfigureApplication(app);
-
-    hirei::LessonWindow window(options.scale.value_or(hirei::RememberedZoom()));
-    hirei::ShowLessonWindow(window, options.fullScreen);
+    const auto app = hirei::StartApplication(argv[0]);
+    hirei::LessonWindow window(command.view.scale.value_or(hirei::RememberedZoom()));
+    hirei::ShowLessonWindow(window, command.view.fullScreen);
     return QApplication::exec();
 }

@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "core/segment_raster.h"
+#include "ui/qt/clock_text.h"
 #include "ui/qt/lesson_window.h"
 #include "ui/qt/program_end.h"
 #include "ui/qt/window_font.h"
@@ -81,7 +82,9 @@ Direction QtPort::SelectedDirection() const {
 
 std::string QtPort::SpeedText() const { return window_.widgets().speed_box->currentText().toStdString(); }
 
-void QtPort::SetClockText(const std::string& text) { window_.widgets().clock_box->setText(FromUtf8(text)); }
+void QtPort::SetClockText(const std::string& text) {
+    ShowClockText(*window_.widgets().clock_box, FromUtf8(text), window_.stage().factor());
+}
 
 void QtPort::SetDirectionLabel(const std::string& text) {
     QLabel* label = window_.widgets().direction_label;

@@ -1,8 +1,13 @@
 #pragma once
 
 #include <QFont>
+#include <QStringList>
 
 namespace hirei {
+
+// The installed Japanese faces, best first. When there is none the program
+// says once on standard error which package brings one, and goes on.
+const QStringList& JapaneseFaces();
 
 // The window's Japanese gothic face at an em height in pixels. Pixel sizes
 // keep every text the same size on screens of any density.
