@@ -48,11 +48,20 @@ DrawingSurface::DrawingSurface(int width, int height)
       stroke_order_(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0) {
     image_.fill(Qt::white);
     strokes_.fill(Qt::white);
+    MapStagePixels();
+}
+
+void DrawingSurface::MapStagePixels() {
+    screen_x_.resize(static_cast<std::size_t>(width_) + 1);
+    screen_y_.resize(static_cast<std::size_t>(height_) + 1);
+    for (int q = 0; q <= width_; ++q) screen_x_[static_cast<std::size_t>(q)] = StagePixel(q, factor_);
+    for (int q = 0; q <= height_; ++q) screen_y_[static_cast<std::size_t>(q)] = StagePixel(q, factor_);
 }
 
 void DrawingSurface::SetFactor(double factor) {
     if (factor == factor_) return;
     factor_ = factor;
+    MapStagePixels();
     Redraw();
 }
 
@@ -60,26 +69,29 @@ QRect DrawingSurface::Segment(float x, float y, float dx, float dy, Colour colou
     const QRgb rgb = PaletteRgb(colour);
     const std::uint32_t order = ++order_;
     const QRect stage = strokes_.rect();
-    const QRect screen = image_.rect();
+    // Plain pointers: a beam is a few hundred 3 x 3 stamps every frame.
+    QRgb* const strokes = reinterpret_cast<QRgb*>(strokes_.bits());
+    QRgb* const screen = reinterpret_cast<QRgb*>(image_.bits());
+    const qsizetype screenStride = image_.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
     QRect touched;
     RasterizeSegment(x, y, x + dx, y + dy, [&](int left, int top, int width, int height) {
         const QRect part = QRect(left, top, width, height).intersected(stage);
         if (part.isEmpty()) return;
         for (int row = part.top(); row <= part.bottom(); ++row) {
-            QRgb* line = reinterpret_cast<QRgb*>(strokes_.scanLine(row));
-            std::fill(line + part.left(), line + part.right() + 1, rgb);
-            auto* orders = stroke_order_.data() + static_cast<std::size_t>(row) * static_cast<std::size_t>(width_);
-            std::fill(orders + part.left(), orders + part.right() + 1, order);
+            const std::size_t at = static_cast<std::size_t>(row) * static_cast<std::size_t>(width_);
+            std::fill(strokes + at + part.left(), strokes + at + part.right() + 1, rgb);
+            std::fill(stroke_order_.begin() + static_cast<std::ptrdiff_t>(at) + part.left(),
+                      stroke_order_.begin() + static_cast<std::ptrdiff_t>(at) + part.right() + 1, order);
         }
-        const QRect onScreen =
-            QRect(QPoint(StagePixel(part.left(), factor_), StagePixel(part.top(), factor_)),
-                  QPoint(StagePixel(part.right() + 1, factor_) - 1, StagePixel(part.bottom() + 1, factor_) - 1))
-                .intersected(screen);
-        for (int row = onScreen.top(); row <= onScreen.bottom(); ++row) {
-            QRgb* line = reinterpret_cast<QRgb*>(image_.scanLine(row));
-            std::fill(line + onScreen.left(), line + onScreen.right() + 1, rgb);
+        const int screenLeft = screen_x_[static_cast<std::size_t>(part.left())];
+        const int screenRight = screen_x_[static_cast<std::size_t>(part.right()) + 1];
+        const int screenTop = screen_y_[static_cast<std::size_t>(part.top())];
+        const int screenBottom = screen_y_[static_cast<std::size_t>(part.bottom()) + 1];
+        for (int row = screenTop; row < screenBottom; ++row) {
+            QRgb* line = screen + row * screenStride;
+            std::fill(line + screenLeft, line + screenRight, rgb);
         }
-        touched |= onScreen;
+        touched |= QRect(QPoint(screenLeft, screenTop), QPoint(screenRight - 1, screenBottom - 1));
     });
     return touched;
 }

@@ -48,6 +48,7 @@ private:
         QRect reach;
     };
 
+    void MapStagePixels();
     QRect Draw(const PrintedText& print);
     void Redraw();
     void ForgetCoveredPrints();
@@ -60,6 +61,10 @@ private:
     // was drawn, and the order number of that segment (0 for none).
     QImage strokes_;
     std::vector<std::uint32_t> stroke_order_;
+    // The first screen column and row of each stage column and row, and
+    // one past the last.
+    std::vector<int> screen_x_;
+    std::vector<int> screen_y_;
     std::vector<PrintedText> prints_;
     std::size_t forget_at_ = 64;
     std::uint32_t order_ = 0;
