@@ -18,6 +18,7 @@
 #include "bench/first_frame.h"
 #include "bench/pacing_block.h"
 #include "bench/pacing_report.h"
+#include "bench/process_usage.h"
 #include "bench/run_settings.h"
 #include "bench/sample_stats.h"
 #include "lesson/start_run.h"
@@ -90,7 +91,8 @@ void MeasurePeakMemory(const std::string& speed) {
 
 void ShowAndWait(hirei::LessonWindow& form) {
     bool shown = false;
-    hb::FirstFrame first(form, [&shown] { shown = true; });
+    // Everything the window shows is painted on its stage.
+    hb::FirstFrame first(form.stage(), [&shown] { shown = true; });
     hirei::ShowLessonWindow(form);
     while (!shown) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
@@ -126,6 +128,43 @@ void MeasurePacing(const Settings& settings) {
     hb::ReportPacing(stdout, speeds, "2");
 }
 
+// The same run and steps at speed " 2" on a window zoomed to 2, for its
+// drawing work per frame and its CPU beside those at its own size, and the
+// cost of a change of zoom that draws a full board afresh.
+void MeasureZoomed(const Settings& settings) {
+    constexpr double kZoom = 2;
+    hirei::LessonWindow form(kZoom);
+    ShowAndWait(form);
+    hb::TickAllBoxes(form);
+    hb::TypeSpeed(form, "40");
+    hirei::Start(form.lesson());
+    QCoreApplication::processEvents();
+
+    hb::BlockPlan plan;
+    plan.speed = " 2";
+    plan.stopAtWait = settings.quick ? kShortStopAtWait : 0;
+    plan.expectedRunWaits = settings.quick ? kRunToAWaits : kFullRunWaits;
+    plan.backSteps = settings.steps / 2;
+    plan.forwardSteps = settings.steps - plan.backSteps;
+    const hb::BlockFigures f = hb::MeasureBlock(form, hb::WaitKind::Product, plan);
+    hb::ReportFigure(stdout, "draw.scale2.median_us", hb::Median(f.drawUs));
+    hb::ReportFigure(stdout, "draw.scale2.p99_us", hb::Percentile(f.drawUs, 99));
+    hb::ReportFigure(stdout, "pace.product.2.scale2.cpu_over_wall", f.runCpuMs / f.runWallMs);
+    hb::ReportFigure(stdout, "pace.product.2.scale2.error_median_ms", hb::Median(f.waitErrorsMs));
+
+    std::vector<double> ms;
+    for (int i = 0; i < (settings.quick ? 2 : 10); ++i) {
+        for (double zoom : {1.0, kZoom}) {
+            const double start = hb::WallMs();
+            form.SetZoom(zoom);
+            QCoreApplication::processEvents();
+            ms.push_back(hb::WallMs() - start);
+        }
+    }
+    hb::ReportFigure(stdout, "zoom_change.median_ms", hb::Median(ms));
+    std::printf("# zoom_change: between 1 and %g with a full board drawn, redrawn and repainted\n", kZoom);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -138,6 +177,7 @@ int main(int argc, char** argv) {
 
         MeasureStartup(settings);
         MeasurePacing(settings);
+        MeasureZoomed(settings);
         MeasurePeakMemory(settings.quick ? "20" : " 2");
         std::fflush(stdout);
         return 0;

@@ -8,8 +8,8 @@ class QWidget;
 
 namespace hirei::bench {
 
-// Calls shown once, right after the window's first paint has been handled
-// and flushed to the screen.
+// Calls shown once, right after the first paint of a widget (the window's
+// stage) has been handled and flushed to the screen.
 class FirstFrame : public QObject {
 public:
     FirstFrame(QWidget& window, std::function<void()> shown);

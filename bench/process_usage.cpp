@@ -1,9 +1,11 @@
 #include "bench/process_usage.h"
 
-#include <sys/resource.h>
 #include <time.h>
 
 #include <chrono>
+#include <fstream>
+#include <stdexcept>
+#include <string>
 
 namespace hirei::bench {
 
@@ -24,10 +26,16 @@ double ProcessCpuMs() {
 }
 
 double PeakRssMb() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    // Linux counts it in kilobytes.
-    return static_cast<double>(usage.ru_maxrss) / 1024.0;
+    // The peak of this program's own memory. getrusage's peak would carry
+    // over from the parent across fork and exec, so a child started by a
+    // large benchmark would report the benchmark's size.
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        // "VmHWM:    38172 kB"
+        if (line.rfind("VmHWM:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
+    }
+    throw std::runtime_error("no VmHWM in /proc/self/status");
 }
 
 }  // namespace hirei::bench

@@ -38,7 +38,8 @@ int main(int argc, char** argv) {
     const auto app = hirei::StartApplication(argv[0]);
 
     hirei::LessonWindow form;
-    hirei::bench::FirstFrame first(form, [&] {
+    // Everything the window shows is painted on its stage.
+    hirei::bench::FirstFrame first(form.stage(), [&] {
         std::printf("shown_ns %lld\n", static_cast<long long>(hirei::bench::WallNs()));
         if (speed) {
             hirei::bench::TickAllBoxes(form);

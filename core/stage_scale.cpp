@@ -37,4 +37,6 @@ StageFit FitStage(double screen_width, double screen_height) {
     return {factor, (screen_width - kStageWidth * factor) / 2, (screen_height - kStageHeight * factor) / 2};
 }
 
+int StagePixel(double coordinate, double factor) { return static_cast<int>(std::floor(coordinate * factor + 0.5)); }
+
 }  // namespace hirei

@@ -24,4 +24,12 @@ struct StageFit {
 };
 StageFit FitStage(double screen_width, double screen_height);
 
+// The screen pixel at which a stage coordinate starts when the stage is
+// shown at factor: floor(coordinate * factor + 0.5). A stage pixel [x, x + 1)
+// covers the screen pixels [StagePixel(x), StagePixel(x + 1)), so the
+// pixels of adjacent stage pixels tile the screen without gaps or overlaps,
+// and anything drawn and erased on the same stage pixels covers the same
+// screen pixels at every factor.
+int StagePixel(double coordinate, double factor);
+
 }  // namespace hirei

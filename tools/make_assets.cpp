@@ -18,6 +18,9 @@ namespace {
 // background stay clean when the pictures are projected.
 constexpr int kJpegQuality = 100;
 constexpr int kIconSizes[] = {16, 32, 48, 64, 128};
+// The window shows the pictures zoomed from the largest of these that is
+// not smaller than the zoom needs, never enlarged.
+constexpr int kPictureScales[] = {1, 2, 4};
 
 bool writeImage(const QDir& folder, const QString& name, const QImage& image) {
     const QString path = folder.filePath(name);
@@ -47,13 +50,15 @@ int main(int argc, char* argv[]) {
     }
     const QDir folder(folderPath);
 
-    const QImage east = drawTrainEast();
-    std::vector<std::pair<QString, QImage>> files{
-        {QStringLiteral("sky.jpg"), drawSky()},
-        {QStringLiteral("town.jpg"), drawTown()},
-        {QStringLiteral("train_east.jpg"), east},
-        {QStringLiteral("train_west.jpg"), east.mirrored(true, false)},
-    };
+    std::vector<std::pair<QString, QImage>> files;
+    for (const int scale : kPictureScales) {
+        const QString suffix = scale == 1 ? QString() : QStringLiteral("@%1x").arg(scale);
+        const QImage east = drawTrainEast(scale);
+        files.emplace_back(QStringLiteral("sky%1.jpg").arg(suffix), drawSky(scale));
+        files.emplace_back(QStringLiteral("town%1.jpg").arg(suffix), drawTown(scale));
+        files.emplace_back(QStringLiteral("train_east%1.jpg").arg(suffix), east);
+        files.emplace_back(QStringLiteral("train_west%1.jpg").arg(suffix), east.mirrored(true, false));
+    }
     for (const int size : kIconSizes) {
         files.emplace_back(QStringLiteral("icon_%1.png").arg(size), drawIcon(size));
     }

@@ -52,11 +52,12 @@ void drawCloud(HandDrawn& pen, QPointF bottomLeft, double width, double height) 
 
 }  // namespace
 
-QImage drawSky() {
-    QImage image(423, 71, QImage::Format_RGB32);
+QImage drawSky(int scale) {
+    QImage image(423 * scale, 71 * scale, QImage::Format_RGB32);
     image.fill(palette::paper);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(scale, scale);
     HandDrawn pen(painter, 0x51a7u, 0.9);
 
     QPainterPath frame;

@@ -107,11 +107,12 @@ void drawDome(HandDrawn& pen, QPainter& painter) {
 
 }  // namespace
 
-QImage drawTown() {
-    QImage image(380, 118, QImage::Format_RGB32);
+QImage drawTown(int scale) {
+    QImage image(380 * scale, 118 * scale, QImage::Format_RGB32);
     image.fill(palette::paper);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(scale, scale);
     HandDrawn pen(painter, 0x70a1u, 0.9);
 
     QPainterPath frame;

@@ -92,11 +92,12 @@ void drawBogie(HandDrawn& pen, double centreX) {
 
 }  // namespace
 
-QImage drawTrainEast() {
-    QImage image(123, 58, QImage::Format_RGB32);
+QImage drawTrainEast(int scale) {
+    QImage image(123 * scale, 58 * scale, QImage::Format_RGB32);
     image.fill(palette::paper);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(scale, scale);
     HandDrawn pen(painter, 0x7a1bu, 0.3);
 
     pen.shape(box(10.0, kFloor - 1.0, 113.0, kFloor + 3.0), palette::underGrey, palette::trainInk, 1.0);

@@ -40,5 +40,18 @@ TEST(StageScale, FullScreenFitsTheWidthOfAWideScreenCentredVertically) {
     EXPECT_DOUBLE_EQ(tall.top, 0);
 }
 
+TEST(StageScale, EveryStagePixelIsAsWideAsTheFactorAllows) {
+    for (double factor : {0.5, 1.0, 1.25, 1.5, 1.92, 2.0, 3.0, 4.0}) {
+        for (int x = -3; x < 1003; ++x) {
+            const int width = StagePixel(x + 1, factor) - StagePixel(x, factor);
+            EXPECT_GE(width, static_cast<int>(std::floor(factor))) << factor << " at " << x;
+            EXPECT_LE(width, static_cast<int>(std::ceil(factor))) << factor << " at " << x;
+        }
+    }
+    EXPECT_EQ(StagePixel(509, 1.92), 977);
+    EXPECT_EQ(StagePixel(-100, 1.5), -150);
+    EXPECT_EQ(StagePixel(3, 1.5), 5);
+}
+
 }  // namespace
 }  // namespace hirei

@@ -41,6 +41,17 @@ TEST_F(OpenedWindow, PicturesTheDotAndTheBoardHaveJapaneseNamesAndDescriptions) 
     }
 }
 
+TEST_F(OpenedWindow, EveryButtonNamesItsKeyInItsTooltipAndDescription) {
+    const Named buttons[] = {{"ResetButton", "Home"},        {"StartButton", "F5"},     {"StopButton", "B または ."},
+                             {"ForwardButton", "Page Down"}, {"BackButton", "Page Up"}, {"ExitButton", "Ctrl+Q"}};
+    for (const Named& b : buttons) {
+        QWidget* widget = form.element(QString::fromUtf8(b.element));
+        ASSERT_NE(widget, nullptr) << b.element;
+        EXPECT_TRUE(widget->toolTip().contains(QString::fromUtf8(b.name))) << b.element;
+        EXPECT_TRUE(widget->accessibleDescription().contains(QString::fromUtf8(b.name))) << b.element;
+    }
+}
+
 TEST_F(OpenedWindow, TheSpeedBoxIsAnnouncedByItsNameWithItsTextAsTheValue) {
     QAccessibleInterface* speed = QAccessible::queryAccessibleInterface(form.element("SpeedBox"));
     ASSERT_NE(speed, nullptr);

@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QStyle>
 #include <gtest/gtest.h>
@@ -101,7 +102,9 @@ TEST_F(OpenedWindow, DecorationsStandAtTheirPlaces) {
 TEST_F(OpenedWindow, WindowHasItsPlaceSizeStyleAndIcon) {
     EXPECT_EQ(form.geometry(), QRect(8, 29, 1000, 509));
     EXPECT_EQ(form.windowTitle(), QStringLiteral("62 比例と反比例 (by t.Varno)"));
-    EXPECT_EQ(QApplication::style()->name().toLower(), QStringLiteral("fusion"));
+    const auto* style = dynamic_cast<const QProxyStyle*>(QApplication::style());
+    ASSERT_NE(style, nullptr) << "the style that follows the zoom";
+    EXPECT_EQ(style->baseStyle()->name().toLower(), QStringLiteral("fusion"));
     const QList<QSize> sizes = form.windowIcon().availableSizes();
     EXPECT_TRUE(sizes.contains(QSize(16, 16)));
     EXPECT_TRUE(sizes.contains(QSize(32, 32)));
@@ -150,7 +153,7 @@ TEST_F(OpenedWindow, FocusChainFollowsTheTabIndexes) {
     QStringList chain;
     QWidget* widget = form.element("ResetButton");
     do {
-        if (widget->parentWidget() == &form && (widget->focusPolicy() & Qt::TabFocus)) {
+        if (widget->parentWidget() == &form.stage() && (widget->focusPolicy() & Qt::TabFocus)) {
             chain << widget->objectName();
         }
         widget = widget->nextInFocusChain();

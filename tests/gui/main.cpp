@@ -2,6 +2,8 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include "ui/qt/application_setup.h"
@@ -26,5 +28,9 @@ int main(int argc, char** argv) {
     }
     QApplication app(argc, argv);
     hirei::ConfigureApplication(app);
+    // The zoom the tests remember goes to a folder of their own, never to
+    // the user's settings.
+    const QTemporaryDir settings;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
     return RUN_ALL_TESTS();
 }

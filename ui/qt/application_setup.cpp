@@ -2,10 +2,10 @@
 
 #include <QApplication>
 #include <QStyle>
-#include <QStyleFactory>
 
 #include "ui/qt/accessible_roles.h"
 #include "ui/qt/window_font.h"
+#include "ui/qt/zoom_style.h"
 
 namespace hirei {
 
@@ -13,6 +13,10 @@ void PrepareDisplayEnvironment() {
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     qputenv("QT_SCALE_FACTOR", "1");
     qunsetenv("QT_SCREEN_SCALE_FACTORS");
+    // Styles size indicators and frames by the screen's dots per inch; the
+    // layout is in pixels, so they keep their sizes at 96 whatever the
+    // desktop sets (Xft.dpi). Larger is the zoom's work.
+    QCoreApplication::setAttribute(Qt::AA_Use96Dpi);
 }
 
 void ConfigureApplication(QApplication& app) {
@@ -20,7 +24,7 @@ void ConfigureApplication(QApplication& app) {
     QCoreApplication::setApplicationVersion(QStringLiteral(HIREI_VERSION));
     // Lets the desktop match the window to its installed menu entry.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.hirei.Hirei"));
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setStyle(new ZoomStyle);
     QApplication::setPalette(QApplication::style()->standardPalette());
     QApplication::setFont(WindowFont(12, false));
     app.setWindowIcon(ProgramIcon());

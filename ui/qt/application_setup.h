@@ -12,7 +12,7 @@ namespace hirei {
 void PrepareDisplayEnvironment();
 
 // Right after the QApplication exists: name, version, one style and palette
-// on every machine, and the window font.
+// on every machine (the style that follows the zoom), and the window font.
 void ConfigureApplication(QApplication& app);
 
 QIcon ProgramIcon();

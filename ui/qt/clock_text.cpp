@@ -4,6 +4,8 @@
 #include <QLineEdit>
 #include <QStyle>
 
+#include <cmath>
+
 namespace hirei {
 namespace {
 
@@ -22,16 +24,18 @@ int TextRoom(const QLineEdit& box) {
 
 }  // namespace
 
-void ShowClockText(QLineEdit& box, const QString& text) {
+void ShowClockText(QLineEdit& box, const QString& text, double factor) {
     const QString figures = text.trimmed();
     const int room = TextRoom(box);
     QFont font = box.font();
-    int pixels = kClockTextPixels;
+    const int full = static_cast<int>(std::lround(kClockTextPixels * factor));
+    const int smallest = static_cast<int>(std::lround(kSmallestPixels * factor));
+    int pixels = full;
     // The box's own size counts as fitting as it always did; a smaller
     // size also keeps the cursor's room free.
-    for (; pixels > kSmallestPixels; --pixels) {
+    for (; pixels > smallest; --pixels) {
         font.setPixelSize(pixels);
-        const int slack = pixels == kClockTextPixels ? 0 : kCursorRoom;
+        const int slack = pixels == full ? 0 : kCursorRoom;
         if (QFontMetrics(font).horizontalAdvance(figures) + slack <= room) break;
     }
     font.setPixelSize(pixels);

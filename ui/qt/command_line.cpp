@@ -13,6 +13,7 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
                                      QStringLiteral("Show the version and exit."));
     parser.addOption(help);
     parser.addOption(version);
+    AddViewOptions(parser);
     if (!parser.parse(arguments)) {
         return {2, "hirei: " + parser.errorText().toStdString() + " (try hirei --help)\n"};
     }
@@ -28,7 +29,9 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
         return {0, usage.toStdString()};
     }
     if (parser.isSet(version)) return {0, "hirei " HIREI_VERSION "\n"};
-    return {};
+    ViewOptions view = ReadViewOptions(parser);
+    if (!view.error.isEmpty()) return {2, "hirei: " + view.error.toStdString() + " (try hirei --help)\n"};
+    return {std::nullopt, {}, view};
 }
 
 }  // namespace hirei

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "ui/qt/view_options.h"
+
 namespace hirei {
 
 // What the command line asks for. When exit_status is set the program
@@ -13,6 +15,8 @@ namespace hirei {
 struct CommandLine {
     std::optional<int> exit_status;
     std::string text;
+    // How the window starts: its zoom and whether in full screen.
+    ViewOptions view;
 };
 
 // Reads the program's arguments, the program's name first.

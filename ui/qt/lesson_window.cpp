@@ -1,37 +1,93 @@
 #include "ui/qt/lesson_window.h"
 
+#include <QLineEdit>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QScreen>
 
+#include "core/stage_scale.h"
 #include "ui/qt/application_setup.h"
+#include "ui/qt/clock_text.h"
 #include "ui/qt/control_signals.h"
+#include "ui/qt/key_hints.h"
 #include "ui/qt/program_end.h"
 
 namespace hirei {
 
-LessonWindow::LessonWindow()
-    : drawing_(kClientWidth, kClientHeight), widgets_(BuildWindowLayout(*this)), port_(*this), lesson_{port_, {}} {
+LessonWindow::LessonWindow(double zoom)
+    : zoom_(ClampZoom(zoom)),
+      stage_(this),
+      widgets_(BuildWindowLayout(stage_)),
+      port_(*this),
+      lesson_{port_, {}},
+      card_(this),
+      keys_(*this) {
     setObjectName(QStringLiteral("LessonWindow"));
-    // The client area's corner; the layout is fixed, so resizing moves and
-    // scales nothing.
-    setGeometry(8, 29, kClientWidth, kClientHeight);
+    stage_.SetFactor(zoom_);
+    // The client area's corner at start.
+    setGeometry(QRect(QPoint(8, 29), stage_.size()));
     setWindowIcon(ProgramIcon());
     QPalette white = palette();
     white.setColor(QPalette::Window, Qt::white);
     setPalette(white);
     setAttribute(Qt::WA_OpaquePaintEvent);
     ConnectControls(widgets_, lesson_);
+    NameKeysOnButtons(widgets_);
 }
 
 QWidget* LessonWindow::element(const QString& objectName) const {
-    return findChild<QWidget*>(objectName, Qt::FindDirectChildrenOnly);
+    return stage_.findChild<QWidget*>(objectName, Qt::FindDirectChildrenOnly);
+}
+
+void LessonWindow::SetZoom(double factor) {
+    zoom_ = ClampZoom(factor);
+    if (isFullScreen()) return;
+    LayOutStage();
+    if (!isMaximized()) resize(stage_.size());
+}
+
+void LessonWindow::SetFullScreen(bool on) {
+    if (on == isFullScreen()) return;
+    // Without a window manager nothing would give the window the screen's
+    // size and take it back, so the window sets its geometry itself.
+    if (on) {
+        normal_place_ = geometry().topLeft();
+        // First the size: a change of geometry in full screen leaves it.
+        setGeometry(screen()->geometry());
+        showFullScreen();
+    } else {
+        showNormal();
+        LayOutStage();
+        setGeometry(QRect(normal_place_, stage_.size()));
+    }
+}
+
+void LessonWindow::LayOutStage() {
+    const double before = stage_.factor();
+    if (isFullScreen()) {
+        const StageFit fit = FitStage(width(), height());
+        stage_.SetFactor(fit.factor);
+        stage_.move(StagePixel(fit.left, 1), StagePixel(fit.top, 1));
+    } else {
+        stage_.SetFactor(zoom_);
+        stage_.move(0, 0);
+    }
+    // A long minute may need a smaller size than the box's at the new factor.
+    if (stage_.factor() != before) ShowClockText(*widgets_.clock_box, widgets_.clock_box->text(), stage_.factor());
+    card_.FollowStage(stage_);
 }
 
 void LessonWindow::paintEvent(QPaintEvent* event) {
+    // The ground around the stage.
     QPainter painter(this);
     painter.fillRect(event->rect(), Qt::white);
-    const QRect drawn = event->rect().intersected(drawing_.image().rect());
-    painter.drawImage(drawn.topLeft(), drawing_.image(), drawn);
+}
+
+void LessonWindow::resizeEvent(QResizeEvent*) { LayOutStage(); }
+
+void LessonWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::WindowStateChange) LayOutStage();
+    QWidget::changeEvent(event);
 }
 
 void LessonWindow::closeEvent(QCloseEvent*) { EndProgramNow(); }

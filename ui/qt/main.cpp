@@ -8,6 +8,7 @@
 #include "ui/qt/display_check.h"
 #include "ui/qt/lesson_window.h"
 #include "ui/qt/window_startup.h"
+#include "ui/qt/zoom_memory.h"
 
 int main(int argc, char** argv) {
     QStringList arguments;
@@ -22,7 +23,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     const auto app = hirei::StartApplication(argv[0]);
-    hirei::LessonWindow window;
-    hirei::ShowLessonWindow(window);
+    hirei::LessonWindow window(command.view.scale.value_or(hirei::RememberedZoom()));
+    hirei::ShowLessonWindow(window, command.view.fullScreen);
     return QApplication::exec();
 }

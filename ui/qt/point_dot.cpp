@@ -2,7 +2,7 @@
 
 #include <QPainter>
 
-#include <cmath>
+#include "core/stage_scale.h"
 
 namespace hirei {
 
@@ -10,19 +10,23 @@ PointDot::PointDot(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_Tran
 
 void PointDot::paintEvent(QPaintEvent*) {
     constexpr int kDiameter = 10;
-    constexpr double kRadius = kDiameter / 2.0;
-    // Placed on whole pixels; in a box of odd width it sits half a pixel
-    // right of the middle.
-    const int left = (width() - kDiameter + 1) / 2;
-    const int top = (height() - kDiameter + 1) / 2;
+    constexpr int kBoxWidth = 17;
+    // Placed on whole stage pixels; in a box of odd width it sits half a
+    // pixel right of the middle.
+    const int stageLeft = (kBoxWidth - kDiameter + 1) / 2;
+    const int left = StagePixel(stageLeft, factor_);
+    const int width = StagePixel(stageLeft + kDiameter, factor_) - left;
+    const int height = StagePixel(kDiameter, factor_);
+    const double rx = width / 2.0;
+    const double ry = height / 2.0;
     QPainter painter(this);
-    // Every pixel whose centre lies inside the circle, in pure black.
-    for (int row = 0; row < kDiameter; ++row) {
-        const double dy = row + 0.5 - kRadius;
-        const double halfSpan = std::sqrt(kRadius * kRadius - dy * dy);
-        const int first = static_cast<int>(std::ceil(kRadius - halfSpan - 0.5));
-        const int last = static_cast<int>(std::floor(kRadius + halfSpan - 0.5));
-        painter.fillRect(left + first, top + row, last - first + 1, 1, Qt::black);
+    // Every screen pixel whose centre lies inside the circle, in pure black.
+    for (int row = 0; row < height; ++row) {
+        const double dy = (row + 0.5 - ry) / ry;
+        for (int column = 0; column < width; ++column) {
+            const double dx = (column + 0.5 - rx) / rx;
+            if (dx * dx + dy * dy <= 1.0) painter.fillRect(left + column, row, 1, 1, Qt::black);
+        }
     }
 }
 

@@ -33,7 +33,7 @@ QtPort::QtPort(LessonWindow& window) : window_(window) {}
 void QtPort::Segment(float x, float y, float dx, float dy, Colour colour) {
     const QRect touched = window_.drawing().Segment(x, y, dx, dy, colour);
     if (!touched.isEmpty()) {
-        window_.update(touched);
+        window_.stage().update(touched);
     }
 }
 
@@ -41,23 +41,29 @@ void QtPort::Print(float x, float y, const std::string& text) {
     const QColor colour = window_.palette().color(QPalette::ButtonText);
     const QRect touched = window_.drawing().Print(x, y, FromUtf8(text), PrintFont(), colour);
     if (!touched.isEmpty()) {
-        window_.update(touched);
+        window_.stage().update(touched);
     }
 }
 
-float QtPort::PictureLeft(Picture picture) const { return static_cast<float>(window_.widgets().picture(picture)->x()); }
+// Pictures keep their places in stage pixels; the stage shows them at the
+// zoom factor.
+float QtPort::PictureLeft(Picture picture) const { return static_cast<float>(PlaceOf(picture).x()); }
 
-float QtPort::PictureTop(Picture picture) const { return static_cast<float>(window_.widgets().picture(picture)->y()); }
+float QtPort::PictureTop(Picture picture) const { return static_cast<float>(PlaceOf(picture).y()); }
 
 void QtPort::SetPictureLeft(Picture picture, float left) {
-    QLabel* label = window_.widgets().picture(picture);
-    label->move(WholePixel(left), label->y());
+    QRect place = PlaceOf(picture);
+    place.moveLeft(WholePixel(left));
+    window_.stage().Place(window_.widgets().picture(picture), place);
 }
 
 void QtPort::SetPictureTop(Picture picture, float top) {
-    QLabel* label = window_.widgets().picture(picture);
-    label->move(label->x(), WholePixel(top));
+    QRect place = PlaceOf(picture);
+    place.moveTop(WholePixel(top));
+    window_.stage().Place(window_.widgets().picture(picture), place);
 }
+
+QRect QtPort::PlaceOf(Picture picture) const { return window_.stage().GeometryOf(window_.widgets().picture(picture)); }
 
 void QtPort::SetEnabled(Control control, bool enabled) { window_.widgets().control(control)->setEnabled(enabled); }
 
@@ -76,16 +82,21 @@ Direction QtPort::SelectedDirection() const {
 
 std::string QtPort::SpeedText() const { return window_.widgets().speed_box->currentText().toStdString(); }
 
-void QtPort::SetClockText(const std::string& text) { ShowClockText(*window_.widgets().clock_box, FromUtf8(text)); }
+void QtPort::SetClockText(const std::string& text) {
+    ShowClockText(*window_.widgets().clock_box, FromUtf8(text), window_.stage().factor());
+}
 
 void QtPort::SetDirectionLabel(const std::string& text) {
     QLabel* label = window_.widgets().direction_label;
+    Stage& stage = window_.stage();
     // The label sizes itself to its text, keeping the room its layout gave
-    // around the text it had.
-    const QFontMetrics metrics(label->font());
-    const int room = label->width() - metrics.horizontalAdvance(label->text());
+    // around the text it had; in stage pixels, with its font at stage size.
+    const QFontMetrics metrics(stage.FontOf(label));
+    QRect place = stage.GeometryOf(label);
+    const int room = place.width() - metrics.horizontalAdvance(label->text());
     label->setText(FromUtf8(text));
-    label->resize(metrics.horizontalAdvance(label->text()) + room, label->height());
+    place.setWidth(metrics.horizontalAdvance(label->text()) + room);
+    stage.Place(label, place);
 }
 
 void QtPort::SetTitle(const std::string& text) { window_.setWindowTitle(FromUtf8(text)); }

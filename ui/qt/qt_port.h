@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QRect>
 
 #include "core/port.h"
 
@@ -37,6 +38,8 @@ public:
     double NowMs() const override;
 
 private:
+    QRect PlaceOf(Picture picture) const;
+
     LessonWindow& window_;
     // Receives the timers that wake a blocked pump; it needs no handler.
     QObject waker_;

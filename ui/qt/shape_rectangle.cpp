@@ -2,6 +2,10 @@
 
 #include <QPainter>
 
+#include <algorithm>
+
+#include "core/stage_scale.h"
+
 namespace hirei {
 
 ShapeRectangle::ShapeRectangle(QWidget* parent, const QColor& fill, const QColor& border)
@@ -10,10 +14,13 @@ ShapeRectangle::ShapeRectangle(QWidget* parent, const QColor& fill, const QColor
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+void ShapeRectangle::ZoomTo(double factor) { border_width_ = std::max(1, StagePixel(1, factor)); }
+
 void ShapeRectangle::paintEvent(QPaintEvent*) {
     QPainter painter(this);
+    const int b = border_width_;
     painter.fillRect(rect(), border_);
-    painter.fillRect(rect().adjusted(1, 1, -1, -1), fill_);
+    painter.fillRect(rect().adjusted(b, b, -b, -b), fill_);
 }
 
 }  // namespace hirei

@@ -3,13 +3,17 @@
 #include <QColor>
 #include <QWidget>
 
+#include "ui/qt/zoomable.h"
+
 namespace hirei {
 
 // A solid rectangle with a 1-pixel border inside its box; a decoration that
-// lets every mouse click through.
-class ShapeRectangle : public QWidget {
+// lets every mouse click through. The border grows with the zoom factor.
+class ShapeRectangle : public QWidget, public Zoomable {
 public:
     ShapeRectangle(QWidget* parent, const QColor& fill, const QColor& border);
+
+    void ZoomTo(double factor) override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -17,6 +21,7 @@ protected:
 private:
     QColor fill_;
     QColor border_;
+    int border_width_ = 1;
 };
 
 }  // namespace hirei

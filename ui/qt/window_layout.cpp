@@ -4,14 +4,15 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 
 #include "ui/qt/clock_text.h"
 #include "ui/qt/full_area_buttons.h"
 #include "ui/qt/point_dot.h"
+#include "ui/qt/scaled_picture.h"
 #include "ui/qt/shape_rectangle.h"
+#include "ui/qt/stage.h"
 #include "ui/qt/window_font.h"
 
 namespace hirei {
@@ -24,14 +25,14 @@ constexpr int k15_75pt = 21;
 constexpr int k20_25pt = 27;
 
 template <typename W>
-W* Place(W* widget, const char* name, QRect geometry, int fontPixels, bool bold) {
+W* Place(Stage& stage, W* widget, const char* name, QRect geometry, int fontPixels, bool bold) {
     widget->setObjectName(QString::fromLatin1(name));
     // Screen readers announce a control by its own text.
     if constexpr (requires { widget->text(); }) {
         widget->setAccessibleName(widget->text());
     }
-    widget->setGeometry(geometry);
-    widget->setFont(WindowFont(fontPixels, bold));
+    stage.SetFont(widget, WindowFont(fontPixels, bold));
+    stage.Place(widget, geometry);
     return widget;
 }
 
@@ -41,29 +42,29 @@ void FillWithButtonFace(QWidget* widget) {
     widget->setAutoFillBackground(true);
 }
 
-QPushButton* PushButton(QWidget& form, const char* name, const char* text, QRect geometry) {
-    auto* button = Place(new QPushButton(QString::fromUtf8(text), &form), name, geometry, k9pt, false);
+QPushButton* PushButton(Stage& stage, const char* name, const char* text, QRect geometry) {
+    auto* button = Place(stage, new QPushButton(QString::fromUtf8(text), &stage), name, geometry, k9pt, false);
     button->setAutoDefault(false);
     button->setDefault(false);
     return button;
 }
 
-QCheckBox* CheckBox(QWidget& form, const char* name, const char* text, QRect geometry, int fontPixels) {
-    auto* box = Place(new FullAreaCheckBox(QString::fromUtf8(text), &form), name, geometry, fontPixels, false);
+QCheckBox* CheckBox(Stage& stage, const char* name, const char* text, QRect geometry, int fontPixels) {
+    auto* box = Place(stage, new FullAreaCheckBox(QString::fromUtf8(text), &stage), name, geometry, fontPixels, false);
     FillWithButtonFace(box);
     return box;
 }
 
-QRadioButton* OptionButton(QWidget& form, const char* name, const char* text, QRect geometry) {
-    auto* option = Place(new FullAreaRadioButton(QString::fromUtf8(text), &form), name, geometry, k9pt, false);
+QRadioButton* OptionButton(Stage& stage, const char* name, const char* text, QRect geometry) {
+    auto* option = Place(stage, new FullAreaRadioButton(QString::fromUtf8(text), &stage), name, geometry, k9pt, false);
     FillWithButtonFace(option);
     return option;
 }
 
 // Labels never take the focus or a click and sit on a white box of their
 // own, text at the top left.
-QLabel* Label(QWidget& form, const char* name, const char* text, QRect geometry, int fontPixels, bool bold) {
-    auto* label = Place(new QLabel(QString::fromUtf8(text), &form), name, geometry, fontPixels, bold);
+QLabel* Label(Stage& stage, const char* name, const char* text, QRect geometry, int fontPixels, bool bold) {
+    auto* label = Place(stage, new QLabel(QString::fromUtf8(text), &stage), name, geometry, fontPixels, bold);
     QPalette palette = label->palette();
     palette.setColor(QPalette::Window, Qt::white);
     palette.setColor(QPalette::WindowText, palette.color(QPalette::ButtonText));
@@ -82,22 +83,17 @@ void Describe(QWidget* widget, const char* name, const char* description) {
 }
 
 // Pictures show at their natural size, never stretched.
-QLabel* PictureLabel(QWidget& form, const char* name, const char* resource, QPoint place) {
-    const QPixmap pixmap(QString::fromLatin1(resource));
-    auto* picture = new QLabel(&form);
+QLabel* PictureLabel(Stage& stage, const char* name, const char* resource, QPoint place) {
+    auto* picture = new ScaledPicture(QString::fromLatin1(resource), &stage);
     picture->setObjectName(QString::fromLatin1(name));
-    picture->setPixmap(pixmap);
-    picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    picture->setMargin(0);
-    picture->setGeometry(QRect(place, pixmap.size()));
-    picture->setAttribute(Qt::WA_TransparentForMouseEvents);
+    stage.Place(picture, QRect(place, picture->naturalSize()));
     return picture;
 }
 
-QWidget* Shape(QWidget& form, const char* name, QRect geometry, QColor fill, QColor border) {
-    auto* shape = new ShapeRectangle(&form, fill, border);
+QWidget* Shape(Stage& stage, const char* name, QRect geometry, QColor fill, QColor border) {
+    auto* shape = new ShapeRectangle(&stage, fill, border);
     shape->setObjectName(QString::fromLatin1(name));
-    shape->setGeometry(geometry);
+    stage.Place(shape, geometry);
     return shape;
 }
 
@@ -124,52 +120,52 @@ QWidget* WindowControls::control(Control c) const {
 
 QLabel* WindowControls::picture(Picture p) const { return p == Picture::EastTrain ? east_train : west_train; }
 
-WindowControls BuildWindowLayout(QWidget& form) {
+WindowControls BuildWindowLayout(Stage& stage) {
     WindowControls w;
 
-    // The board is drawn on the form itself; this empty, see-through area
+    // The board is drawn on the stage itself; this empty, see-through area
     // only gives it a name for screen readers.
-    auto* board = new QWidget(&form);
+    auto* board = new QWidget(&stage);
     board->setObjectName(QStringLiteral("Board"));
-    board->setGeometry(0, 209, 1000, 193);
+    stage.Place(board, {0, 209, 1000, 193});
     board->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     // Decorations, bottom of the stack first.
-    QWidget* sky = PictureLabel(form, "Sky", ":/assets/sky.jpg", {0, 0});
-    QWidget* town = PictureLabel(form, "Town", ":/assets/town.jpg", {592, 8});
-    w.east_train = PictureLabel(form, "EastTrain", ":/assets/train_east.jpg", {616, 136});
-    w.west_train = PictureLabel(form, "WestTrain", ":/assets/train_west.jpg", {768, 136});
+    QWidget* sky = PictureLabel(stage, "Sky", ":/assets/sky", {0, 0});
+    QWidget* town = PictureLabel(stage, "Town", ":/assets/town", {592, 8});
+    w.east_train = PictureLabel(stage, "EastTrain", ":/assets/train_east", {616, 136});
+    w.west_train = PictureLabel(stage, "WestTrain", ":/assets/train_west", {768, 136});
     // The 3-pixel track centred on row 192.
-    QWidget* track = Shape(form, "Track", {0, 191, 1000, 3}, QColor(128, 0, 0), QColor(128, 0, 0));
-    QWidget* east_end_label = Label(form, "EastEndLabel", "東", {976, 104, 27, 27}, k20_25pt, false);
-    QWidget* west_end_label = Label(form, "WestEndLabel", "西", {0, 104, 27, 27}, k20_25pt, false);
-    QWidget* point_a_label = Label(form, "PointALabel", "Ａ", {490, 104, 19, 27}, k20_25pt, false);
-    auto* point_a_dot = new PointDot(&form);
+    QWidget* track = Shape(stage, "Track", {0, 191, 1000, 3}, QColor(128, 0, 0), QColor(128, 0, 0));
+    QWidget* east_end_label = Label(stage, "EastEndLabel", "東", {976, 104, 27, 27}, k20_25pt, false);
+    QWidget* west_end_label = Label(stage, "WestEndLabel", "西", {0, 104, 27, 27}, k20_25pt, false);
+    QWidget* point_a_label = Label(stage, "PointALabel", "Ａ", {490, 104, 19, 27}, k20_25pt, false);
+    auto* point_a_dot = new PointDot(&stage);
     point_a_dot->setObjectName(QStringLiteral("PointADot"));
-    point_a_dot->setGeometry(490, 188, 17, 10);
-    QWidget* clock_caption = Label(form, "ClockCaption", "地点Ａを通過してから", {432, 8, 154, 16}, k12pt, true);
-    QWidget* minutes_caption = Label(form, "MinutesCaption", "分後", {544, 48, 34, 16}, k12pt, true);
-    QWidget* speed_caption = Label(form, "SpeedCaption", "分速", {176, 80, 52, 21}, k15_75pt, true);
-    QWidget* km_caption = Label(form, "KmCaption", "ｋｍ", {280, 83, 27, 16}, k12pt, true);
-    w.direction_label = Label(form, "DirectionLabel", "東へ", {120, 80, 44, 21}, k15_75pt, true);
-    QWidget* reset_panel = Shape(form, "ResetPanel", {16, 416, 113, 81}, QColor(192, 192, 0), QColor(128, 128, 0));
-    QWidget* run_panel = Shape(form, "RunPanel", {136, 416, 505, 81}, QColor(0, 128, 128), QColor(0, 128, 0));
-    QWidget* board_panel = Shape(form, "BoardPanel", {248, 424, 377, 65}, QColor(0, 0, 128), QColor(0, 192, 192));
-    QWidget* exit_panel = Shape(form, "ExitPanel", {904, 416, 81, 81}, QColor(128, 64, 64), QColor(192, 0, 0));
+    stage.Place(point_a_dot, {490, 188, 17, 10});
+    QWidget* clock_caption = Label(stage, "ClockCaption", "地点Ａを通過してから", {432, 8, 154, 16}, k12pt, true);
+    QWidget* minutes_caption = Label(stage, "MinutesCaption", "分後", {544, 48, 34, 16}, k12pt, true);
+    QWidget* speed_caption = Label(stage, "SpeedCaption", "分速", {176, 80, 52, 21}, k15_75pt, true);
+    QWidget* km_caption = Label(stage, "KmCaption", "ｋｍ", {280, 83, 27, 16}, k12pt, true);
+    w.direction_label = Label(stage, "DirectionLabel", "東へ", {120, 80, 44, 21}, k15_75pt, true);
+    QWidget* reset_panel = Shape(stage, "ResetPanel", {16, 416, 113, 81}, QColor(192, 192, 0), QColor(128, 128, 0));
+    QWidget* run_panel = Shape(stage, "RunPanel", {136, 416, 505, 81}, QColor(0, 128, 128), QColor(0, 128, 0));
+    QWidget* board_panel = Shape(stage, "BoardPanel", {248, 424, 377, 65}, QColor(0, 0, 128), QColor(0, 192, 192));
+    QWidget* exit_panel = Shape(stage, "ExitPanel", {904, 416, 81, 81}, QColor(128, 64, 64), QColor(192, 0, 0));
 
     // Controls that take input, in tab order.
-    w.reset_button = PushButton(form, "ResetButton", "初期設定", {32, 424, 81, 33});
-    w.start_button = PushButton(form, "StartButton", "スタート", {152, 432, 81, 49});
-    w.east_option = OptionButton(form, "EastOption", "東へ", {24, 464, 49, 25});
-    w.west_option = OptionButton(form, "WestOption", "西へ", {72, 464, 49, 25});
-    w.number_line_box = CheckBox(form, "NumberLineBox", "数直線", {264, 432, 81, 25}, k12pt);
-    w.table_box = CheckBox(form, "TableBox", "表", {264, 456, 129, 25}, k12pt);
-    w.clock_box = Place(new QLineEdit(&form), "ClockBox", {488, 32, 41, 36}, kClockTextPixels, false);
+    w.reset_button = PushButton(stage, "ResetButton", "初期設定", {32, 424, 81, 33});
+    w.start_button = PushButton(stage, "StartButton", "スタート", {152, 432, 81, 49});
+    w.east_option = OptionButton(stage, "EastOption", "東へ", {24, 464, 49, 25});
+    w.west_option = OptionButton(stage, "WestOption", "西へ", {72, 464, 49, 25});
+    w.number_line_box = CheckBox(stage, "NumberLineBox", "数直線", {264, 432, 81, 25}, k12pt);
+    w.table_box = CheckBox(stage, "TableBox", "表", {264, 456, 129, 25}, k12pt);
+    w.clock_box = Place(stage, new QLineEdit(&stage), "ClockBox", {488, 32, 41, 36}, kClockTextPixels, false);
     w.clock_box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    w.stop_button = PushButton(form, "StopButton", "ストップ", {408, 448, 57, 33});
-    w.forward_button = PushButton(form, "ForwardButton", "進む", {560, 448, 49, 33});
-    w.back_button = PushButton(form, "BackButton", "戻る", {504, 448, 49, 33});
-    w.speed_box = Place(new QComboBox(&form), "SpeedBox", {224, 80, 49, 24}, k12pt, false);
+    w.stop_button = PushButton(stage, "StopButton", "ストップ", {408, 448, 57, 33});
+    w.forward_button = PushButton(stage, "ForwardButton", "進む", {560, 448, 49, 33});
+    w.back_button = PushButton(stage, "BackButton", "戻る", {504, 448, 49, 33});
+    w.speed_box = Place(stage, new QComboBox(&stage), "SpeedBox", {224, 80, 49, 24}, k12pt, false);
     w.speed_box->setEditable(true);
     // Typed speeds never join the list, and nothing completes what is typed.
     w.speed_box->setInsertPolicy(QComboBox::NoInsert);
@@ -177,8 +173,8 @@ WindowControls BuildWindowLayout(QWidget& form) {
     w.speed_box->addItems({QStringLiteral(" 1"), QStringLiteral(" 2"), QStringLiteral(" 3"), QStringLiteral(" 4"),
                            QStringLiteral(" 5"), QStringLiteral("10"), QStringLiteral("20")});
     w.speed_box->setCurrentIndex(1);
-    w.exit_button = PushButton(form, "ExitButton", "終了", {912, 432, 65, 49});
-    w.values_box = CheckBox(form, "ValuesBox", "数値", {344, 432, 49, 25}, k9pt);
+    w.exit_button = PushButton(stage, "ExitButton", "終了", {912, 432, 65, 49});
+    w.values_box = CheckBox(stage, "ValuesBox", "数値", {344, 432, 49, 25}, k9pt);
 
     Describe(sky, "空", "太陽と雲のある空の絵");
     Describe(town, "町", "建物と木が並ぶ町の絵");

@@ -12,6 +12,8 @@ class QWidget;
 
 namespace hirei {
 
+class Stage;
+
 // The children of LessonWindow that the program reads, changes or listens to.
 struct WindowControls {
     QPushButton* reset_button = nullptr;
@@ -35,10 +37,10 @@ struct WindowControls {
     QLabel* picture(Picture p) const;
 };
 
-// Creates every control, label, shape, the track and the pictures on form
-// at their layout places, with their fonts, texts, initial values, stacking
+// Creates every control, label, shape, the track and the pictures on the
+// stage at their layout places, with their fonts, texts, initial values, stacking
 // and tab order. Each child has an object name that says what it is, such as
 // "ResetButton", "EastOption", "PointALabel" or "EastTrain".
-WindowControls BuildWindowLayout(QWidget& form);
+WindowControls BuildWindowLayout(Stage& stage);
 
 }  // namespace hirei

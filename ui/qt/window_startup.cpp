@@ -5,9 +5,13 @@
 
 namespace hirei {
 
-void ShowLessonWindow(LessonWindow& window) {
+void ShowLessonWindow(LessonWindow& window, bool fullScreen) {
     Open(window.lesson());
-    window.show();
+    if (fullScreen) {
+        window.SetFullScreen(true);
+    } else {
+        window.show();
+    }
     window.widgets().control(Control::ResetButton)->setFocus(Qt::OtherFocusReason);
 }
 

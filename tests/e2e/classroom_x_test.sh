@@ -1,0 +1,203 @@
+#!/usr/bin/env bash
+# The program as a class sees it on a bare X server: zoomed, in full
+# screen, in a window made larger by hand, driven by keys alone, and on a
+# high-density desktop. It reads the screen pixel by pixel.
+set -euo pipefail
+program="$1"
+for tool in Xvfb xdotool convert compare xwininfo xrdb; do
+  if ! command -v "$tool" >/dev/null; then
+    echo "SKIP: $tool is missing (scripts/install-deps --test installs it)"
+    exit 77
+  fi
+done
+work="$(mktemp -d)"
+trap 'kill ${app:-} ${xvfb:-} 2>/dev/null || true; rm -rf "$work"' EXIT
+# The zoom the program remembers goes to a folder of the test's own.
+export XDG_CONFIG_HOME="$work/config"
+
+fail=0
+check() { # name expected actual
+  if [[ "$2" != "$3" ]]; then echo "FAIL: $1: expected $2, got $3"; fail=1; else echo "ok: $1"; fi
+}
+
+start_x() { # WIDTHxHEIGHT [dots per inch]
+  stop_x
+  rm -f "$work/display"
+  exec 3>"$work/display"
+  # -noreset keeps the resources that xrdb sets after its own connection ends.
+  Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp -noreset >/dev/null 2>&1 &
+  xvfb=$!
+  for _ in $(seq 100); do [[ -s "$work/display" ]] && break; sleep 0.05; done
+  export DISPLAY=":$(cat "$work/display")"
+  if [[ -n "${2:-}" ]]; then echo "Xft.dpi: $2" | xrdb -merge; fi
+}
+stop_x() { if [[ -n "${xvfb:-}" ]]; then kill "$xvfb" 2>/dev/null || true; wait "$xvfb" 2>/dev/null || true; xvfb=""; fi; }
+
+start_app() { # program arguments
+  QT_QPA_PLATFORM=xcb "$program" "$@" >"$work/out" 2>&1 &
+  app=$!
+  window=""
+  for _ in $(seq 400); do
+    window="$(xdotool search --name '62 比例と反比例' 2>/dev/null | head -1 || true)"
+    [[ -n "$window" ]] && break
+    sleep 0.05
+  done
+  [[ -n "$window" ]] || { echo "FAIL: no window"; cat "$work/out"; exit 1; }
+  sleep 0.6
+}
+stop_app() { if [[ -n "${app:-}" ]]; then kill "$app" 2>/dev/null || true; wait "$app" 2>/dev/null || true; app=""; fi; }
+
+geometry() {
+  xwininfo -id "$window" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4} /Width/{w=$2} /Height/{h=$2} END{print x","y" "w"x"h}'
+}
+shot() { import -window root "$work/${1:-shot}.png"; }
+pixel() { # screen x y [shot]
+  convert "$work/${3:-shot}.png" -format "%[pixel:p{$1,$2}]" info: | sed 's/srgb/rgb/'
+}
+# How many pixels of a screen rectangle have a colour.
+count() { # WxH+X+Y colour [shot]
+  convert "$work/${3:-shot}.png" -crop "$1" +repage txt:- | grep -ci "$2" || true
+}
+# The screen pixel of a stage coordinate at a factor: floor(v * f + 0.5).
+at() { awk -v v="$1" -v f="$2" 'BEGIN{printf "%d", int(v * f + 0.5)}'; }
+# A click at stage pixel (x, y) of a stage shown at factor f from (left, top).
+click_stage() { # x y f left top
+  xdotool mousemove $(($4 + $(at "$1" "$3"))) $(($5 + $(at "$2" "$3"))) click 1
+  sleep 0.15
+}
+board_run() { # f left top
+  click_stage 238 92 "$1" "$2" "$3"
+  xdotool key ctrl+a type "20"
+  sleep 0.1
+  for place in "280 444" "280 468" "368 444" "190 456"; do click_stage $place "$1" "$2" "$3"; done
+  sleep 4
+}
+
+echo "== zoomed to 2 and 1.5"
+start_x 2400x1400
+start_app --scale 2
+check "window at twice the size" "8,29 2000x1018" "$(geometry)"
+shot
+check "track at its doubled rows" "rgb(128,0,0)" "$(pixel $((8 + 200)) $((29 + 383)))"
+check "dot at Ａ" "rgb(0,0,0)" "$(pixel $((8 + 997)) $((29 + 385)))"
+check "beam at start" "rgb(255,255,0)" "$(pixel $((8 + 80)) $((29 + 350)))"
+check "exit panel" "rgb(128,64,64)" "$(pixel $((8 + 1900)) $((29 + 840)))"
+board_run 2 8 29
+shot
+for tick in 500 600 700 800 900; do
+  check "tick at $tick, doubled" "rgb(0,0,0)" "$(pixel $((8 + 2 * tick)) $((29 + 2 * 212)))"
+done
+check "no yellow left after the run at 2" "0" "$(count 2000x1018+8+29 '#FFFF00')"
+stop_app
+start_app --scale 1.5
+board_run 1.5 8 29
+shot
+check "no yellow left after the run at 1.5" "0" "$(count 1500x764+8+29 '#FFFF00')"
+stop_app
+start_app
+xdotool mousemove 400 300 key ctrl+plus
+sleep 0.5
+check "Ctrl+plus zooms to 125 %" "8,29 1250x636" "$(geometry)"
+stop_app
+start_app
+check "the zoom is remembered" "8,29 1250x636" "$(geometry)"
+xdotool mousemove 400 300 key ctrl+0
+sleep 0.5
+check "Ctrl+0 goes back to 100 %" "8,29 1000x509" "$(geometry)"
+stop_app
+
+echo "== full screen on 1920 x 1080"
+start_x 1920x1080
+start_app
+xdotool mousemove 400 300 key F11
+sleep 0.8
+check "F11 fills the screen" "0,0 1920x1080" "$(geometry)"
+shot
+check "white margin above the stage" "rgb(255,255,255)" "$(pixel 960 50)"
+check "exit panel at 1.92 from row 51" "rgb(128,64,64)" "$(pixel "$(at 950 1.92)" $((51 + $(at 420 1.92))))"
+click_stage 280 444 1.92 0 51   # 数直線
+shot
+check "the click pressed 数直線: axis" "rgb(0,0,0)" "$(pixel "$(at 250 1.92)" $((51 + $(at 220 1.92))))"
+xdotool key Escape
+sleep 0.8
+check "Esc gives back the window" "8,29 1000x509" "$(geometry)"
+stop_app
+start_app --fullscreen
+check "--fullscreen starts in full screen" "0,0 1920x1080" "$(geometry)"
+stop_app
+
+echo "== a window made larger by hand"
+start_x 1280x800
+start_app
+xdotool windowsize "$window" 1250 750
+sleep 0.5
+check "larger by hand" "8,29 1250x750" "$(geometry)"
+click_stage 190 456 1 8 29   # スタート at " 2": the train runs out past 東 after 10 s
+sleep 10.3
+shot
+check "nothing beside the stage" "187500" "$(count 250x750+1008+29 '#FFFFFF')"
+check "nothing below the stage (the parked train)" "241000" "$(count 1000x241+8+538 '#FFFFFF')"
+check "nothing scaled" "rgb(128,64,64)" "$(pixel $((8 + 950)) $((29 + 420)))"
+stop_app
+
+echo "== a lesson by keys alone"
+start_app
+click_stage 280 444 1 8 29   # 数直線, so that the run can be stopped
+# The beam's first pixel on stage row 175: where the front stands.
+beam_start() { convert "$work/shot.png" -crop 1000x1+8+204 +repage txt:- | grep -m1 -i "#FFFF00" | cut -d, -f1 || true; }
+xdotool key F5
+sleep 6.5
+xdotool key b
+sleep 0.5
+shot; stopped="$(beam_start)"
+sleep 0.5
+shot
+check "B stopped the run" "$stopped" "$(beam_start)"
+xdotool key Next   # Page Down
+sleep 1.5
+shot; forward="$(beam_start)"
+check "Page Down: the front on a whole minute" "0" "$(((forward - 1) % 100))"
+xdotool key Prior  # Page Up
+sleep 1.5
+shot
+check "Page Up: a minute back" "$((forward - 100))" "$(beam_start)"
+xdotool key Home
+sleep 0.5
+shot before
+check "Home: the train back at its start" "rgb(255,255,0)" "$(pixel $((8 + 40)) $((29 + 175)) before)"
+xdotool key Next
+sleep 0.5
+shot after
+check "Page Down does nothing while 進む is disabled" "0" \
+  "$(compare -metric AE "$work/before.png" "$work/after.png" null: 2>&1 || true)"
+xdotool key ctrl+q
+status=0
+wait "$app" || status=$?
+app=""
+check "Ctrl+Q ends the program" "0" "$status"
+
+echo "== high-density desktops look as at 96 dots per inch"
+# The window after a click on the speed box's text and typing there.
+speed_shot() { # name
+  click_stage 238 92 1 8 29
+  xdotool key ctrl+a type "15"
+  sleep 0.3
+  import -window root -crop 1000x509+8+29 +repage "$work/$1.png"
+}
+start_x 1280x800
+start_app
+speed_shot dpi96
+stop_app
+for dpi in 120 144 192; do
+  start_x 1280x800 "$dpi"
+  start_app
+  speed_shot "dpi$dpi"
+  stop_app
+  check "Xft.dpi $dpi as at 96" "0" "$(compare -metric AE "$work/dpi96.png" "$work/dpi$dpi.png" null: 2>&1 || true)"
+done
+start_x 1280x800
+QT_SCALE_FACTOR=2 start_app
+speed_shot scaled
+stop_app
+check "QT_SCALE_FACTOR=2 as without" "0" "$(compare -metric AE "$work/dpi96.png" "$work/scaled.png" null: 2>&1 || true)"
+exit "$fail"
