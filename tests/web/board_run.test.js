@@ -49,6 +49,7 @@ describe('the page at 1000 x 509, device-pixel ratio 1', () => {
     assertPixel(shot, 52, 175, WHITE, 'beyond the beam');
     assert.equal(await d.pictureLeft(page, 'EastTrain'), -100);
     assert.equal(await d.pictureTop(page, 'WestTrain'), 600);
+    assert.match(await page.$eval('#Town', (t) => t.currentSrc), /\/town\.jpg$/);
     assert.equal(await d.clockText(page), '');
     for (const id of ['StopButton', 'ForwardButton', 'BackButton']) assert.equal(await d.isEnabled(page, id), false, id);
     assert.equal(await page.evaluate(() => document.activeElement.id), 'ResetButton');
@@ -104,6 +105,7 @@ describe('the page at other scales', () => {
     { width: 1500, height: 764, ratio: 1, scale: 1.5, top: 0 },
     { width: 1000, height: 509, ratio: 2, scale: 2, top: 0 },
     { width: 1920, height: 1080, ratio: 1, scale: 1.92, top: 51 },
+    { width: 1000, height: 509, ratio: 3, scale: 3, top: 0 },
   ]) {
     it(`at ${width} x ${height}, ratio ${ratio}: the stage fills the width, crisp, and a run leaves no trace`, async () => {
       const page = await d.openPage(session, { width, height, ratio });
@@ -112,6 +114,9 @@ describe('the page at other scales', () => {
       const stage = await page.$eval('#stage', (s) => s.getBoundingClientRect().toJSON());
       assert.ok(Math.abs(stage.width - 1000 * scale / ratio) < 0.01, `stage width ${stage.width}`);
       assert.ok(Math.abs(stage.top - top) < 0.6, `stage top ${stage.top}`);
+      // The pictures drawn at twice or four times their size, never enlarged.
+      const file = await page.$eval('#Town', (t) => t.currentSrc.split('/').pop());
+      assert.equal(file, scale <= 2 ? 'town@2x.jpg' : 'town@4x.jpg');
       await d.click(page, 'NumberLineBox');
       await d.pickSpeed(page, 6);
       assert.equal(await page.$eval('#SpeedBox', (b) => b.value), '20');

@@ -109,6 +109,14 @@ describe('controls and keys of the page', () => {
     await page.keyboard.press('Home');
     await d.waitClock(page, '');
     assert.equal(await d.pictureLeft(page, 'EastTrain'), -100);
+    // As a click would, the key gave its button the focus.
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'ResetButton');
+
+    // The speed list opens with its button and closes on Esc.
+    await d.click(page, 'SpeedDrop');
+    await page.waitForSelector('#SpeedList:not([hidden])');
+    await page.keyboard.press('Escape');
+    await page.waitForSelector('#SpeedList', { hidden: true });
 
     // F11 asks the browser for full screen and leaves it again.
     await page.keyboard.press('F11');

@@ -60,14 +60,16 @@ KeyFocus FocusOfKind(const std::string& kind) {
 }
 
 // The browser zooms the page itself and the stage always fits the window,
-// so the zoom keys stay the browser's.
+// so the zoom keys stay the browser's; in full screen the browser takes Esc
+// itself to leave it.
 bool PageCarriesOut(KeyCommand command) {
-    return command != KeyCommand::ZoomIn && command != KeyCommand::ZoomOut && command != KeyCommand::ZoomReset;
+    return command != KeyCommand::ZoomIn && command != KeyCommand::ZoomOut && command != KeyCommand::ZoomReset &&
+           command != KeyCommand::LeaveFullScreen;
 }
 
 // The speed box's text keeps these for its list: Enter picks the item typed,
-// the arrows the item before or after.
-constexpr std::array<const char*, 3> kSpeedTextKeys{"Enter", "ArrowUp", "ArrowDown"};
+// the arrows the item before or after, Esc closes the list.
+constexpr std::array<const char*, 4> kSpeedTextKeys{"Enter", "ArrowUp", "ArrowDown", "Escape"};
 
 }  // namespace
 
@@ -78,12 +80,6 @@ EM_JS(void, ToggleFullScreen, (), {
     } else {
         document.documentElement.requestFullscreen().catch(() => {});
     }
-});
-// clang-format on
-
-// clang-format off
-EM_JS(void, LeaveFullScreen, (), {
-    if (document.fullscreenElement) document.exitFullscreen();
 });
 // clang-format on
 
@@ -131,7 +127,11 @@ void PageInput::Handle(const val& event) {
     }
 }
 
-void PageInput::FitStage() { canvas_.SetScale(FitStageToViewport(page_.stage)); }
+void PageInput::FitStage() {
+    const double scale = FitStageToViewport(page_.stage);
+    canvas_.SetScale(scale);
+    ShowPicturesFor(page_, scale);
+}
 
 void PageInput::Click(const std::string& id) {
     // Any click closes the key card and does nothing else.
@@ -192,10 +192,6 @@ void PageInput::Key(const val& event) {
     const bool ctrl = name.starts_with(kCtrl);
     if (ctrl) name.erase(0, std::string(kCtrl).size());
     if (!ctrl && FocusOfKind(kind) == KeyFocus::SpeedText && SpeedTextKey(name)) return;
-    if (!ctrl && name == "Escape" && speed_list_shown_) {
-        ShowSpeedList(false);
-        return;
-    }
     const auto key = KeyOfName(name);
     if (!key) return;
     const auto command = CommandForKey(*key, ctrl, FocusOfKind(kind));
@@ -219,17 +215,24 @@ bool PageInput::SpeedTextKey(const std::string& key) {
         if (speed_item_ > 0) PickSpeed(speed_item_ - 1);
         return true;
     }
+    if (key == "Escape") {
+        ShowSpeedList(false);
+        return true;
+    }
     return false;
 }
 
 void PageInput::Carry(KeyCommand command) {
     if (const auto button = ButtonOf(command)) {
+        // As a click: the button takes the focus, then its handler runs;
+        // neither happens while it is disabled.
+        if (!port_.IsEnabled(*button)) return;
+        port_.SetFocus(*button);
         Dispatch(lesson_, *button);
         return;
     }
     switch (command) {
         case KeyCommand::ToggleFullScreen: ToggleFullScreen(); break;
-        case KeyCommand::LeaveFullScreen: LeaveFullScreen(); break;
         case KeyCommand::ShowKeyCard: ShowKeyCard(true); break;
         default: break;
     }
@@ -244,6 +247,8 @@ void PageInput::PickSpeed(int item) {
 }
 
 void PageInput::ShowSpeedList(bool shown) {
+    // The list's keys are those of the speed box's text.
+    if (shown) port_.SetFocus(Control::SpeedBox);
     speed_list_shown_ = shown;
     page_.speed_list.set("hidden", !shown);
     page_.speed_cover.set("hidden", !shown);

@@ -55,9 +55,9 @@ val Label(val stage, const char* id, const char* text, Box box, int pixels, bool
     return label;
 }
 
-val Picture(val stage, const char* id, const char* file, const char* name, const char* description, Box box) {
+// Its file is chosen for the scale it is shown at (ShowPicturesFor).
+val Picture(val stage, const char* id, const char* name, const char* description, Box box) {
     val picture = Create(stage, "img", id, "picture", box);
-    picture.set("src", Text(file));
     picture.set("alt", Text(name));
     picture.set("title", Text(description));
     picture.set("draggable", false);
@@ -145,6 +145,14 @@ void BuildEndedState(val ended) {
 
 }  // namespace
 
+void ShowPicturesFor(PageElements& page, double device_scale) {
+    const int times = device_scale <= 1 ? 1 : device_scale <= 2 ? 2 : 4;
+    if (times == page.picture_times) return;
+    page.picture_times = times;
+    const std::string suffix = times == 1 ? "" : "@" + std::to_string(times) + "x";
+    for (auto& [element, stem] : page.pictures) element.set("src", Text(stem + suffix + ".jpg"));
+}
+
 const std::vector<const char*>& SpeedItems() {
     static const std::vector<const char*> items = {" 1", " 2", " 3", " 4", " 5", "10", "20"};
     return items;
@@ -162,17 +170,17 @@ PageElements BuildPage(const val& stage) {
                         Text("数直線と表：1分ごとに数直線の目もりと道のり、表の x と y がかかれる"));
 
     // Decorations, bottom of the stack first.
-    Picture(stage, "Sky", "sky.jpg", "空", "太陽と雲のある空の絵", {0, 0, 423, 71});
-    Picture(stage, "Town", "town.jpg", "町", "建物と木が並ぶ町の絵", {592, 8, 380, 118});
+    p.pictures.push_back({Picture(stage, "Sky", "空", "太陽と雲のある空の絵", {0, 0, 423, 71}), "sky"});
+    p.pictures.push_back({Picture(stage, "Town", "町", "建物と木が並ぶ町の絵", {592, 8, 380, 118}), "town"});
     // The trains stand at the corner, shifted to their places on layers of
     // their own.
-    p.east_train = Picture(stage, "EastTrain", "train_east.jpg", "東へ走る電車", "右向きの電車。前照灯が右側にある",
-                           {0, 0, 123, 58});
-    p.west_train = Picture(stage, "WestTrain", "train_west.jpg", "西へ走る電車", "左向きの電車。前照灯が左側にある",
-                           {0, 0, 123, 58});
+    p.east_train = Picture(stage, "EastTrain", "東へ走る電車", "右向きの電車。前照灯が右側にある", {0, 0, 123, 58});
+    p.west_train = Picture(stage, "WestTrain", "西へ走る電車", "左向きの電車。前照灯が左側にある", {0, 0, 123, 58});
     p.east_train["style"].set("transform", Text("translate(616px, 136px)"));
     p.west_train["style"].set("transform", Text("translate(768px, 136px)"));
     for (val* train : {&p.east_train, &p.west_train}) (*train)["style"].set("willChange", Text("transform"));
+    p.pictures.push_back({p.east_train, "train_east"});
+    p.pictures.push_back({p.west_train, "train_west"});
     Shape(stage, "Track", {0, 191, 1000, 3}, "#800000", "#800000");
     Label(stage, "EastEndLabel", "東", {976, 104, 27, 27}, k20_25pt, false);
     Label(stage, "WestEndLabel", "西", {0, 104, 27, 27}, k20_25pt, false);

@@ -2,6 +2,8 @@
 
 #include <emscripten/val.h>
 
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "core/port.h"
@@ -27,11 +29,20 @@ struct PageElements {
     emscripten::val full_screen_button = emscripten::val::undefined();
     emscripten::val key_card = emscripten::val::undefined();
     emscripten::val ended = emscripten::val::undefined();
+    // The four pictures with the stems of their files, and how many times
+    // their natural size the files shown are.
+    std::vector<std::pair<emscripten::val, std::string>> pictures;
+    int picture_times = 0;
 
     emscripten::val& control(Control c) { return controls[static_cast<std::size_t>(c)]; }
     const emscripten::val& control(Control c) const { return controls[static_cast<std::size_t>(c)]; }
     emscripten::val& picture(Picture p) { return p == Picture::EastTrain ? east_train : west_train; }
 };
+
+// Shows the pictures from the files drawn at 1, 2 or 4 times their size,
+// whichever is the smallest that is not enlarged at this many device pixels
+// per stage pixel, as the desktop window does.
+void ShowPicturesFor(PageElements& page, double device_scale);
 
 // The speed box's list, in order.
 const std::vector<const char*>& SpeedItems();
