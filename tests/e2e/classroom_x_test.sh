@@ -4,53 +4,9 @@
 # high-density desktop. It reads the screen pixel by pixel.
 set -euo pipefail
 program="$1"
-for tool in Xvfb xdotool convert compare xwininfo xrdb; do
-  if ! command -v "$tool" >/dev/null; then
-    echo "SKIP: $tool is missing (scripts/install-deps --test installs it)"
-    exit 77
-  fi
-done
-work="$(mktemp -d)"
-trap 'kill ${app:-} ${xvfb:-} 2>/dev/null || true; rm -rf "$work"' EXIT
-# The zoom the program remembers goes to a folder of the test's own.
-export XDG_CONFIG_HOME="$work/config"
+x_tools=(compare xrdb)
+source "$(dirname "${BASH_SOURCE[0]}")/x_session.sh"
 
-fail=0
-check() { # name expected actual
-  if [[ "$2" != "$3" ]]; then echo "FAIL: $1: expected $2, got $3"; fail=1; else echo "ok: $1"; fi
-}
-
-start_x() { # WIDTHxHEIGHT [dots per inch]
-  stop_x
-  rm -f "$work/display"
-  exec 3>"$work/display"
-  # -noreset keeps the resources that xrdb sets after its own connection ends.
-  Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp -noreset >/dev/null 2>&1 &
-  xvfb=$!
-  for _ in $(seq 100); do [[ -s "$work/display" ]] && break; sleep 0.05; done
-  export DISPLAY=":$(cat "$work/display")"
-  if [[ -n "${2:-}" ]]; then echo "Xft.dpi: $2" | xrdb -merge; fi
-}
-stop_x() { if [[ -n "${xvfb:-}" ]]; then kill "$xvfb" 2>/dev/null || true; wait "$xvfb" 2>/dev/null || true; xvfb=""; fi; }
-
-start_app() { # program arguments
-  QT_QPA_PLATFORM=xcb "$program" "$@" >"$work/out" 2>&1 &
-  app=$!
-  window=""
-  for _ in $(seq 400); do
-    window="$(xdotool search --name '62 比例と反比例' 2>/dev/null | head -1 || true)"
-    [[ -n "$window" ]] && break
-    sleep 0.05
-  done
-  [[ -n "$window" ]] || { echo "FAIL: no window"; cat "$work/out"; exit 1; }
-  sleep 0.6
-}
-stop_app() { if [[ -n "${app:-}" ]]; then kill "$app" 2>/dev/null || true; wait "$app" 2>/dev/null || true; app=""; fi; }
-
-geometry() {
-  xwininfo -id "$window" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4} /Width/{w=$2} /Height/{h=$2} END{print x","y" "w"x"h}'
-}
-shot() { import -window root "$work/${1:-shot}.png"; }
 pixel() { # screen x y [shot]
   convert "$work/${3:-shot}.png" -format "%[pixel:p{$1,$2}]" info: | sed 's/srgb/rgb/'
 }

@@ -4,46 +4,18 @@
 # run's ticks, and the exit button's status.
 set -euo pipefail
 program="$1"
-for tool in Xvfb xdotool convert xwininfo; do
-  if ! command -v "$tool" >/dev/null; then
-    echo "SKIP: $tool is missing (scripts/install-deps --test installs it)"
-    exit 77
-  fi
-done
-work="$(mktemp -d)"
-trap 'kill "${app:-}" "${xvfb:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
+x_tools=()
+source "$(dirname "${BASH_SOURCE[0]}")/x_session.sh"
+start_x 1280x800
+start_app
 
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-for _ in $(seq 100); do [[ -s "$work/display" ]] && break; sleep 0.05; done
-export DISPLAY=":$(cat "$work/display")"
-
-# The test suite runs offscreen; this one needs the X server.
-QT_QPA_PLATFORM=xcb "$program" >"$work/out" 2>&1 &
-app=$!
-window=""
-for _ in $(seq 400); do
-  window="$(xdotool search --name '62 比例と反比例' 2>/dev/null | head -1 || true)"
-  [[ -n "$window" ]] && break
-  sleep 0.05
-done
-[[ -n "$window" ]] || { echo "FAIL: no window"; cat "$work/out"; exit 1; }
-sleep 0.5
-
-fail=0
-check() { # name expected actual
-  if [[ "$2" != "$3" ]]; then echo "FAIL: $1: expected $2, got $3"; fail=1; else echo "ok: $1"; fi
-}
 # Screen pixel at client (x, y): the client area starts at screen (8, 29).
 pixel() {
   convert "$work/shot.png" -format "%[pixel:p{$(($1 + 8)),$(($2 + 29))}]" info: | sed 's/srgb/rgb/'
 }
 click() { xdotool mousemove $(($1 + 8)) $(($2 + 29)) click 1; sleep 0.15; }
-shot() { import -window root "$work/shot.png"; }
 
-geometry="$(xwininfo -id "$window" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4} /Width/{w=$2} /Height/{h=$2} END{print x","y" "w"x"h}')"
-check "client area place and size" "8,29 1000x509" "$geometry"
+check "client area place and size" "8,29 1000x509" "$(geometry)"
 
 shot
 check "track" "rgb(128,0,0)" "$(pixel 100 192)"
