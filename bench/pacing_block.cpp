@@ -44,8 +44,10 @@ BlockFigures MeasureBlock(LessonWindow& window, WaitKind kind, const BlockPlan& 
     }
     const double wall0 = WallMs();
     const double cpu0 = ProcessCpuMs();
+    const long sleeps0 = ThreadSleeps();
     Start(lesson);
     f.runCpuMs = ProcessCpuMs() - cpu0;
+    f.runSleeps = ThreadSleeps() - sleeps0;
     f.runWallMs = WallMs() - wall0;
     timed.SetWaitStartHook({});
 

@@ -33,6 +33,8 @@ struct BlockFigures {
     std::size_t runWaits = 0;
     double runWallMs = 0;
     double runCpuMs = 0;
+    // Times the window's thread went to sleep during the run.
+    long runSleeps = 0;
     // The time the run spent in its waits.
     double runWaitedMs = 0;
     // The run and the steps together.

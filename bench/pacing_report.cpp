@@ -11,9 +11,12 @@ struct PaceTargets {
     double errorP99Ms;
     // The run may exceed its waits plus its drawing work by this share.
     double runExcess;
+    double runRatio;
 };
-const std::map<std::string, PaceTargets> kPaceTargets = {{"2", {0.1, 0.5, 0.01}}};
+const std::map<std::string, PaceTargets> kPaceTargets = {{"2", {0.05, 0.5, 0.01, 1.015}}};
 const std::map<std::string, double> kCpuRatioTargets = {{"2", 0.10}, {"20", 0.30}};
+// The product's CPU time over its drawing work: what the waits add on top.
+const std::map<std::string, double> kCpuOverDrawingTargets = {{"2", 2.0}, {"20", 2.5}};
 constexpr double kDrawMedianUs = 100;
 constexpr double kDrawP99Us = 1000;
 
@@ -27,19 +30,28 @@ void ReportBlock(std::FILE* out, const std::string& speed, bool product, const B
     const double nominalRunMs = static_cast<double>(f.runWaits) * f.nominalWaitMs;
     ReportFigure(out, key + "error_median_ms", median);
     ReportFigure(out, key + "error_p99_ms", p99);
-    ReportFigure(out, key + "run_ratio", f.runWallMs / nominalRunMs);
+    const double runRatio = f.runWallMs / nominalRunMs;
+    ReportFigure(out, key + "run_ratio", runRatio);
     ReportFigure(out, key + "cpu_over_wall", f.runCpuMs / f.runWallMs);
     // The run's drawing work is all of its time outside the waits.
     const double drawingMs = f.runWallMs - f.runWaitedMs;
+    const double cpuOverDrawing = f.runCpuMs / drawingMs;
+    ReportFigure(out, key + "cpu_over_drawing", cpuOverDrawing);
+    ReportFigure(out, key + "sleeps_per_frame", static_cast<double>(f.runSleeps) / static_cast<double>(f.runWaits));
     std::fprintf(out,
                  "# %s: %zu frame waits of %g ms in the run, %zu in all; run %.1f ms wall, %.1f ms CPU, "
                  "%.1f ms outside the waits; run and steps %.1f ms wall, %.1f ms CPU\n",
                  block.c_str(), f.runWaits, f.nominalWaitMs, f.waitErrorsMs.size(), f.runWallMs, f.runCpuMs, drawingMs,
                  f.totalWallMs, f.totalCpuMs);
+    if (!product) return;
+    if (const auto limit = kCpuOverDrawingTargets.find(speed); limit != kCpuOverDrawingTargets.end()) {
+        ReportTarget(out, key + "cpu_over_drawing", cpuOverDrawing, limit->second);
+    }
     const auto target = kPaceTargets.find(speed);
-    if (!product || target == kPaceTargets.end()) return;
+    if (target == kPaceTargets.end()) return;
     ReportTarget(out, key + "error_median_ms", median, target->second.errorMedianMs);
     ReportTarget(out, key + "error_p99_ms", p99, target->second.errorP99Ms);
+    ReportTarget(out, key + "run_ratio", runRatio, target->second.runRatio);
     ReportTarget(out, key + "run_ms", f.runWallMs, (nominalRunMs + drawingMs) * (1 + target->second.runExcess));
 }
 

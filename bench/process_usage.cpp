@@ -1,5 +1,6 @@
 #include "bench/process_usage.h"
 
+#include <sys/resource.h>
 #include <time.h>
 
 #include <chrono>
@@ -23,6 +24,12 @@ double ProcessCpuMs() {
     timespec t{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
     return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+long ThreadSleeps() {
+    rusage usage{};
+    getrusage(RUSAGE_THREAD, &usage);
+    return usage.ru_nvcsw;
 }
 
 double PeakRssMb() {

@@ -4,6 +4,18 @@
 #include <utility>
 
 namespace hirei::bench {
+namespace {
+
+// Counts a pump as entered until it returns or unwinds.
+struct DepthGuard {
+    explicit DepthGuard(int& depth) : depth_(depth) { ++depth_; }
+    ~DepthGuard() { --depth_; }
+    DepthGuard(const DepthGuard&) = delete;
+    DepthGuard& operator=(const DepthGuard&) = delete;
+    int& depth_;
+};
+
+}  // namespace
 
 TimedPort::TimedPort(Port& inner, WaitKind kind) : inner_(inner), kind_(kind) {}
 
@@ -14,11 +26,27 @@ std::vector<WaitSpan> TimedPort::TakeWaits() {
     return std::exchange(waits_, {});
 }
 
+void TimedPort::EnterPump() {
+    if (waiting_ || pumpDepth_ > 0) return;
+    const double start = firstClockReading_ ? *firstClockReading_ : inner_.NowMs();
+    firstClockReading_.reset();
+    const std::size_t before = waits_.size();
+    waits_.push_back({start, start});
+    waiting_ = true;
+    if (hook_) {
+        // The hook's calls, like a handler's, are part of the wait.
+        const DepthGuard inside(pumpDepth_);
+        hook_(before);
+    }
+}
+
 void TimedPort::EndWait() const {
+    if (pumpDepth_ > 0) return;
     if (waiting_) {
         waits_.back().end_ms = inner_.NowMs();
         waiting_ = false;
     }
+    firstClockReading_.reset();
 }
 
 void TimedPort::Segment(float x, float y, float dx, float dy, Colour colour) {
@@ -96,9 +124,15 @@ void TimedPort::SetTitle(const std::string& text) {
     inner_.SetTitle(text);
 }
 
-void TimedPort::PumpEvents() { inner_.PumpEvents(); }
+void TimedPort::PumpEvents() {
+    EnterPump();
+    const DepthGuard nested(pumpDepth_);
+    inner_.PumpEvents();
+}
 
 void TimedPort::PumpEventsUntil(double deadline_ms) {
+    EnterPump();
+    const DepthGuard nested(pumpDepth_);
     if (kind_ == WaitKind::Product) {
         inner_.PumpEventsUntil(deadline_ms);
         return;
@@ -118,18 +152,10 @@ void TimedPort::EndProgram() {
 }
 
 double TimedPort::NowMs() const {
-    // Only the frame wait reads the clock: its first reading, which sets
-    // the deadline, starts the wait.
-    const bool starts = !waiting_;
-    if (starts) {
-        if (hook_) {
-            hook_(waits_.size());
-        }
-    }
     const double now = inner_.NowMs();
-    if (starts) {
-        waits_.push_back({now, now});
-        waiting_ = true;
+    // The wait's deadline is its first reading plus the frame's wait.
+    if (!waiting_ && pumpDepth_ == 0 && !firstClockReading_) {
+        firstClockReading_ = now;
     }
     return now;
 }

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "core/port.h"
@@ -18,10 +19,13 @@ struct WaitSpan {
     double end_ms;
 };
 
-// Forwards every call to the window's port and times the frame waits. The
-// frame wait is the only reader of the clock, so a wait starts at the first
-// clock reading and ends at the first call that is neither the clock nor a
-// pump.
+// Forwards every call to the window's port and times the frame waits. A
+// frame wait is what the lesson's wait does through the port: clock
+// readings and pumps with no other call between them. It starts at the
+// first of those clock readings, the one that sets its deadline, and ends
+// at the first call that is neither the clock nor a pump; clock readings
+// with no pump after them are no wait. Calls made by handlers nested
+// inside a pump belong to its wait.
 // In the reference kind, the blocking pump becomes a spin on the plain pump
 // (pump, read the clock, repeat), so the program's wait on top of it
 // busy-waits to the same deadlines.
@@ -29,8 +33,8 @@ class TimedPort : public Port {
 public:
     TimedPort(Port& inner, WaitKind kind);
 
-    // Runs at the start of every frame wait, given the number of waits
-    // before it; it stands for a click handled inside the pump.
+    // Runs inside the first pump of every frame wait, given the number of
+    // waits before it; it stands for a click handled inside the pump.
     void SetWaitStartHook(std::function<void(std::size_t)> hook);
     // The waits since the last call; one still open ends now.
     std::vector<WaitSpan> TakeWaits();
@@ -59,6 +63,9 @@ public:
     double NowMs() const override;
 
 private:
+    // A pump that no other call separates from the clock readings before
+    // it: the frame wait started at the first of them.
+    void EnterPump();
     // Any call but the clock and the pumps: the frame's drawing goes on.
     void EndWait() const;
 
@@ -67,7 +74,10 @@ private:
     std::function<void(std::size_t)> hook_;
     // The clock and the control reads are const calls, yet they mark where
     // a wait starts and ends.
+    mutable std::optional<double> firstClockReading_;
     mutable bool waiting_ = false;
+    // Calls made by handlers nested inside a pump belong to its wait.
+    int pumpDepth_ = 0;
     mutable std::vector<WaitSpan> waits_;
 };
 

@@ -62,7 +62,8 @@ public:
     // Handles every pending event, running handlers nested inside the caller.
     virtual void PumpEvents() = 0;
     // Like PumpEvents, but first blocks until an event arrives or the clock
-    // reaches deadline_ms.
+    // reaches deadline_ms. Woken by the clock, it returns at the deadline,
+    // to a small part of a millisecond, and not before it.
     virtual void PumpEventsUntil(double deadline_ms) = 0;
     // Ends the program at once; no handler runs after it.
     [[noreturn]] virtual void EndProgram() = 0;

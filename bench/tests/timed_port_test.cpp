@@ -8,6 +8,7 @@
 
 #include "lesson/start_run.h"
 #include "lesson/steps.h"
+#include "scene/frame_wait.h"
 #include "support/loaded_lesson.h"
 
 namespace hirei::bench {
@@ -97,6 +98,24 @@ TEST_F(TimedPortOnFake, AStopInsideAnApproachWaitEndsTheRunAtA) {
     ASSERT_EQ(seen.size(), 479u);
     for (std::size_t i = 0; i < seen.size(); ++i) ASSERT_EQ(seen[i], i);
     EXPECT_EQ(lesson.state.train_x, 378);
+}
+
+TEST_F(TimedPortOnFake, AFrameIsOneCallOfTheWaitWhateverWasDrawnBeforeIt) {
+    TimedPort timed(fake, WaitKind::Product);
+    WaitMs(timed, 10);
+    timed.Print(0, 0, "a");
+    // A clock reading with no pump after it is no wait.
+    timed.NowMs();
+    timed.Print(0, 0, "b");
+    WaitMs(timed, 0);
+    timed.Print(0, 0, "c");
+    WaitMs(timed, 7);
+    const std::vector<WaitSpan> waits = timed.TakeWaits();
+    ASSERT_EQ(waits.size(), 2u);
+    EXPECT_GE(waits[0].end_ms - waits[0].start_ms, 10);
+    EXPECT_LE(waits[0].end_ms - waits[0].start_ms, 10.25);
+    EXPECT_GE(waits[1].end_ms - waits[1].start_ms, 7);
+    EXPECT_LE(waits[1].end_ms - waits[1].start_ms, 7.25);
 }
 
 }  // namespace

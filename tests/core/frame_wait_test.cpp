@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "support/recording_port.h"
 
@@ -71,11 +73,16 @@ TEST(WaitMs, PumpsAtLeastOnceEndsWithAPumpAndLastsTheWholeWait) {
     }
 }
 
-TEST(WaitMs, BlocksInThePumpInsteadOfSpinningForLongWaits) {
-    RecordingPort s;
-    WaitMs(s, 1000);
-    // A spinning wait at 0.05 ms a pass would take 20,000 passes.
-    EXPECT_LT(s.pumps, 40);
+TEST(WaitMs, BlocksOnceToTheDeadlineItselfThenPumpsOnce) {
+    for (std::int32_t ms : {1, 10, 1000}) {
+        SCOPED_TRACE(ms);
+        RecordingPort s;
+        const double start = s.NowMs();
+        WaitMs(s, ms);
+        // One wake-up a frame: no blocking short of the deadline, no spin.
+        EXPECT_EQ(s.log, (std::vector<std::string>{"pump-until", "pump"}));
+        EXPECT_EQ(s.block_deadlines, std::vector<double>{start + ms});
+    }
 }
 
 TEST(WaitMs, ANestedWaitKeepsItsOwnDeadlineAndTheOuterOneItsOwn) {

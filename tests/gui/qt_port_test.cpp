@@ -9,6 +9,7 @@
 #include <chrono>
 #include <thread>
 
+#include "scene/frame_wait.h"
 #include "tests/gui/window_fixture.h"
 
 namespace hirei {
@@ -134,6 +135,24 @@ TEST_F(OpenedWindow, PumpsHandlePendingEventsAlsoWhenNested) {
     QTimer::singleShot(0, &form, [&] { ++handled; });
     s.PumpEventsUntil(s.NowMs() - 1);
     EXPECT_EQ(handled, 2) << "a deadline already past still pumps once";
+}
+
+TEST_F(OpenedWindow, AnEventPostedDuringAWaitIsHandledBeforeItsDeadline) {
+    Port& s = form.port();
+    QObject receiver;
+    double handledAt = 0;
+    // Posted from another thread while the wait is blocked, as the X
+    // server's events come in while the window sleeps.
+    std::thread poster([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        QMetaObject::invokeMethod(
+            &receiver, [&] { handledAt = s.NowMs(); }, Qt::QueuedConnection);
+    });
+    const double deadline = s.NowMs() + 300;
+    WaitMs(s, 300);
+    poster.join();
+    ASSERT_GT(handledAt, 0) << "the wait handled the event";
+    EXPECT_LT(handledAt, deadline) << "the blocked pump woke for it, not only the wait's last pass";
 }
 
 TEST_F(OpenedWindow, ClockAdvancesInFractionsOfAMillisecond) {

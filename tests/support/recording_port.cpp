@@ -123,6 +123,7 @@ void RecordingPort::PumpEvents() {
 
 void RecordingPort::PumpEventsUntil(double deadline_ms) {
     clock_ms_ = std::max(clock_ms_ + pump_cost_ms, deadline_ms);
+    block_deadlines.push_back(deadline_ms);
     if (Logging()) Record("pump-until");
     RunDueActions();
 }

@@ -78,6 +78,8 @@ public:
     bool BeamLitAtTrain() const;
     long pumps = 0;
     long max_pump_depth = 0;
+    // The deadline each blocking pump was given, in order.
+    std::vector<double> block_deadlines;
     bool Enabled(Control control) const { return enabled_.at(control); }
     Control Focus() const { return focus_; }
     const std::string& ClockText() const { return clock_text_; }

@@ -2,6 +2,8 @@
 #include <QStringList>
 
 #include <cstdio>
+#include <exception>
+#include <optional>
 
 #include "ui/qt/application_setup.h"
 #include "ui/qt/command_line.h"
@@ -23,7 +25,13 @@ int main(int argc, char** argv) {
         return 1;
     }
     const auto app = hirei::StartApplication(argv[0]);
-    hirei::LessonWindow window(command.view.scale.value_or(hirei::RememberedZoom()));
-    hirei::ShowLessonWindow(window, command.view.fullScreen);
+    std::optional<hirei::LessonWindow> window;
+    try {
+        window.emplace(command.view.scale.value_or(hirei::RememberedZoom()));
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "hirei: the window cannot start: %s\n", e.what());
+        return 1;
+    }
+    hirei::ShowLessonWindow(*window, command.view.fullScreen);
     return QApplication::exec();
 }

@@ -1,6 +1,5 @@
 #include "ui/qt/qt_port.h"
 
-#include <QBasicTimer>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -9,18 +8,21 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
-#include <algorithm>
 #include <chrono>
-#include <thread>
+#include <optional>
 
 #include "core/segment_raster.h"
 #include "ui/qt/clock_text.h"
 #include "ui/qt/lesson_window.h"
 #include "ui/qt/program_end.h"
+#include "ui/qt/short_time_slices.h"
 #include "ui/qt/window_font.h"
 
 namespace hirei {
 namespace {
+
+// The longest sleep that lets no event in; events wait no longer than this.
+constexpr double kLongestDeafSleepMs = 2.0;
 
 QString FromUtf8(const std::string& text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -28,7 +30,10 @@ QString FromUtf8(const std::string& text) {
 
 }  // namespace
 
-QtPort::QtPort(LessonWindow& window) : window_(window) {}
+QtPort::QtPort(LessonWindow& window) : window_(window) {
+    // The frame waits run on this thread.
+    AskForShortTimeSlices();
+}
 
 void QtPort::Segment(float x, float y, float dx, float dy, Colour colour) {
     const QRect touched = window_.drawing().Segment(x, y, dx, dy, colour);
@@ -104,20 +109,28 @@ void QtPort::SetTitle(const std::string& text) { window_.setWindowTitle(FromUtf8
 void QtPort::PumpEvents() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
 
 void QtPort::PumpEventsUntil(double deadline_ms) {
-    const double remaining = deadline_ms - NowMs();
-    if (remaining >= 1.0) {
-        // The timer wakes the blocked pump at the deadline if nothing else
-        // does; each pump owns its timer, so nested pumps never cancel one
-        // another's.
-        QBasicTimer wake;
-        wake.start(static_cast<int>(std::min(remaining, 1e9)), Qt::PreciseTimer, &waker_);
+    // A pump nested inside a handler sets the alarm to its own deadline and
+    // gives the enclosing pump's deadline back when it returns.
+    const std::optional<double> enclosing = alarm_.Deadline();
+    alarm_.Set(deadline_ms);
+    if (deadline_ms - NowMs() > kLongestDeafSleepMs) {
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-        return;
+    } else {
+        // Waking the dispatcher costs more than a plain sleep; events that
+        // come during so short a sleep are handled right after it.
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        alarm_.SleepUntilRung();
     }
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
-    const double left = deadline_ms - NowMs();
-    if (left > 0) {
-        std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(left));
+    // The alarm rings early by its usual lateness; the last microseconds
+    // are read off the clock.
+    if (alarm_.HasRung()) {
+        while (NowMs() < deadline_ms) {
+        }
+    }
+    if (enclosing) {
+        alarm_.Set(*enclosing);
+    } else {
+        alarm_.Clear();
     }
 }
 

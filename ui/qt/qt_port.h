@@ -1,9 +1,9 @@
 #pragma once
 
-#include <QObject>
 #include <QRect>
 
 #include "core/port.h"
+#include "ui/qt/wake_alarm.h"
 
 namespace hirei {
 
@@ -41,8 +41,7 @@ private:
     QRect PlaceOf(Picture picture) const;
 
     LessonWindow& window_;
-    // Receives the timers that wake a blocked pump; it needs no handler.
-    QObject waker_;
+    WakeAlarm alarm_;
 };
 
 }  // namespace hirei
