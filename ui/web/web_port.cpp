@@ -2,6 +2,8 @@
 
 #include <emscripten.h>
 
+#include <algorithm>
+
 #include "core/segment_raster.h"
 #include "ui/web/event_queue.h"
 
@@ -15,6 +17,12 @@ std::string Px(int v) { return std::to_string(v) + "px"; }
 // Shorter than any wait the browser can make: a pass of the pump this soon
 // after the program resumed has nothing new to take.
 constexpr double kFreshPassMs = 0.25;
+// Browser timers count whole milliseconds; a shorter wait resumes at once.
+constexpr double kShortestTimerMs = 1.0;
+// The timer's lead moves this far toward each lateness seen, so it settles
+// on the median lateness; a stall moves it one step only.
+constexpr double kLeadStepMs = 0.02;
+constexpr double kLongestLeadMs = 4.0;
 
 }  // namespace
 
@@ -111,9 +119,21 @@ void WebPort::PumpEvents() {
 void WebPort::PumpEventsUntil(double deadline_ms) {
     HandleQueuedEvents();
     canvas_.Flush();
-    if (NowMs() < deadline_ms) {
-        SuspendUntilEventOr(deadline_ms);
+    const double now = NowMs();
+    if (now < deadline_ms) {
+        // The timer rings early by how late it has been, and the frame wait
+        // passes what is left through quick resumptions; a timer set for the
+        // deadline itself would make every frame late.
+        const double wake_ms = deadline_ms - timer_lead_ms_;
+        const bool by_timer = wake_ms - now >= kShortestTimerMs;
+        SuspendUntilEventOr(by_timer ? wake_ms : now);
         resumed_ms_ = NowMs();
+        // A resumption before the timer's time came from an event.
+        if (by_timer && resumed_ms_ >= wake_ms) {
+            const double late = resumed_ms_ - wake_ms;
+            timer_lead_ms_ =
+                std::clamp(timer_lead_ms_ + (late > timer_lead_ms_ ? kLeadStepMs : -kLeadStepMs), 0.0, kLongestLeadMs);
+        }
     }
     HandleQueuedEvents();
 }

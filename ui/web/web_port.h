@@ -67,6 +67,9 @@ private:
     std::string speed_text_;
     // When the program last resumed from a suspension.
     double resumed_ms_ = 0;
+    // How early the page's timer is set before a deadline: the browser's
+    // timers wake late, so this follows how late they have been.
+    double timer_lead_ms_ = 1.0;
 };
 
 }  // namespace hirei::web
