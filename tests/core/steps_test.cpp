@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,9 @@ struct StepCase {
     int target;
     int minutes;
 };
+
+// Test output names a case by its words, not by its bytes.
+void PrintTo(const StepCase& c, std::ostream* out) { *out << c.name; }
 
 const StepCase kStepLandingCases[] = {
     {"east forward from a mark", East, true, 477, 577, 2},
@@ -113,6 +117,9 @@ struct LimitCase {
     int from;
     bool marked;
 };
+
+// Test output names a case by its words, not by its bytes.
+void PrintTo(const LimitCase& c, std::ostream* out) { *out << c.name; }
 
 const LimitCase kStepMarksCases[] = {
     {"forward onto 5", East, true, 777, false},    {"back onto 5 from 6", East, false, 977, true},
@@ -219,6 +226,9 @@ struct SixteenBitCase {
     bool forward;
     int from;
 };
+
+// Test output names a case by its words, not by its bytes.
+void PrintTo(const SixteenBitCase& c, std::ostream* out) { *out << c.name; }
 
 const SixteenBitCase kSixteenBitLimitCases[] = {
     {"east forward", East, true, 30477},
