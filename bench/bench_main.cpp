@@ -128,8 +128,8 @@ void MeasurePacing(const Settings& settings) {
     hb::ReportPacing(stdout, speeds, "2");
 }
 
-// The same run and steps at speed " 2" on a window zoomed to 2, for its
-// drawing work per frame and its CPU beside those at its own size, and the
+// The same runs and steps at " 2" and "20" on a window zoomed to 2, for their
+// drawing work per frame, pace and CPU beside those at its own size, and the
 // cost of a change of zoom that draws a full board afresh.
 void MeasureZoomed(const Settings& settings) {
     constexpr double kZoom = 2;
@@ -140,17 +140,21 @@ void MeasureZoomed(const Settings& settings) {
     hirei::Start(form.lesson());
     QCoreApplication::processEvents();
 
-    hb::BlockPlan plan;
-    plan.speed = " 2";
-    plan.stopAtWait = settings.quick ? kShortStopAtWait : 0;
-    plan.expectedRunWaits = settings.quick ? kRunToAWaits : kFullRunWaits;
-    plan.backSteps = settings.steps / 2;
-    plan.forwardSteps = settings.steps - plan.backSteps;
-    const hb::BlockFigures f = hb::MeasureBlock(form, hb::WaitKind::Product, plan);
-    hb::ReportFigure(stdout, "draw.scale2.median_us", hb::Median(f.drawUs));
-    hb::ReportFigure(stdout, "draw.scale2.p99_us", hb::Percentile(f.drawUs, 99));
-    hb::ReportFigure(stdout, "pace.product.2.scale2.cpu_over_wall", f.runCpuMs / f.runWallMs);
-    hb::ReportFigure(stdout, "pace.product.2.scale2.error_median_ms", hb::Median(f.waitErrorsMs));
+    for (const std::string speed : {" 2", "20"}) {
+        hb::BlockPlan plan;
+        plan.speed = speed;
+        plan.stopAtWait = settings.quick ? kShortStopAtWait : 0;
+        plan.expectedRunWaits = settings.quick ? kRunToAWaits : kFullRunWaits;
+        plan.backSteps = settings.steps / 2;
+        plan.forwardSteps = settings.steps - plan.backSteps;
+        const hb::BlockFigures f = hb::MeasureBlock(form, hb::WaitKind::Product, plan);
+        const std::string key = SpeedKey(speed);
+        if (key == "2") {
+            hb::ReportFigure(stdout, "draw.scale2.median_us", hb::Median(f.drawUs));
+            hb::ReportFigure(stdout, "draw.scale2.p99_us", hb::Percentile(f.drawUs, 99));
+        }
+        hb::ReportProductBlock(stdout, key + ".scale2", key, f);
+    }
 
     std::vector<double> ms;
     for (int i = 0; i < (settings.quick ? 2 : 10); ++i) {

@@ -22,8 +22,11 @@ constexpr double kDrawP99Us = 1000;
 
 const char* WaitName(bool product) { return product ? "product" : "reference"; }
 
-void ReportBlock(std::FILE* out, const std::string& speed, bool product, const BlockFigures& f) {
-    const std::string block = std::string("pace.") + WaitName(product) + "." + speed;
+// name: the block's name in the keys, such as "2" or "2.scale2"; speed: the
+// speed key whose targets apply.
+void ReportBlock(std::FILE* out, const std::string& name, const std::string& speed, bool product,
+                 const BlockFigures& f) {
+    const std::string block = std::string("pace.") + WaitName(product) + "." + name;
     const std::string key = block + ".";
     const double median = Median(f.waitErrorsMs);
     const double p99 = Percentile(f.waitErrorsMs, 99);
@@ -57,6 +60,10 @@ void ReportBlock(std::FILE* out, const std::string& speed, bool product, const B
 
 }  // namespace
 
+void ReportProductBlock(std::FILE* out, const std::string& name, const std::string& speed, const BlockFigures& f) {
+    ReportBlock(out, name, speed, true, f);
+}
+
 void ReportFigure(std::FILE* out, const std::string& key, double value) {
     std::fprintf(out, "%s %.4f\n", key.c_str(), value);
 }
@@ -67,8 +74,8 @@ void ReportTarget(std::FILE* out, const std::string& key, double value, double l
 
 void ReportPacing(std::FILE* out, const std::map<std::string, SpeedFigures>& speeds, const std::string& draw) {
     for (const auto& [key, figures] : speeds) {
-        ReportBlock(out, key, true, figures.product);
-        ReportBlock(out, key, false, figures.reference);
+        ReportBlock(out, key, key, true, figures.product);
+        ReportBlock(out, key, key, false, figures.reference);
         const double ratio = figures.product.totalCpuMs / figures.reference.totalCpuMs;
         ReportFigure(out, "cpu_ratio." + key, ratio);
         if (const auto target = kCpuRatioTargets.find(key); target != kCpuRatioTargets.end()) {

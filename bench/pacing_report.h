@@ -20,6 +20,10 @@ struct SpeedFigures {
 // speeds are keyed as the figures name them, such as "2".
 void ReportPacing(std::FILE* out, const std::map<std::string, SpeedFigures>& speeds, const std::string& draw);
 
+// The figures of one block of the program's wait under its own name, such as
+// "2.scale2", held to the targets of the speed key given.
+void ReportProductBlock(std::FILE* out, const std::string& name, const std::string& speed, const BlockFigures& f);
+
 // One "KEY VALUE" line; one target line.
 void ReportFigure(std::FILE* out, const std::string& key, double value);
 void ReportTarget(std::FILE* out, const std::string& key, double value, double limit);
