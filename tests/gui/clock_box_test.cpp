@@ -1,5 +1,6 @@
 #include <QFont>
 #include <QLineEdit>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -66,6 +67,36 @@ TEST_F(ClockBox, TypingStillGoesIntoTheBoxAndTheNextFrameOverwritesIt) {
     form.port().SetClockText(" 3");
     EXPECT_EQ(box->text().toStdString(), " 3");
     EXPECT_EQ(box->font().pixelSize(), kClockTextPixels);
+}
+
+TEST_F(ClockBox, TheFocusARunPassesToTheBoxShowsNoCaretNorFrameUntilTheUserClicksIn) {
+    auto* box = Element<QLineEdit>("ClockBox");
+    // The focus moves as it does for a user: in the active window.
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    // The fastest speed whose frames still wait, and so let events in.
+    TypeSpeed("20");
+    const QImage unfocused = GrabClock();
+    // Inside the run's frame waits, as soon as the focus is there, when the
+    // caret has just been switched on; then the user clicks in and types.
+    QImage fallen;
+    QImage clicked;
+    QString typed;
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, &form, [&] {
+        if (form.focusWidget() != box || !fallen.isNull()) return;
+        fallen = GrabClock();
+        QTest::mouseClick(box, Qt::LeftButton);
+        clicked = GrabClock();
+        QTest::keyClicks(box, "7");
+        typed = box->text();
+    });
+    look.start(0);
+    Click("StartButton");
+    ASSERT_FALSE(fallen.isNull()) << "the focus went to the clock box in the run";
+    EXPECT_TRUE(fallen == unfocused) << "a caret or a focus frame shows in the run";
+    EXPECT_FALSE(clicked == unfocused) << "a box clicked into shows that it has the focus";
+    EXPECT_EQ(typed.toStdString(), "7");
 }
 
 }  // namespace

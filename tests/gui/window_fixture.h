@@ -10,6 +10,7 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
+#include "ui/qt/clock_box.h"
 #include "ui/qt/lesson_window.h"
 #include "ui/qt/window_startup.h"
 

@@ -4,13 +4,13 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
-#include <QLineEdit>
 
 #include <optional>
 
 #include "core/stage_scale.h"
 #include "lesson/dispatch.h"
 #include "lesson/keys.h"
+#include "ui/qt/clock_box.h"
 #include "ui/qt/lesson_window.h"
 #include "ui/qt/zoom_memory.h"
 
@@ -63,7 +63,13 @@ KeyFocus LessonKeys::FocusOf(const QObject* receiver) const {
 LessonKeys::LessonKeys(LessonWindow& window) : window_(window) {
     qApp->installEventFilter(this);
     connect(qApp, &QApplication::focusChanged, this,
-            [this](QWidget* old, QWidget* now) { fallen_into_ = old != nullptr && !old->isEnabled() ? now : nullptr; });
+            [this](QWidget* old, QWidget* now) { SetFallenInto(old != nullptr && !old->isEnabled() ? now : nullptr); });
+}
+
+void LessonKeys::SetFallenInto(QWidget* control) {
+    fallen_into_ = control;
+    ClockBox* clock = window_.widgets().clock_box;
+    clock->SetChosen(control != clock);
 }
 
 bool LessonKeys::eventFilter(QObject* watched, QEvent* event) {
@@ -77,7 +83,13 @@ bool LessonKeys::eventFilter(QObject* watched, QEvent* event) {
         card.hide();
         return true;
     }
-    if (type != QEvent::KeyPress) return false;
+    if (type != QEvent::KeyPress) {
+        // A click into the control the focus fell into chooses it.
+        if (fallen_into_ != nullptr && (widget == fallen_into_ || fallen_into_->isAncestorOf(widget))) {
+            SetFallenInto(nullptr);
+        }
+        return false;
+    }
     const auto& keyEvent = static_cast<const QKeyEvent&>(*event);
     const std::optional<Key> key = KeyOf(keyEvent);
     const Qt::KeyboardModifiers modifiers = keyEvent.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);

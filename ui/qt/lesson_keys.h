@@ -25,9 +25,12 @@ protected:
 
 private:
     KeyFocus FocusOf(const QObject* receiver) const;
+    // The clock box shows whether the user chose it or the focus fell into it.
+    void SetFallenInto(QWidget* control);
 
     LessonWindow& window_;
-    // The control that took the focus from a button being disabled.
+    // The control that took the focus from a button being disabled, until
+    // the focus moves on or the user clicks into it.
     QPointer<QWidget> fallen_into_;
 };
 

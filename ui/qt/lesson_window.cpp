@@ -1,12 +1,12 @@
 #include "ui/qt/lesson_window.h"
 
-#include <QLineEdit>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
 
 #include "core/stage_scale.h"
 #include "ui/qt/application_setup.h"
+#include "ui/qt/clock_box.h"
 #include "ui/qt/clock_text.h"
 #include "ui/qt/control_signals.h"
 #include "ui/qt/key_hints.h"

@@ -5,13 +5,13 @@
 #include <QCoreApplication>
 #include <QFontMetrics>
 #include <QLabel>
-#include <QLineEdit>
 #include <QRadioButton>
 
 #include <chrono>
 #include <optional>
 
 #include "core/segment_raster.h"
+#include "ui/qt/clock_box.h"
 #include "ui/qt/clock_text.h"
 #include "ui/qt/lesson_window.h"
 #include "ui/qt/program_end.h"

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "ui/qt/clock_box.h"
 #include "ui/qt/clock_text.h"
 #include "ui/qt/full_area_buttons.h"
 #include "ui/qt/point_dot.h"
@@ -160,7 +161,7 @@ WindowControls BuildWindowLayout(Stage& stage) {
     w.west_option = OptionButton(stage, "WestOption", "西へ", {72, 464, 49, 25});
     w.number_line_box = CheckBox(stage, "NumberLineBox", "数直線", {264, 432, 81, 25}, k12pt);
     w.table_box = CheckBox(stage, "TableBox", "表", {264, 456, 129, 25}, k12pt);
-    w.clock_box = Place(stage, new QLineEdit(&stage), "ClockBox", {488, 32, 41, 36}, kClockTextPixels, false);
+    w.clock_box = Place(stage, new ClockBox(&stage), "ClockBox", {488, 32, 41, 36}, kClockTextPixels, false);
     w.clock_box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     w.stop_button = PushButton(stage, "StopButton", "ストップ", {408, 448, 57, 33});
     w.forward_button = PushButton(stage, "ForwardButton", "進む", {560, 448, 49, 33});

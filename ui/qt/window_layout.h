@@ -5,13 +5,13 @@
 class QCheckBox;
 class QComboBox;
 class QLabel;
-class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QWidget;
 
 namespace hirei {
 
+class ClockBox;
 class Stage;
 
 // The children of LessonWindow that the program reads, changes or listens to.
@@ -28,7 +28,7 @@ struct WindowControls {
     QCheckBox* table_box = nullptr;
     QCheckBox* values_box = nullptr;
     QComboBox* speed_box = nullptr;
-    QLineEdit* clock_box = nullptr;
+    ClockBox* clock_box = nullptr;
     QLabel* direction_label = nullptr;
     QLabel* east_train = nullptr;
     QLabel* west_train = nullptr;
