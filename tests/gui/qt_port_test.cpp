@@ -2,6 +2,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -27,6 +28,23 @@ TEST_F(OpenedWindow, PicturesMoveAtOnce) {
     EXPECT_EQ(s.PictureTop(Picture::WestTrain), 600.0f);
     s.SetPictureLeft(Picture::EastTrain, 1e30f);
     EXPECT_GT(s.PictureLeft(Picture::EastTrain), 1000.0f) << "far values stay far, without overflow";
+}
+
+// What the platform shows of the window, not what the window would paint.
+QColor ScreenPixel(QWidget& window, int x, int y) {
+    QCoreApplication::processEvents();
+    return window.screen()->grabWindow(window.winId(), x, y, 1, 1).toImage().pixelColor(0, 0);
+}
+
+TEST_F(OpenedWindow, ChangesOutsideAFrameWaitReachTheScreenWithTheWindowsNextRepaint) {
+    ASSERT_EQ(ScreenPixel(form, 120, 300), kWhite);
+    form.port().Segment(100, 300, 50, 0, Colour::Black);
+    form.port().Segment(800, 250, 0, 50, Colour::Black);
+    form.port().Print(300, 330, "4");
+    EXPECT_EQ(ScreenPixel(form, 120, 300), kBlack);
+    EXPECT_EQ(ScreenPixel(form, 800, 280), kBlack);
+    EXPECT_EQ(form.screen()->grabWindow(form.winId(), 300, 330, 20, 27).toImage(),
+              form.grab(QRect(300, 330, 20, 27)).toImage());
 }
 
 TEST_F(OpenedWindow, ControlsAreReachedByTheirNames) {

@@ -36,18 +36,12 @@ QtPort::QtPort(LessonWindow& window) : window_(window) {
 }
 
 void QtPort::Segment(float x, float y, float dx, float dy, Colour colour) {
-    const QRect touched = window_.drawing().Segment(x, y, dx, dy, colour);
-    if (!touched.isEmpty()) {
-        window_.stage().update(touched);
-    }
+    window_.stage().Touch(window_.drawing().Segment(x, y, dx, dy, colour));
 }
 
 void QtPort::Print(float x, float y, const std::string& text) {
     const QColor colour = window_.palette().color(QPalette::ButtonText);
-    const QRect touched = window_.drawing().Print(x, y, FromUtf8(text), PrintFont(), colour);
-    if (!touched.isEmpty()) {
-        window_.stage().update(touched);
-    }
+    window_.stage().Touch(window_.drawing().Print(x, y, FromUtf8(text), PrintFont(), colour));
 }
 
 // Pictures keep their places in stage pixels; the stage shows them at the
@@ -106,9 +100,14 @@ void QtPort::SetDirectionLabel(const std::string& text) {
 
 void QtPort::SetTitle(const std::string& text) { window_.setWindowTitle(FromUtf8(text)); }
 
-void QtPort::PumpEvents() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+void QtPort::PumpEvents() {
+    window_.stage().PaintTouched();
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
 
 void QtPort::PumpEventsUntil(double deadline_ms) {
+    // The frame's drawing reaches the screen before the wait sleeps.
+    window_.stage().PaintTouched();
     // A pump nested inside a handler sets the alarm to its own deadline and
     // gives the enclosing pump's deadline back when it returns.
     const std::optional<double> enclosing = alarm_.Deadline();

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "core/stage_scale.h"
 #include "ui/qt/zoom_style.h"
@@ -27,6 +28,7 @@ Stage::Stage(QWidget* window) : QWidget(window), drawing_(kWidth, kHeight) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     resize(kWidth, kHeight);
     ZoomTheStyle(1);
+    window->installEventFilter(this);
 }
 
 void Stage::SetFactor(double factor) {
@@ -89,6 +91,24 @@ void Stage::Apply(QWidget* element, const Placed& placed) {
         element->setFont(font);
     }
     element->setGeometry(screen);
+}
+
+void Stage::Touch(const QRect& screen) {
+    if (screen.isEmpty()) return;
+    // The first change asks for a repaint of the window, which takes along
+    // all that joins it before it comes.
+    if (touched_.isEmpty()) update(screen);
+    touched_ += screen;
+}
+
+void Stage::PaintTouched() {
+    if (touched_.isEmpty()) return;
+    repaint(std::exchange(touched_, {}));
+}
+
+bool Stage::eventFilter(QObject*, QEvent* event) {
+    if (event->type() == QEvent::UpdateRequest && !touched_.isEmpty()) update(std::exchange(touched_, {}));
+    return false;
 }
 
 void Stage::paintEvent(QPaintEvent* event) {

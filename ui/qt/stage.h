@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QHash>
 #include <QRect>
+#include <QRegion>
 #include <QWidget>
 
 #include "ui/qt/drawing_surface.h"
@@ -34,8 +35,16 @@ public:
     // The screen pixels of a rectangle of stage pixels.
     QRect ToScreen(const QRect& stage) const;
 
+    // A frame's changes reach the screen together: each touched rectangle of
+    // screen pixels joins the frame's area, and PaintTouched repaints the
+    // area at once, as the frame wait's first pump does. Changes made
+    // outside a frame wait join the window's next repaint.
+    void Touch(const QRect& screen);
+    void PaintTouched();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     struct Placed {
@@ -47,6 +56,7 @@ private:
     void Apply(QWidget* element, const Placed& placed);
 
     DrawingSurface drawing_;
+    QRegion touched_;
     QHash<const QWidget*, Placed> placed_;
     // In the order of placing, so that a change of factor repeats it.
     QList<QWidget*> order_;
