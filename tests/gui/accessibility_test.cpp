@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "layout/layout.h"
 #include "tests/gui/window_fixture.h"
 
 namespace hirei {
@@ -29,16 +30,52 @@ TEST_F(OpenedWindow, EveryControlIsAnnouncedByItsText) {
     }
 }
 
-TEST_F(OpenedWindow, PicturesTheDotAndTheBoardHaveJapaneseNamesAndDescriptions) {
-    for (const char* element : {"Sky", "Town", "EastTrain", "WestTrain", "PointADot", "Board"}) {
-        QWidget* widget = form.element(QString::fromLatin1(element));
-        ASSERT_NE(widget, nullptr) << element;
-        EXPECT_FALSE(widget->accessibleName().isEmpty()) << element;
-        EXPECT_FALSE(widget->accessibleDescription().isEmpty()) << element;
-        // Japanese text: at least one character beyond Latin-1.
-        const QString text = widget->accessibleName() + widget->accessibleDescription();
-        EXPECT_TRUE(std::any_of(text.begin(), text.end(), [](QChar ch) { return ch.unicode() > 0xFF; })) << element;
+// The child of the stage's accessible view with the name, or nullptr.
+QAccessibleInterface* StageChildNamed(LessonWindow& form, const QString& name) {
+    QAccessibleInterface* stage = QAccessible::queryAccessibleInterface(&form.stage());
+    for (int i = 0; stage != nullptr && i < stage->childCount(); ++i) {
+        if (stage->child(i)->text(QAccessible::Name) == name) return stage->child(i);
     }
+    return nullptr;
+}
+
+// What the stage paints is announced as its children, where it shows: the
+// pictures, the dot, the track and the board by Japanese names and
+// descriptions, the labels by their texts.
+TEST_F(OpenedWindow, PaintedPicturesShapesAndLabelsAreAnnouncedWhereTheyShow) {
+    for (const hirei::Element& e : StageElements()) {
+        if (e.IsControl() || (e.accessible_name == nullptr && e.kind != ElementKind::Label)) continue;
+        const QString name = QString::fromUtf8(e.accessible_name != nullptr ? e.accessible_name : e.text);
+        QAccessibleInterface* shown = StageChildNamed(form, name);
+        ASSERT_NE(shown, nullptr) << e.name;
+        EXPECT_EQ(shown->role(), e.kind == ElementKind::Label ? QAccessible::StaticText : QAccessible::Graphic)
+            << e.name;
+        const QRect screen = Painted(e.name).screen;
+        EXPECT_EQ(shown->rect(), QRect(form.stage().mapToGlobal(screen.topLeft()), screen.size())) << e.name;
+        EXPECT_EQ(shown->parent(), QAccessible::queryAccessibleInterface(&form.stage())) << e.name;
+        EXPECT_EQ(shown->parent()->indexOfChild(shown) >= 0, true) << e.name;
+        if (e.kind == ElementKind::Label) continue;
+        // Japanese text: at least one character beyond Latin-1.
+        const QString text = shown->text(QAccessible::Name) + shown->text(QAccessible::Description);
+        EXPECT_FALSE(shown->text(QAccessible::Description).isEmpty()) << e.name;
+        EXPECT_TRUE(std::any_of(text.begin(), text.end(), [](QChar ch) { return ch.unicode() > 0xFF; })) << e.name;
+    }
+    EXPECT_NE(StageChildNamed(form, QStringLiteral("スタート")), nullptr) << "the controls follow";
+}
+
+TEST_F(OpenedWindow, TheDirectionLabelIsAnnouncedByTheTextItShowsNow) {
+    form.port().SetDirectionLabel("西へ");
+    QAccessibleInterface* label = StageChildNamed(form, QStringLiteral("西へ"));
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->rect().size(), Painted("DirectionLabel").screen.size());
+    // Where a moved train now shows, a screen reader finds it.
+    form.port().SetPictureLeft(Picture::EastTrain, 300);
+    const QRect train = Painted("EastTrain").screen;
+    QAccessibleInterface* stage = QAccessible::queryAccessibleInterface(&form.stage());
+    QAccessibleInterface* found =
+        stage->childAt(form.stage().mapToGlobal(train.center()).x(), form.stage().mapToGlobal(train.center()).y());
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(found->text(QAccessible::Name).toStdString(), "東へ走る電車");
 }
 
 TEST_F(OpenedWindow, EveryButtonNamesItsKeyInItsTooltipAndDescription) {

@@ -29,8 +29,8 @@ protected:
 
 TEST_F(Dispatch, LoadSetsTheTitleAndResetsTheScene) {
     EXPECT_EQ(form.windowTitle(), QStringLiteral("62 比例と反比例 (by t.Varno)"));
-    EXPECT_EQ(form.element("EastTrain")->pos(), QPoint(-100, 136));
-    EXPECT_EQ(form.element("WestTrain")->pos(), QPoint(977, 600));
+    EXPECT_EQ(Painted("EastTrain").place.topLeft(), QPoint(-100, 136));
+    EXPECT_EQ(Painted("WestTrain").place.topLeft(), QPoint(977, 600));
     // The eastbound beam opens from (25, 175), drawn before the first show.
     for (auto [x, y] : {std::pair{25, 175}, {50, 175}, {48, 171}, {48, 179}}) {
         EXPECT_EQ(Pixel(x, y), kYellow) << x << "," << y;
@@ -40,19 +40,19 @@ TEST_F(Dispatch, LoadSetsTheTitleAndResetsTheScene) {
         EXPECT_FALSE(form.element(name)->isEnabled()) << name;
     }
     EXPECT_TRUE(Element<QLineEdit>("ClockBox")->text().isEmpty());
-    EXPECT_EQ(Element<QLabel>("DirectionLabel")->text(), QStringLiteral("東へ"));
+    EXPECT_EQ(Painted("DirectionLabel").text, QStringLiteral("東へ"));
 }
 
 TEST_F(Dispatch, OptionButtonsTurnTheTrainAround) {
     Click("WestOption");
-    EXPECT_EQ(Element<QLabel>("DirectionLabel")->text(), QStringLiteral("西へ"));
-    EXPECT_EQ(form.element("WestTrain")->pos(), QPoint(977, 136));
-    EXPECT_EQ(form.element("EastTrain")->pos(), QPoint(-100, 600));
+    EXPECT_EQ(Painted("DirectionLabel").text, QStringLiteral("西へ"));
+    EXPECT_EQ(Painted("WestTrain").place.topLeft(), QPoint(977, 136));
+    EXPECT_EQ(Painted("EastTrain").place.topLeft(), QPoint(-100, 600));
     EXPECT_EQ(Pixel(950, 175), kYellow);
     EXPECT_EQ(Pixel(50, 175), kWhite);
     Click("EastOption");
-    EXPECT_EQ(Element<QLabel>("DirectionLabel")->text(), QStringLiteral("東へ"));
-    EXPECT_EQ(form.element("EastTrain")->pos(), QPoint(-100, 136));
+    EXPECT_EQ(Painted("DirectionLabel").text, QStringLiteral("東へ"));
+    EXPECT_EQ(Painted("EastTrain").place.topLeft(), QPoint(-100, 136));
     EXPECT_EQ(Pixel(50, 175), kYellow);
     EXPECT_EQ(Pixel(950, 175), kWhite);
 }
@@ -143,13 +143,13 @@ TEST_F(Dispatch, ResetButtonResetsTheScene) {
     Click("ResetButton");
     EXPECT_FALSE(BoardMarked());
     EXPECT_TRUE(Element<QLineEdit>("ClockBox")->text().isEmpty());
-    EXPECT_EQ(form.element("EastTrain")->pos(), QPoint(-100, 136));
+    EXPECT_EQ(Painted("EastTrain").place.topLeft(), QPoint(-100, 136));
 }
 
 TEST_F(Dispatch, StartButtonRunsTheTrainAcrossTheWindow) {
     TypeSpeed("40");
     Click("StartButton");
-    EXPECT_EQ(form.element("EastTrain")->x(), 1000);
+    EXPECT_EQ(Painted("EastTrain").place.x(), 1000);
     EXPECT_EQ(Element<QLineEdit>("ClockBox")->text(), QStringLiteral(" 6"));
     EXPECT_EQ(form.focusWidget(), form.element("StartButton"));
 }
@@ -162,11 +162,11 @@ TEST_F(Dispatch, StopUnlocksTheStepsWhichMoveTheTrain) {
     ASSERT_TRUE(form.element("ForwardButton")->isEnabled());
     ASSERT_TRUE(form.element("BackButton")->isEnabled());
     Click("ForwardButton");
-    EXPECT_EQ(form.element("EastTrain")->x(), form.lesson().state.train_x);
+    EXPECT_EQ(Painted("EastTrain").place.x(), form.lesson().state.train_x);
     const QString afterForward = Element<QLineEdit>("ClockBox")->text();
     EXPECT_FALSE(afterForward.isEmpty());
     Click("BackButton");
-    EXPECT_EQ(form.element("EastTrain")->x(), form.lesson().state.train_x);
+    EXPECT_EQ(Painted("EastTrain").place.x(), form.lesson().state.train_x);
     EXPECT_NE(Element<QLineEdit>("ClockBox")->text(), afterForward);
 }
 

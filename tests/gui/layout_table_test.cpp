@@ -1,13 +1,13 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
-#include <QLabel>
 #include <QLineEdit>
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QStyle>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -23,11 +23,10 @@ namespace {
 
 QRect ToQRect(const StageRect& r) { return {r.left, r.top, r.width, r.height}; }
 
-// The elements that show a text: the controls and the labels.
-std::vector<Element> TextElements() {
+std::vector<Element> Controls() {
     std::vector<Element> rows;
     for (const Element& e : StageElements()) {
-        if (e.IsControl() || e.kind == ElementKind::Label) rows.push_back(e);
+        if (e.IsControl()) rows.push_back(e);
     }
     return rows;
 }
@@ -42,9 +41,6 @@ QString StartText(const Element& e) {
 QString ShownText(QWidget* widget) {
     if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
         return button->text();
-    }
-    if (auto* label = qobject_cast<QLabel*>(widget)) {
-        return label->text();
     }
     if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
         return edit->text();
@@ -69,24 +65,42 @@ TEST_P(ControlLayout, StandsAtItsPlaceWithItsFontAndText) {
     EXPECT_FALSE(ShownText(widget).contains(u'&')) << "no access keys";
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, ControlLayout, testing::ValuesIn(TextElements()),
+INSTANTIATE_TEST_SUITE_P(Table, ControlLayout, testing::ValuesIn(Controls()),
                          [](const testing::TestParamInfo<hirei::Element>& info) {
                              return std::string(info.param.name);
                          });
 
-TEST_F(OpenedWindow, DecorationsStandAtTheirPlaces) {
+// Labels show their captions at their places in their fonts, painted by the
+// stage itself.
+TEST_F(OpenedWindow, LabelsStandAtTheirPlacesWithTheirFontsAndTexts) {
     for (const hirei::Element& e : StageElements()) {
-        if (e.kind != ElementKind::Dot && e.kind != ElementKind::Shape && e.kind != ElementKind::Picture) continue;
-        QWidget* widget = form.element(QString::fromLatin1(e.name));
-        ASSERT_NE(widget, nullptr) << e.name;
+        if (e.kind != ElementKind::Label) continue;
+        const Decorations::Item& label = Painted(e.name);
+        EXPECT_EQ(label.place, ToQRect(e.place)) << e.name;
+        EXPECT_EQ(label.font.pixelSize(), e.font.pixels) << e.name;
+        EXPECT_EQ(label.font.bold(), e.font.bold) << e.name;
+        EXPECT_EQ(label.text, StartText(e)) << e.name;
+        EXPECT_FALSE(label.text.contains(u'&')) << "no access keys";
+    }
+}
+
+// Pictures, shapes, the dot and the labels are painted by the stage: no
+// widget of theirs could take a click or the focus.
+TEST_F(OpenedWindow, DecorationsStandAtTheirPlaces) {
+    const auto& controls = form.controls().controls;
+    for (const hirei::Element& e : StageElements()) {
+        if (e.IsControl() || e.kind == ElementKind::Area) continue;
+        const Decorations::Item& item = Painted(e.name);
         // The trains start where the lesson puts them; only their size is the layout's.
         const bool train = &e == &ElementOf(Picture::EastTrain) || &e == &ElementOf(Picture::WestTrain);
         if (train) {
-            EXPECT_EQ(widget->size(), ToQRect(e.place).size()) << e.name;
+            EXPECT_EQ(item.place.size(), ToQRect(e.place).size()) << e.name;
         } else {
-            EXPECT_EQ(widget->geometry(), ToQRect(e.place)) << e.name;
+            EXPECT_EQ(item.place, ToQRect(e.place)) << e.name;
         }
-        EXPECT_TRUE(widget->testAttribute(Qt::WA_TransparentForMouseEvents)) << e.name;
+        QWidget* under = form.stage().childAt(item.screen.center());
+        EXPECT_TRUE(under == nullptr || std::find(controls.begin(), controls.end(), under) != controls.end())
+            << e.name << " has a widget " << under->objectName().toStdString();
     }
 }
 
@@ -138,8 +152,7 @@ TEST_F(OpenedWindow, StartsWithTheLayoutValues) {
     EXPECT_EQ(form.focusWidget(), form.element("ResetButton"));
 }
 
-// Tab walks the focusable controls in the order of their tab indexes;
-// labels never take the focus.
+// Tab walks the focusable controls in the order of their tab indexes.
 TEST_F(OpenedWindow, FocusChainFollowsTheTabIndexes) {
     QStringList expected;
     for (const hirei::Element& e : StageElements()) {
@@ -154,9 +167,6 @@ TEST_F(OpenedWindow, FocusChainFollowsTheTabIndexes) {
         widget = widget->nextInFocusChain();
     } while (widget != form.element("ResetButton") && chain.size() <= expected.size());
     EXPECT_EQ(chain, expected);
-    for (const char* label : {"EastEndLabel", "ClockCaption", "DirectionLabel"}) {
-        EXPECT_EQ(form.element(label)->focusPolicy(), Qt::NoFocus) << label;
-    }
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include <QAbstractButton>
 #include <QComboBox>
-#include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
 #include <QTest>
@@ -22,8 +21,8 @@ TEST_F(OpenedWindow, PicturesMoveAtOnce) {
     s.SetPictureTop(Picture::EastTrain, 136);
     s.SetPictureLeft(Picture::WestTrain, -130);
     s.SetPictureTop(Picture::WestTrain, 600);
-    EXPECT_EQ(form.element("EastTrain")->pos(), QPoint(250, 136));
-    EXPECT_EQ(form.element("WestTrain")->pos(), QPoint(-130, 600));
+    EXPECT_EQ(Painted("EastTrain").place.topLeft(), QPoint(250, 136));
+    EXPECT_EQ(Painted("WestTrain").place.topLeft(), QPoint(-130, 600));
     EXPECT_EQ(s.PictureLeft(Picture::EastTrain), 250.0f);
     EXPECT_EQ(s.PictureTop(Picture::WestTrain), 600.0f);
     s.SetPictureLeft(Picture::EastTrain, 1e30f);
@@ -117,13 +116,13 @@ TEST_F(OpenedWindow, TextsOfClockDirectionLabelAndTitleAreSetInUtf8) {
     Port& s = form.port();
     s.SetClockText("-3");
     EXPECT_EQ(Element<QLineEdit>("ClockBox")->text(), QStringLiteral("-3"));
-    auto* direction_label = Element<QLabel>("DirectionLabel");
+    const Decorations::Item& direction_label = Painted("DirectionLabel");
     s.SetDirectionLabel("西へ");
-    EXPECT_EQ(direction_label->text(), QStringLiteral("西へ"));
-    EXPECT_EQ(direction_label->geometry(), QRect(120, 80, 44, 21)) << "same width of text, same size";
+    EXPECT_EQ(direction_label.text, QStringLiteral("西へ"));
+    EXPECT_EQ(direction_label.place, QRect(120, 80, 44, 21)) << "same width of text, same size";
     s.SetDirectionLabel("西へ西へ");
-    EXPECT_GT(direction_label->width(), 80) << "the label grows with its text";
-    EXPECT_EQ(direction_label->height(), 21);
+    EXPECT_GT(direction_label.place.width(), 80) << "the label grows with its text";
+    EXPECT_EQ(direction_label.place.height(), 21);
     s.SetTitle("比例");
     EXPECT_EQ(form.windowTitle(), QStringLiteral("比例"));
 }

@@ -33,8 +33,8 @@ TEST_F(ScenePixels, StartUpShowsTheEastBeamAndWestTurnsItAround) {
     Click("WestOption");
     for (int x : {974, 965, 956, 950}) EXPECT_EQ(Pixel(x, 175), kYellow) << x;
     EXPECT_TRUE(All(QRect(24, 170, 28, 11), kWhite)) << "the east beam is erased";
-    EXPECT_EQ(form.element("EastTrain")->pos(), QPoint(-100, 600));
-    EXPECT_EQ(form.element("WestTrain")->pos(), QPoint(977, 136));
+    EXPECT_EQ(Painted("EastTrain").place.topLeft(), QPoint(-100, 600));
+    EXPECT_EQ(Painted("WestTrain").place.topLeft(), QPoint(977, 136));
 }
 
 TEST_F(ScenePixels, TheNumberLineBoxDrawsAndClearsItsBand) {
@@ -74,12 +74,12 @@ TEST_F(ScenePixels, AStopClickedInsideARunsWaitHaltsItAndForwardLandsOnTheNextMi
     });
     watch.start();
     Click("StartButton");
-    const int stopped = form.element("EastTrain")->x();
+    const int stopped = Painted("EastTrain").place.x();
     EXPECT_GT(stopped, 377);
     EXPECT_LT(stopped, 1000);
     ASSERT_TRUE(form.element("ForwardButton")->isEnabled());
     Click("ForwardButton");
-    const int front = form.element("EastTrain")->x() + 123;
+    const int front = Painted("EastTrain").place.x() + 123;
     EXPECT_EQ(front % 100, 0);
     EXPECT_GT(front, stopped + 123);
     EXPECT_LE(front, stopped + 123 + 100);

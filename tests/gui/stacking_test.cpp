@@ -17,14 +17,12 @@ const char* const kControlNames[] = {"ResetButton", "StartButton", "EastOption",
 const char* const kLabelNames[] = {"EastEndLabel",   "WestEndLabel", "PointALabel", "ClockCaption",
                                    "MinutesCaption", "SpeedCaption", "KmCaption",   "DirectionLabel"};
 
-// Controls and labels are not covered by any label, shape, the track or a
-// picture: inside their box, away from the rounded corners and from the
-// other controls that touch them, the window shows exactly what they paint.
-TEST_F(OpenedWindow, ControlsAndLabelsLieAboveEverythingElse) {
+// Controls are not covered by any label, shape, the track or a picture:
+// inside their box, away from the rounded corners and from the other
+// controls that touch them, the window shows exactly what they paint.
+TEST_F(OpenedWindow, ControlsLieAboveEverythingElse) {
     const QImage window = Grab();
-    std::vector<const char*> names(std::begin(kControlNames), std::end(kControlNames));
-    names.insert(names.end(), std::begin(kLabelNames), std::end(kLabelNames));
-    for (const char* name : names) {
+    for (const char* name : kControlNames) {
         QWidget* widget = form.element(QString::fromUtf8(name));
         ASSERT_NE(widget, nullptr) << name;
         QRegion compared = QRegion(widget->geometry().adjusted(3, 3, -3, -3)) & QRegion(window.rect());
@@ -44,6 +42,25 @@ TEST_F(OpenedWindow, ControlsAndLabelsLieAboveEverythingElse) {
         }
         EXPECT_GT(compared.rectCount(), 0) << name;
         EXPECT_EQ(differing, 0) << name;
+    }
+}
+
+// Labels lie above the pictures, the shapes and the track: their whole box
+// shows their own text in grey tones on white, and some ink of it.
+TEST_F(OpenedWindow, LabelsLieAbovePicturesShapesAndTheTrack) {
+    for (const char* name : kLabelNames) {
+        const QImage box = Grab(Painted(name).screen);
+        int ink = 0;
+        int coloured = 0;
+        for (int y = 0; y < box.height(); ++y) {
+            for (int x = 0; x < box.width(); ++x) {
+                const QColor c = box.pixelColor(x, y);
+                coloured += c.red() != c.green() || c.green() != c.blue();
+                ink += c.value() < 128;
+            }
+        }
+        EXPECT_EQ(coloured, 0) << name;
+        EXPECT_GT(ink, 0) << name;
     }
 }
 
@@ -78,7 +95,7 @@ TEST_F(OpenedWindow, TrackCoversRows191To193AcrossTheWindow) {
 // three rows, so the wheels stand on it.
 TEST_F(OpenedWindow, TrainShowsWholeAboveTheTrackAndUnderIt) {
     form.port().SetPictureLeft(Picture::EastTrain, 300);
-    const QImage train = Element<QLabel>("EastTrain")->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage train = Painted("EastTrain").pixmap.toImage().convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(train.size(), QSize(123, 58));
     const QImage shown = Grab(QRect(300, 136, 123, 58));
     for (int y = 0; y < 58; ++y) {
@@ -93,7 +110,7 @@ TEST_F(OpenedWindow, TrainShowsWholeAboveTheTrackAndUnderIt) {
 // train passing Ａ; the corners of its box let the train show through.
 TEST_F(OpenedWindow, DotOfPointALiesOverTrackAndTrain) {
     form.port().SetPictureLeft(Picture::EastTrain, 440);
-    const QImage train = Element<QLabel>("EastTrain")->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage train = Painted("EastTrain").pixmap.toImage().convertToFormat(QImage::Format_RGB32);
     for (auto [x, y] : {std::pair{498, 188}, {494, 192}, {503, 192}, {494, 193}, {498, 197}, {499, 190}}) {
         EXPECT_EQ(Pixel(x, y), kBlack) << x << "," << y;
     }

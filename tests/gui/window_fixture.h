@@ -10,6 +10,8 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
+#include <string_view>
+
 #include "ui/qt/clock_box.h"
 #include "ui/qt/lesson_window.h"
 #include "ui/qt/window_startup.h"
@@ -34,6 +36,17 @@ protected:
         auto* widget = qobject_cast<W*>(form.element(QString::fromUtf8(name)));
         EXPECT_NE(widget, nullptr) << name;
         return widget;
+    }
+
+    // A decoration the stage paints, by its element's name, such as
+    // "EastTrain" or "DirectionLabel".
+    const Decorations::Item& Painted(const char* name) {
+        const auto& items = form.stage().decorations().items();
+        for (const Decorations::Item& item : items) {
+            if (std::string_view(item.element->name) == name) return item;
+        }
+        ADD_FAILURE() << "no decoration " << name;
+        return items.front();
     }
 
     LessonWindow form;

@@ -78,9 +78,9 @@ TEST_F(ZoomedWindow, AtTwiceTheSizeEveryPartStandsAtItsDoubledPlace) {
     form.SetZoom(2);
     EXPECT_EQ(form.size(), QSize(2000, 1018)) << "the window takes the stage's size";
     EXPECT_EQ(form.element("StartButton")->geometry(), QRect(304, 864, 162, 98));
-    EXPECT_EQ(form.element("Sky")->geometry(), QRect(0, 0, 846, 142));
+    EXPECT_EQ(Painted("Sky").screen, QRect(0, 0, 846, 142));
     EXPECT_EQ(Pixel(2 * 400, 2 * 35), QColor(186, 227, 249)) << "the sky's right end, in its own colour";
-    EXPECT_EQ(form.element("EastTrain")->geometry(), QRect(-200, 272, 246, 116));
+    EXPECT_EQ(Painted("EastTrain").screen, QRect(-200, 272, 246, 116));
     EXPECT_EQ(form.port().PictureLeft(Picture::EastTrain), -100.0f) << "the lesson still sees stage pixels";
     // Panels: border and fill.
     EXPECT_EQ(Pixel(2 * 136, 2 * 416 + 1), QColor(0, 128, 0));

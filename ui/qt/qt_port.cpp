@@ -4,13 +4,12 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QFontMetrics>
-#include <QLabel>
 
 #include <chrono>
 #include <optional>
 
 #include "core/segment_raster.h"
+#include "layout/layout.h"
 #include "ui/qt/clock_box.h"
 #include "ui/qt/clock_text.h"
 #include "ui/qt/program_end.h"
@@ -46,23 +45,23 @@ void QtPort::Print(float x, float y, const std::string& text) {
 
 // Pictures keep their places in stage pixels; the stage shows them at the
 // zoom factor.
-float QtPort::PictureLeft(Picture picture) const { return static_cast<float>(PlaceOf(picture).x()); }
+float QtPort::PictureLeft(Picture picture) const {
+    return static_cast<float>(stage_.decorations().PlaceOf(picture).x());
+}
 
-float QtPort::PictureTop(Picture picture) const { return static_cast<float>(PlaceOf(picture).y()); }
+float QtPort::PictureTop(Picture picture) const {
+    return static_cast<float>(stage_.decorations().PlaceOf(picture).y());
+}
 
 void QtPort::SetPictureLeft(Picture picture, float left) {
-    QRect place = PlaceOf(picture);
-    place.moveLeft(WholePixel(left));
-    stage_.Place(controls_.picture(picture), place);
+    const QRect place = stage_.decorations().PlaceOf(picture);
+    stage_.MovePicture(picture, QPoint(WholePixel(left), place.y()));
 }
 
 void QtPort::SetPictureTop(Picture picture, float top) {
-    QRect place = PlaceOf(picture);
-    place.moveTop(WholePixel(top));
-    stage_.Place(controls_.picture(picture), place);
+    const QRect place = stage_.decorations().PlaceOf(picture);
+    stage_.MovePicture(picture, QPoint(place.x(), WholePixel(top)));
 }
-
-QRect QtPort::PlaceOf(Picture picture) const { return stage_.GeometryOf(controls_.picture(picture)); }
 
 void QtPort::SetEnabled(Control control, bool enabled) { controls_.control(control)->setEnabled(enabled); }
 
@@ -85,18 +84,7 @@ void QtPort::SetClockText(const std::string& text) {
     ShowClockText(*controls_.clock_box(), FromUtf8(text), stage_.factor());
 }
 
-void QtPort::SetDirectionLabel(const std::string& text) {
-    QLabel* label = controls_.direction_label;
-    Stage& stage = stage_;
-    // The label sizes itself to its text, keeping the room its layout gave
-    // around the text it had; in stage pixels, with its font at stage size.
-    const QFontMetrics metrics(stage.FontOf(label));
-    QRect place = stage.GeometryOf(label);
-    const int room = place.width() - metrics.horizontalAdvance(label->text());
-    label->setText(FromUtf8(text));
-    place.setWidth(metrics.horizontalAdvance(label->text()) + room);
-    stage.Place(label, place);
-}
+void QtPort::SetDirectionLabel(const std::string& text) { stage_.SetLabelText(DirectionLabel(), FromUtf8(text)); }
 
 void QtPort::SetTitle(const std::string& text) { stage_.window()->setWindowTitle(FromUtf8(text)); }
 

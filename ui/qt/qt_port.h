@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QRect>
-
 #include "core/port.h"
 #include "ui/qt/stage_controls.h"
 #include "ui/qt/wake_alarm.h"
@@ -40,8 +38,6 @@ public:
     double NowMs() const override;
 
 private:
-    QRect PlaceOf(Picture picture) const;
-
     Stage& stage_;
     const StageControls& controls_;
     WakeAlarm alarm_;

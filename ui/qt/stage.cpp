@@ -9,8 +9,9 @@
 #include <utility>
 
 #include "core/stage_scale.h"
+#include "ui/qt/accessible_roles.h"
+#include "ui/qt/layout_rect.h"
 #include "ui/qt/zoom_style.h"
-#include "ui/qt/zoomable.h"
 
 namespace hirei {
 namespace {
@@ -34,6 +35,7 @@ Stage::Stage(QWidget* window) : QWidget(window), drawing_(kWidth, kHeight) {
 void Stage::SetFactor(double factor) {
     if (factor == this->factor()) return;
     drawing_.SetFactor(factor);
+    decorations_.ZoomTo(factor);
     ZoomTheStyle(factor);
     resize(drawing_.image().size());
     for (QWidget* element : order_) {
@@ -71,26 +73,28 @@ void Stage::SetFont(QWidget* element, const QFont& font) {
 
 QFont Stage::FontOf(const QWidget* element) const { return placed_.value(element).font; }
 
-QRect Stage::ToScreen(const QRect& stage) const {
-    const double f = factor();
-    const QPoint topLeft(StagePixel(stage.left(), f), StagePixel(stage.top(), f));
-    const QPoint end(StagePixel(stage.left() + stage.width(), f), StagePixel(stage.top() + stage.height(), f));
-    return {topLeft, QSize(end.x() - topLeft.x(), end.y() - topLeft.y())};
-}
+QRect Stage::ToScreen(const QRect& stage) const { return hirei::ToScreen(stage, factor()); }
 
 void Stage::Apply(QWidget* element, const Placed& placed) {
-    const double f = factor();
-    QRect screen = ToScreen(placed.geometry);
-    if (auto* zoomable = dynamic_cast<Zoomable*>(element)) {
-        zoomable->ZoomTo(f);
-        screen.setSize(zoomable->ScreenSize(screen.size()));
-    }
     if (placed.hasFont) {
         QFont font = placed.font;
-        font.setPixelSize(std::max(1, static_cast<int>(std::lround(placed.font.pixelSize() * f))));
+        font.setPixelSize(std::max(1, static_cast<int>(std::lround(placed.font.pixelSize() * factor()))));
         element->setFont(font);
     }
-    element->setGeometry(screen);
+    element->setGeometry(ToScreen(placed.geometry));
+}
+
+// A train moves a pixel a frame: the strips where it was and where it is
+// join the frame's area.
+void Stage::MovePicture(Picture picture, QPoint top_left) {
+    const auto [was, is] = decorations_.Move(picture, top_left);
+    Touch(was);
+    Touch(is);
+}
+
+void Stage::SetLabelText(const Element& label, const QString& text) {
+    Touch(decorations_.SetText(label, text));
+    AnnounceNewText(*this, label);
 }
 
 void Stage::Touch(const QRect& screen) {
@@ -113,8 +117,11 @@ bool Stage::eventFilter(QObject*, QEvent* event) {
 
 void Stage::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    const QRect drawn = event->rect().intersected(drawing_.image().rect());
-    painter.drawImage(drawn.topLeft(), drawing_.image(), drawn);
+    for (const QRect& part : event->region()) {
+        const QRect drawn = part.intersected(drawing_.image().rect());
+        painter.drawImage(drawn.topLeft(), drawing_.image(), drawn);
+    }
+    decorations_.Paint(painter, event->region(), palette().color(QPalette::ButtonText));
 }
 
 }  // namespace hirei

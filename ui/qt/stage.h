@@ -7,16 +7,18 @@
 #include <QWidget>
 
 #include "core/stage_scale.h"
+#include "ui/qt/decorations.h"
 #include "ui/qt/drawing_surface.h"
 
 namespace hirei {
 
-// The lesson's 1000 x 509 pixels, shown at a zoom factor. It holds every
-// element of the window and clips them, so that a train parked outside the
-// stage stays hidden however large the window is; it paints the drawing
-// beneath them. Elements are placed in stage pixels and keep those places
-// at every factor; their fonts are given at their em height in stage pixels.
-// Elements are the stage's children and live as long as it does.
+// The lesson's 1000 x 509 pixels, shown at a zoom factor. It paints the
+// drawing and, above it, the decorations (pictures, shapes, labels, the
+// dot); the controls a user works are its children, above both. It clips
+// all of them, so that a train parked outside the stage stays hidden however
+// large the window is. Controls are placed in stage pixels and keep those
+// places at every factor; their fonts are given at their em height in stage
+// pixels. Controls are the stage's children and live as long as it does.
 class Stage : public QWidget {
 public:
     static constexpr int kWidth = kStageWidth;
@@ -27,6 +29,9 @@ public:
     double factor() const { return drawing_.factor(); }
     void SetFactor(double factor);
     DrawingSurface& drawing() { return drawing_; }
+    const Decorations& decorations() const { return decorations_; }
+    void MovePicture(Picture picture, QPoint top_left);
+    void SetLabelText(const Element& label, const QString& text);
 
     void Place(QWidget* element, const QRect& geometry);
     QRect GeometryOf(const QWidget* element) const;
@@ -57,6 +62,7 @@ private:
     void Apply(QWidget* element, const Placed& placed);
 
     DrawingSurface drawing_;
+    Decorations decorations_;
     QRegion touched_;
     QHash<const QWidget*, Placed> placed_;
     // In the order of placing, so that a change of factor repeats it.

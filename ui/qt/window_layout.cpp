@@ -1,24 +1,17 @@
 #include "ui/qt/window_layout.h"
 
 #include <QComboBox>
-#include <QLabel>
 #include <QPushButton>
 
 #include "layout/layout.h"
 #include "ui/qt/clock_box.h"
 #include "ui/qt/full_area_buttons.h"
-#include "ui/qt/point_dot.h"
-#include "ui/qt/scaled_picture.h"
-#include "ui/qt/shape_rectangle.h"
+#include "ui/qt/layout_rect.h"
 #include "ui/qt/stage.h"
 #include "ui/qt/window_font.h"
 
 namespace hirei {
 namespace {
-
-QRect ToQRect(const StageRect& r) { return {r.left, r.top, r.width, r.height}; }
-
-QColor ToQColor(const Rgb& rgb) { return {rgb.red, rgb.green, rgb.blue}; }
 
 QString Text(const char* utf8) { return QString::fromUtf8(utf8 == nullptr ? "" : utf8); }
 
@@ -69,29 +62,6 @@ QComboBox* SpeedBox(Stage& stage, const Element& e) {
     return box;
 }
 
-// Labels never take the focus or a click and sit on a white box of their
-// own, text at the top left.
-QLabel* Label(Stage& stage, const Element& e) {
-    auto* label = New<QLabel>(stage, e, Text(e.text));
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    palette.setColor(QPalette::WindowText, palette.color(QPalette::ButtonText));
-    label->setPalette(palette);
-    label->setAutoFillBackground(true);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setMargin(0);
-    label->setIndent(0);
-    label->setAttribute(Qt::WA_TransparentForMouseEvents);
-    return label;
-}
-
-// The board is drawn on the stage itself; its area is empty and see-through.
-QWidget* Area(Stage& stage, const Element& e) {
-    auto* area = New<QWidget>(stage, e);
-    area->setAttribute(Qt::WA_TransparentForMouseEvents);
-    return area;
-}
-
 QWidget* Create(Stage& stage, const Element& e) {
     switch (e.kind) {
         case ElementKind::PushButton: return PushButton(stage, e);
@@ -99,15 +69,12 @@ QWidget* Create(Stage& stage, const Element& e) {
         case ElementKind::CheckBox: return ButtonFaceBox<FullAreaCheckBox>(stage, e);
         case ElementKind::ClockBox: return NewClockBox(stage, e);
         case ElementKind::SpeedBox: return SpeedBox(stage, e);
-        case ElementKind::Label: return Label(stage, e);
-        // Pictures show at their natural size, never stretched.
-        case ElementKind::Picture: return New<ScaledPicture>(stage, e, std::string(e.picture));
-        case ElementKind::Shape: return New<ShapeRectangle>(stage, e, ToQColor(e.fill), ToQColor(e.border));
-        case ElementKind::Dot: {
-            const StageRect circle = DotCircle(e);
-            return New<PointDot>(stage, e, circle.left - e.place.left, circle.width);
-        }
-        case ElementKind::Area: return Area(stage, e);
+        // The stage paints the decorations itself.
+        case ElementKind::Label:
+        case ElementKind::Picture:
+        case ElementKind::Shape:
+        case ElementKind::Dot:
+        case ElementKind::Area: break;
     }
     return nullptr;
 }
@@ -118,8 +85,9 @@ StageControls BuildWindowLayout(Stage& stage) {
     StageControls controls;
     QWidget* previous_control = nullptr;
     for (const Element& e : StageElements()) {
+        if (!e.IsControl()) continue;
         QWidget* widget = Create(stage, e);
-        // Screen readers announce a control or a label by its own text.
+        // Screen readers announce a control by its own text.
         if (e.text != nullptr) widget->setAccessibleName(Text(e.text));
         if (e.accessible_name != nullptr) widget->setAccessibleName(Text(e.accessible_name));
         if (e.description != nullptr) widget->setAccessibleDescription(Text(e.description));
@@ -127,18 +95,10 @@ StageControls BuildWindowLayout(Stage& stage) {
         stage.Place(widget, ToQRect(e.place));
         // The later in the layout, the higher in the stack.
         widget->raise();
-        if (e.IsControl()) {
-            controls.controls[static_cast<std::size_t>(e.control)] = widget;
-            if (previous_control != nullptr) QWidget::setTabOrder(previous_control, widget);
-            previous_control = widget;
-        }
+        controls.controls[static_cast<std::size_t>(e.control)] = widget;
+        if (previous_control != nullptr) QWidget::setTabOrder(previous_control, widget);
+        previous_control = widget;
     }
-    for (const Picture picture : {Picture::EastTrain, Picture::WestTrain}) {
-        controls.pictures[static_cast<std::size_t>(picture)] =
-            stage.findChild<QLabel*>(QString::fromLatin1(ElementOf(picture).name), Qt::FindDirectChildrenOnly);
-    }
-    controls.direction_label =
-        stage.findChild<QLabel*>(QString::fromLatin1(DirectionLabel().name), Qt::FindDirectChildrenOnly);
     return controls;
 }
 

@@ -6,10 +6,10 @@ namespace hirei {
 
 class Stage;
 
-// Creates a widget for every element of the layout (layout/layout.h) on the
+// Creates a widget for every control of the layout (layout/layout.h) on the
 // stage, at its place, with its font, text, accessible name, initial value,
-// stacking and tab order. Each widget's object name is its element's name,
-// such as "ResetButton", "EastOption", "PointALabel" or "EastTrain".
+// stacking and tab order; the stage paints the rest itself. Each widget's
+// object name is its element's name, such as "ResetButton" or "EastOption".
 StageControls BuildWindowLayout(Stage& stage);
 
 }  // namespace hirei

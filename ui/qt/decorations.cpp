@@ -1,0 +1,142 @@
+#include "ui/qt/decorations.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "core/stage_scale.h"
+#include "ui/qt/layout_rect.h"
+#include "ui/qt/window_font.h"
+
+namespace hirei {
+namespace {
+
+QColor ToQColor(const Rgb& rgb) { return {rgb.red, rgb.green, rgb.blue}; }
+
+QPixmap LoadPicture(const char* stem, int times) {
+    QPixmap pixmap(QString::fromStdString(":/assets/" + PictureFile(stem, times)));
+    // Qt reads "@2x" in a name as a picture for a screen of two device
+    // pixels a pixel; here every pixel of the picture is a screen pixel.
+    pixmap.setDevicePixelRatio(1);
+    return pixmap;
+}
+
+int Scaled(int pixels, double factor) { return static_cast<int>(std::lround(pixels * factor)); }
+
+// Every screen pixel whose centre lies inside the dot's circle, in pure
+// black; the circle sits on whole stage pixels of the dot's box.
+void PaintDot(QPainter& painter, const Element& dot, const QRect& screen, double factor) {
+    const StageRect circle = DotCircle(dot);
+    const int circle_left = circle.left - dot.place.left;
+    const int left = StagePixel(circle_left, factor);
+    const int width = StagePixel(circle_left + circle.width, factor) - left;
+    const int height = StagePixel(circle.width, factor);
+    const double rx = width / 2.0;
+    const double ry = height / 2.0;
+    for (int row = 0; row < height; ++row) {
+        const double dy = (row + 0.5 - ry) / ry;
+        for (int column = 0; column < width; ++column) {
+            const double dx = (column + 0.5 - rx) / rx;
+            if (dx * dx + dy * dy <= 1.0) {
+                painter.fillRect(screen.left() + left + column, screen.top() + row, 1, 1, Qt::black);
+            }
+        }
+    }
+}
+
+}  // namespace
+
+Decorations::Decorations() {
+    for (const Element& e : StageElements()) {
+        if (e.IsControl()) continue;
+        Item item{&e, ToQRect(e.place), {}, QString::fromUtf8(e.text == nullptr ? "" : e.text), {}, {}};
+        // Pictures show at their natural size, never stretched.
+        if (e.kind == ElementKind::Picture) item.place.setSize(LoadPicture(e.picture, 1).size());
+        items_.push_back(item);
+    }
+    factor_ = 0;
+    ZoomTo(1);
+}
+
+void Decorations::ZoomTo(double factor) {
+    if (factor == factor_) return;
+    factor_ = factor;
+    border_ = std::max(1, StagePixel(1, factor));
+    for (Item& item : items_) Zoom(item);
+}
+
+void Decorations::Zoom(Item& item) {
+    const Element& e = *item.element;
+    item.screen = ToScreen(item.place, factor_);
+    if (e.font.pixels > 0) item.font = WindowFont(std::max(1, Scaled(e.font.pixels, factor_)), e.font.bold);
+    if (e.kind == ElementKind::Picture) {
+        // The copy made for the factor, or the next larger one made smaller.
+        const QPixmap source = LoadPicture(e.picture, PictureTimes(factor_));
+        const QSize size(Scaled(item.place.width(), factor_), Scaled(item.place.height(), factor_));
+        item.pixmap =
+            source.size() == size ? source : source.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        item.screen.setSize(size);
+    }
+}
+
+std::size_t Decorations::IndexOf(const Element& element) const {
+    const auto found = std::find_if(items_.begin(), items_.end(), [&](const Item& i) { return i.element == &element; });
+    if (found == items_.end()) throw std::logic_error(std::string("no decoration ") + element.name);
+    return static_cast<std::size_t>(found - items_.begin());
+}
+
+QRect Decorations::PlaceOf(Picture picture) const { return ItemOf(ElementOf(picture)).place; }
+
+std::pair<QRect, QRect> Decorations::Move(Picture picture, QPoint top_left) {
+    Item& item = items_[IndexOf(ElementOf(picture))];
+    const QRect was = item.screen;
+    item.place.moveTopLeft(top_left);
+    item.screen.moveTopLeft(QPoint(StagePixel(top_left.x(), factor_), StagePixel(top_left.y(), factor_)));
+    return {was, item.screen};
+}
+
+QRect Decorations::SetText(const Element& label, const QString& text) {
+    Item& item = items_[IndexOf(label)];
+    // In stage pixels, with the font at the stage's own size.
+    const QFontMetrics metrics(WindowFont(label.font.pixels, label.font.bold));
+    const int room = item.place.width() - metrics.horizontalAdvance(item.text);
+    const QRect was = item.screen;
+    item.text = text;
+    item.place.setWidth(metrics.horizontalAdvance(text) + room);
+    item.screen = ToScreen(item.place, factor_);
+    return was | item.screen;
+}
+
+void Decorations::Paint(QPainter& painter, const QRegion& region, const QColor& text_colour) const {
+    for (const Item& item : items_) {
+        if (!region.intersects(item.screen)) continue;
+        const Element& e = *item.element;
+        switch (e.kind) {
+            case ElementKind::Picture: painter.drawPixmap(item.screen.topLeft(), item.pixmap); break;
+            case ElementKind::Shape:
+                // A solid rectangle with a border inside its box that grows
+                // with the factor.
+                painter.fillRect(item.screen, ToQColor(e.border));
+                painter.fillRect(item.screen.adjusted(border_, border_, -border_, -border_), ToQColor(e.fill));
+                break;
+            case ElementKind::Label:
+                // On a white box of its own, text at the top left, cut at
+                // the box's edges.
+                painter.fillRect(item.screen, Qt::white);
+                painter.save();
+                painter.setClipRect(item.screen, Qt::IntersectClip);
+                painter.setFont(item.font);
+                painter.setPen(text_colour);
+                painter.drawText(item.screen, Qt::AlignLeft | Qt::AlignTop | Qt::TextForceLeftToRight, item.text);
+                painter.restore();
+                break;
+            case ElementKind::Dot: PaintDot(painter, e, item.screen, factor_); break;
+            default: break;
+        }
+    }
+}
+
+}  // namespace hirei

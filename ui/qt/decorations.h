@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QPixmap>
+#include <QRect>
+#include <QRegion>
+#include <QString>
+
+#include <utility>
+#include <vector>
+
+#include "core/port.h"
+#include "layout/layout.h"
+
+class QPainter;
+
+namespace hirei {
+
+// The elements of the stage that take no input, painted by the stage itself
+// from the layout: the pictures, the shapes, the labels and the dot, bottom
+// of the stack first, all beneath the controls. Each keeps its place in
+// stage pixels at every factor; the trains move and the direction label
+// changes its text. Changes return the screen pixels they touched.
+class Decorations {
+public:
+    struct Item {
+        const Element* element;
+        // Stage pixels, and the screen pixels at the factor.
+        QRect place;
+        QRect screen;
+        // A label's text, at the label's font times the factor.
+        QString text;
+        QFont font;
+        // A picture from the copy for the factor, at its natural size times
+        // the factor.
+        QPixmap pixmap;
+    };
+
+    Decorations();
+
+    void ZoomTo(double factor);
+    // Everything that lies in the region, label texts in text_colour.
+    void Paint(QPainter& painter, const QRegion& region, const QColor& text_colour) const;
+
+    // Bottom of the stack first.
+    const std::vector<Item>& items() const { return items_; }
+    const Item& ItemOf(const Element& element) const { return items_[IndexOf(element)]; }
+
+    QRect PlaceOf(Picture picture) const;
+    // Where the picture was and where it is now.
+    std::pair<QRect, QRect> Move(Picture picture, QPoint top_left);
+    // The label sizes itself to its text, keeping the room its layout gave
+    // around the text it had. The screen pixels of before and after, joined.
+    QRect SetText(const Element& label, const QString& text);
+
+private:
+    std::size_t IndexOf(const Element& element) const;
+    void Zoom(Item& item);
+
+    double factor_ = 1;
+    int border_ = 1;
+    std::vector<Item> items_;
+};
+
+}  // namespace hirei

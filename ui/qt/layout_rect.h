@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QRect>
+
+#include "core/stage_scale.h"
+
+namespace hirei {
+
+// A rectangle of the layout, in stage pixels, as Qt's.
+inline QRect ToQRect(const StageRect& r) { return {r.left, r.top, r.width, r.height}; }
+
+// The screen pixels of a rectangle of stage pixels at a factor.
+inline QRect ToScreen(const QRect& stage, double factor) {
+    const QPoint topLeft(StagePixel(stage.left(), factor), StagePixel(stage.top(), factor));
+    const QPoint end(StagePixel(stage.left() + stage.width(), factor),
+                     StagePixel(stage.top() + stage.height(), factor));
+    return {topLeft, QSize(end.x() - topLeft.x(), end.y() - topLeft.y())};
+}
+
+}  // namespace hirei
