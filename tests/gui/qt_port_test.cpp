@@ -29,21 +29,31 @@ TEST_F(OpenedWindow, PicturesMoveAtOnce) {
     EXPECT_GT(s.PictureLeft(Picture::EastTrain), 1000.0f) << "far values stay far, without overflow";
 }
 
-// What the platform shows of the window, not what the window would paint.
-QColor ScreenPixel(QWidget& window, int x, int y) {
-    QCoreApplication::processEvents();
-    return window.screen()->grabWindow(window.winId(), x, y, 1, 1).toImage().pixelColor(0, 0);
+// What the platform shows of the window, not what the window would paint,
+// after a pass of the idle loop: it is about to sleep until a timer wakes it.
+QImage Screen(QWidget& window, const QRect& area) {
+    QTimer::singleShot(0, &window, [] {});
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    return window.screen()->grabWindow(window.winId(), area.x(), area.y(), area.width(), area.height()).toImage();
 }
 
-TEST_F(OpenedWindow, ChangesOutsideAFrameWaitReachTheScreenWithTheWindowsNextRepaint) {
+QColor ScreenPixel(QWidget& window, int x, int y) { return Screen(window, QRect(x, y, 1, 1)).pixelColor(0, 0); }
+
+TEST_F(OpenedWindow, ChangesOutsideAFrameWaitReachTheScreenBeforeTheThreadSleeps) {
     ASSERT_EQ(ScreenPixel(form, 120, 300), kWhite);
+    // First a change that shows nowhere: the westbound train moved below the stage.
+    form.port().SetPictureLeft(Picture::WestTrain, 500);
     form.port().Segment(100, 300, 50, 0, Colour::Black);
     form.port().Segment(800, 250, 0, 50, Colour::Black);
     form.port().Print(300, 330, "4");
     EXPECT_EQ(ScreenPixel(form, 120, 300), kBlack);
     EXPECT_EQ(ScreenPixel(form, 800, 280), kBlack);
-    EXPECT_EQ(form.screen()->grabWindow(form.winId(), 300, 330, 20, 27).toImage(),
-              form.grab(QRect(300, 330, 20, 27)).toImage());
+    EXPECT_EQ(Screen(form, QRect(300, 330, 20, 27)), form.grab(QRect(300, 330, 20, 27)).toImage());
+    // A line under the run panel and the start button: the button still
+    // shows above both.
+    form.port().Segment(140, 450, 120, 0, Colour::Black);
+    const QRect button = form.element("StartButton")->geometry();
+    EXPECT_EQ(Screen(form, button), form.grab(button).toImage());
 }
 
 TEST_F(OpenedWindow, ControlsAreReachedByTheirNames) {

@@ -27,8 +27,8 @@ public:
 
     explicit LessonWindow(double zoom = 1.0);
 
-    // Any element of the stage by its object name, such as "StartButton" or
-    // "PointALabel".
+    // A control on the stage by its object name, such as "StartButton"; the
+    // stage paints the other elements itself.
     QWidget* element(const QString& objectName) const;
     const StageControls& controls() const { return controls_; }
     Stage& stage() { return stage_; }

@@ -1,8 +1,11 @@
 #include "ui/qt/stage.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
+#include <QBackingStore>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
@@ -29,7 +32,8 @@ Stage::Stage(QWidget* window) : QWidget(window), drawing_(kWidth, kHeight) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     resize(kWidth, kHeight);
     ZoomTheStyle(1);
-    window->installEventFilter(this);
+    // Changes made outside a frame wait show before the thread sleeps.
+    connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this, &Stage::PaintTouched);
 }
 
 void Stage::SetFactor(double factor) {
@@ -98,30 +102,58 @@ void Stage::SetLabelText(const Element& label, const QString& text) {
 }
 
 void Stage::Touch(const QRect& screen) {
-    if (screen.isEmpty()) return;
-    // The first change asks for a repaint of the window, which takes along
-    // all that joins it before it comes.
-    if (touched_.isEmpty()) update(screen);
-    touched_ += screen;
+    // A train parked outside the stage touches nothing that shows.
+    touched_ += screen & rect();
 }
 
 void Stage::PaintTouched() {
     if (touched_.isEmpty()) return;
-    repaint(std::exchange(touched_, {}));
+    const QRegion area = std::exchange(touched_, {});
+    if (!PaintDirectly(area)) repaint(area);
 }
 
-bool Stage::eventFilter(QObject*, QEvent* event) {
-    if (event->type() == QEvent::UpdateRequest && !touched_.isEmpty()) update(std::exchange(touched_, {}));
-    return false;
+bool Stage::PaintDirectly(const QRegion& area) {
+    QWidget* top = window();
+    QWindow* handle = top->windowHandle();
+    QBackingStore* store = top->backingStore();
+    if (!isVisible() || handle == nullptr || !handle->isExposed() || store == nullptr) return false;
+    // The controls and the key card are the toolkit's to paint.
+    for (const QObject* child : children()) {
+        const auto* widget = qobject_cast<const QWidget*>(child);
+        if (widget != nullptr && widget->isVisible() && area.intersects(widget->geometry())) return false;
+    }
+    const QPoint offset = mapTo(top, QPoint(0, 0));
+    for (const QObject* child : top->children()) {
+        const auto* widget = qobject_cast<const QWidget*>(child);
+        if (widget != nullptr && widget != this && widget->isVisible() &&
+            area.intersects(widget->geometry().translated(-offset))) {
+            return false;
+        }
+    }
+    const QRegion inWindow = area.translated(offset);
+    store->beginPaint(inWindow);
+    {
+        QPainter painter(store->paintDevice());
+        painter.setClipRegion(inWindow);
+        painter.translate(offset);
+        PaintArea(painter, area);
+    }
+    store->endPaint();
+    store->flush(inWindow, handle);
+    return true;
+}
+
+void Stage::PaintArea(QPainter& painter, const QRegion& area) const {
+    for (const QRect& part : area) {
+        const QRect drawn = part.intersected(drawing_.image().rect());
+        painter.drawImage(drawn.topLeft(), drawing_.image(), drawn);
+    }
+    decorations_.Paint(painter, area, palette().color(QPalette::ButtonText));
 }
 
 void Stage::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    for (const QRect& part : event->region()) {
-        const QRect drawn = part.intersected(drawing_.image().rect());
-        painter.drawImage(drawn.topLeft(), drawing_.image(), drawn);
-    }
-    decorations_.Paint(painter, event->region(), palette().color(QPalette::ButtonText));
+    PaintArea(painter, event->region());
 }
 
 }  // namespace hirei

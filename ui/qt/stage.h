@@ -6,6 +6,8 @@
 #include <QRegion>
 #include <QWidget>
 
+class QPainter;
+
 #include "core/stage_scale.h"
 #include "ui/qt/decorations.h"
 #include "ui/qt/drawing_surface.h"
@@ -42,17 +44,26 @@ public:
     QRect ToScreen(const QRect& stage) const;
 
     // A frame's changes reach the screen together: each touched rectangle of
-    // screen pixels joins the frame's area, and PaintTouched repaints the
-    // area at once, as the frame wait's first pump does. Changes made
-    // outside a frame wait join the window's next repaint.
+    // screen pixels joins the frame's area, and PaintTouched paints the area
+    // at once, as the frame wait's first pump does; whatever is left when
+    // the thread is about to sleep is painted then, so that changes made
+    // outside a frame wait show too.
     void Touch(const QRect& screen);
     void PaintTouched();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The drawing and the decorations in the area, in screen pixels of the
+    // stage.
+    void PaintArea(QPainter& painter, const QRegion& area) const;
+    // Paints the area straight into the window's backing store and shows
+    // it, as the toolkit's repaint would, without its pass over the
+    // widgets; false where a widget lies in the area or the window cannot
+    // show it now.
+    bool PaintDirectly(const QRegion& area);
+
     struct Placed {
         QRect geometry;
         QFont font;
