@@ -26,9 +26,9 @@ QPixmap LoadPicture(const char* stem, int times) {
 
 int Scaled(int pixels, double factor) { return static_cast<int>(std::lround(pixels * factor)); }
 
-// Every screen pixel whose centre lies inside the dot's circle, in pure
-// black; the circle sits on whole stage pixels of the dot's box.
-void PaintDot(QPainter& painter, const Element& dot, const QRect& screen, double factor) {
+// Every screen pixel of the part whose centre lies inside the dot's circle,
+// in pure black; the circle sits on whole stage pixels of the dot's box.
+void PaintDot(QPainter& painter, const Element& dot, const QRect& screen, const QRect& part, double factor) {
     const StageRect circle = DotCircle(dot);
     const int circle_left = circle.left - dot.place.left;
     const int left = StagePixel(circle_left, factor);
@@ -40,9 +40,9 @@ void PaintDot(QPainter& painter, const Element& dot, const QRect& screen, double
         const double dy = (row + 0.5 - ry) / ry;
         for (int column = 0; column < width; ++column) {
             const double dx = (column + 0.5 - rx) / rx;
-            if (dx * dx + dy * dy <= 1.0) {
-                painter.fillRect(screen.left() + left + column, screen.top() + row, 1, 1, Qt::black);
-            }
+            const QPoint pixel(screen.left() + left + column, screen.top() + row);
+            if (dx * dx + dy * dy <= 1.0 && part.contains(pixel))
+                painter.fillRect(QRect(pixel, QSize(1, 1)), Qt::black);
         }
     }
 }
@@ -110,31 +110,34 @@ QRect Decorations::SetText(const Element& label, const QString& text) {
     return was | item.screen;
 }
 
-void Decorations::Paint(QPainter& painter, const QRegion& region, const QColor& text_colour) const {
+void Decorations::Paint(QPainter& painter, const QRect& part, const QColor& text_colour) const {
     for (const Item& item : items_) {
-        if (!region.intersects(item.screen)) continue;
+        const QRect shown = item.screen & part;
+        if (shown.isEmpty()) continue;
         const Element& e = *item.element;
         switch (e.kind) {
-            case ElementKind::Picture: painter.drawPixmap(item.screen.topLeft(), item.pixmap); break;
+            case ElementKind::Picture:
+                painter.drawPixmap(shown, item.pixmap, shown.translated(-item.screen.topLeft()));
+                break;
             case ElementKind::Shape:
                 // A solid rectangle with a border inside its box that grows
                 // with the factor.
-                painter.fillRect(item.screen, ToQColor(e.border));
-                painter.fillRect(item.screen.adjusted(border_, border_, -border_, -border_), ToQColor(e.fill));
+                painter.fillRect(shown, ToQColor(e.border));
+                painter.fillRect(item.screen.adjusted(border_, border_, -border_, -border_) & part, ToQColor(e.fill));
                 break;
             case ElementKind::Label:
                 // On a white box of its own, text at the top left, cut at
                 // the box's edges.
-                painter.fillRect(item.screen, Qt::white);
+                painter.fillRect(shown, Qt::white);
                 painter.save();
-                painter.setClipRect(item.screen, Qt::IntersectClip);
+                painter.setClipRect(shown, Qt::IntersectClip);
                 painter.setFont(item.font);
                 painter.setPen(text_colour);
                 painter.drawText(item.screen, Qt::AlignLeft | Qt::AlignTop | Qt::TextForceLeftToRight, item.text);
                 painter.restore();
                 break;
-            case ElementKind::Dot: PaintDot(painter, e, item.screen, factor_); break;
-            default: break;
+            case ElementKind::Dot: PaintDot(painter, e, item.screen, shown, factor_); break;
+            case ElementKind::Area: break;
         }
     }
 }

@@ -4,7 +4,6 @@
 #include <QFont>
 #include <QPixmap>
 #include <QRect>
-#include <QRegion>
 #include <QString>
 
 #include <utility>
@@ -40,8 +39,9 @@ public:
     Decorations();
 
     void ZoomTo(double factor);
-    // Everything that lies in the region, label texts in text_colour.
-    void Paint(QPainter& painter, const QRegion& region, const QColor& text_colour) const;
+    // Everything that lies in the part, and nothing outside it; label texts
+    // in text_colour.
+    void Paint(QPainter& painter, const QRect& part, const QColor& text_colour) const;
 
     // Bottom of the stack first.
     const std::vector<Item>& items() const { return items_; }

@@ -10,12 +10,12 @@
 
 #include "core/segment_raster.h"
 #include "layout/layout.h"
+#include "ui/qt/accessible_roles.h"
 #include "ui/qt/clock_box.h"
 #include "ui/qt/clock_text.h"
 #include "ui/qt/program_end.h"
 #include "ui/qt/short_time_slices.h"
 #include "ui/qt/stage.h"
-#include "ui/qt/window_font.h"
 
 namespace hirei {
 namespace {
@@ -39,8 +39,7 @@ void QtPort::Segment(float x, float y, float dx, float dy, Colour colour) {
 }
 
 void QtPort::Print(float x, float y, const std::string& text) {
-    const QColor colour = stage_.palette().color(QPalette::ButtonText);
-    stage_.Touch(stage_.drawing().Print(x, y, FromUtf8(text), PrintFont(), colour));
+    stage_.Touch(stage_.drawing().Print(x, y, FromUtf8(text)));
 }
 
 // Pictures keep their places in stage pixels; the stage shows them at the
@@ -84,7 +83,10 @@ void QtPort::SetClockText(const std::string& text) {
     ShowClockText(*controls_.clock_box(), FromUtf8(text), stage_.factor());
 }
 
-void QtPort::SetDirectionLabel(const std::string& text) { stage_.SetLabelText(DirectionLabel(), FromUtf8(text)); }
+void QtPort::SetDirectionLabel(const std::string& text) {
+    stage_.SetLabelText(DirectionLabel(), FromUtf8(text));
+    AnnounceNewText(stage_, DirectionLabel());
+}
 
 void QtPort::SetTitle(const std::string& text) { stage_.window()->setWindowTitle(FromUtf8(text)); }
 

@@ -12,8 +12,8 @@
 #include <utility>
 
 #include "core/stage_scale.h"
-#include "ui/qt/accessible_roles.h"
 #include "ui/qt/layout_rect.h"
+#include "ui/qt/window_font.h"
 #include "ui/qt/zoom_style.h"
 
 namespace hirei {
@@ -22,12 +22,13 @@ namespace {
 // The controls' style is the application's: it takes the factor of the one
 // stage that is shown.
 void ZoomTheStyle(double factor) {
-    if (auto* style = dynamic_cast<ZoomStyle*>(QApplication::style())) style->SetFactor(factor);
+    if (ZoomStyle* style = ZoomStyle::Current()) style->SetFactor(factor);
 }
 
 }  // namespace
 
-Stage::Stage(QWidget* window) : QWidget(window), drawing_(kWidth, kHeight) {
+Stage::Stage(QWidget* window)
+    : QWidget(window), drawing_(kWidth, kHeight, PrintFont(), palette().color(QPalette::ButtonText)) {
     setObjectName(QStringLiteral("Stage"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     resize(kWidth, kHeight);
@@ -71,7 +72,7 @@ QRect Stage::GeometryOf(const QWidget* element) const { return placed_.value(ele
 void Stage::SetFont(QWidget* element, const QFont& font) {
     Placed& placed = Entry(element);
     placed.font = font;
-    placed.hasFont = true;
+    placed.has_font = true;
     Apply(element, placed);
 }
 
@@ -80,7 +81,7 @@ QFont Stage::FontOf(const QWidget* element) const { return placed_.value(element
 QRect Stage::ToScreen(const QRect& stage) const { return hirei::ToScreen(stage, factor()); }
 
 void Stage::Apply(QWidget* element, const Placed& placed) {
-    if (placed.hasFont) {
+    if (placed.has_font) {
         QFont font = placed.font;
         font.setPixelSize(std::max(1, static_cast<int>(std::lround(placed.font.pixelSize() * factor()))));
         element->setFont(font);
@@ -96,10 +97,7 @@ void Stage::MovePicture(Picture picture, QPoint top_left) {
     Touch(is);
 }
 
-void Stage::SetLabelText(const Element& label, const QString& text) {
-    Touch(decorations_.SetText(label, text));
-    AnnounceNewText(*this, label);
-}
+void Stage::SetLabelText(const Element& label, const QString& text) { Touch(decorations_.SetText(label, text)); }
 
 void Stage::Touch(const QRect& screen) {
     // A train parked outside the stage touches nothing that shows.
@@ -134,7 +132,6 @@ bool Stage::PaintDirectly(const QRegion& area) {
     store->beginPaint(inWindow);
     {
         QPainter painter(store->paintDevice());
-        painter.setClipRegion(inWindow);
         painter.translate(offset);
         PaintArea(painter, area);
     }
@@ -143,12 +140,19 @@ bool Stage::PaintDirectly(const QRegion& area) {
     return true;
 }
 
+// In bands of a few rows: the toolkit shares out taller blits among threads,
+// whose waking costs more than a frame's few pixels.
 void Stage::PaintArea(QPainter& painter, const QRegion& area) const {
+    constexpr int kBandRows = 64;
+    const QColor text = palette().color(QPalette::ButtonText);
     for (const QRect& part : area) {
-        const QRect drawn = part.intersected(drawing_.image().rect());
-        painter.drawImage(drawn.topLeft(), drawing_.image(), drawn);
+        for (int top = part.top(); top <= part.bottom(); top += kBandRows) {
+            const QRect band = QRect(part.left(), top, part.width(), std::min(kBandRows, part.bottom() + 1 - top)) &
+                               drawing_.image().rect();
+            painter.drawImage(band.topLeft(), drawing_.image(), band);
+            decorations_.Paint(painter, band, text);
+        }
     }
-    decorations_.Paint(painter, area, palette().color(QPalette::ButtonText));
 }
 
 void Stage::paintEvent(QPaintEvent* event) {

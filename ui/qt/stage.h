@@ -67,7 +67,7 @@ private:
     struct Placed {
         QRect geometry;
         QFont font;
-        bool hasFont = false;
+        bool has_font = false;
     };
     Placed& Entry(QWidget* element);
     void Apply(QWidget* element, const Placed& placed);
