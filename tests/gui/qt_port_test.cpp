@@ -49,6 +49,10 @@ TEST_F(OpenedWindow, ChangesOutsideAFrameWaitReachTheScreenBeforeTheThreadSleeps
     EXPECT_EQ(ScreenPixel(form, 120, 300), kBlack);
     EXPECT_EQ(ScreenPixel(form, 800, 280), kBlack);
     EXPECT_EQ(Screen(form, QRect(300, 330, 20, 27)), form.grab(QRect(300, 330, 20, 27)).toImage());
+    // A train moved over the track and the dot at Ａ: they show over it.
+    form.port().SetPictureLeft(Picture::EastTrain, 440);
+    const QRect train = Painted("EastTrain").screen.adjusted(-2, -2, 2, 12);
+    EXPECT_EQ(Screen(form, train), form.grab(train).toImage());
     // A line under the run panel and the start button: the button still
     // shows above both.
     form.port().Segment(140, 450, 120, 0, Colour::Black);

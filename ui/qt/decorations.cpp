@@ -9,6 +9,7 @@
 
 #include "core/stage_scale.h"
 #include "ui/qt/layout_rect.h"
+#include "ui/qt/pixel_copy.h"
 #include "ui/qt/window_font.h"
 
 namespace hirei {
@@ -26,9 +27,9 @@ QPixmap LoadPicture(const char* stem, int times) {
 
 int Scaled(int pixels, double factor) { return static_cast<int>(std::lround(pixels * factor)); }
 
-// Every screen pixel of the part whose centre lies inside the dot's circle,
-// in pure black; the circle sits on whole stage pixels of the dot's box.
-void PaintDot(QPainter& painter, const Element& dot, const QRect& screen, const QRect& part, double factor) {
+// Every screen pixel whose centre lies inside the dot's circle; the circle
+// sits on whole stage pixels of the dot's box.
+std::vector<QPoint> DotPixels(const Element& dot, double factor) {
     const StageRect circle = DotCircle(dot);
     const int circle_left = circle.left - dot.place.left;
     const int left = StagePixel(circle_left, factor);
@@ -36,14 +37,22 @@ void PaintDot(QPainter& painter, const Element& dot, const QRect& screen, const 
     const int height = StagePixel(circle.width, factor);
     const double rx = width / 2.0;
     const double ry = height / 2.0;
+    std::vector<QPoint> pixels;
     for (int row = 0; row < height; ++row) {
         const double dy = (row + 0.5 - ry) / ry;
         for (int column = 0; column < width; ++column) {
             const double dx = (column + 0.5 - rx) / rx;
-            const QPoint pixel(screen.left() + left + column, screen.top() + row);
-            if (dx * dx + dy * dy <= 1.0 && part.contains(pixel))
-                painter.fillRect(QRect(pixel, QSize(1, 1)), Qt::black);
+            if (dx * dx + dy * dy <= 1.0) pixels.emplace_back(left + column, row);
         }
+    }
+    return pixels;
+}
+
+void Fill(QImage& to, const QRect& rect, QRgb colour) {
+    const QRect target = rect & to.rect();
+    for (int row = target.top(); row <= target.bottom(); ++row) {
+        auto* line = reinterpret_cast<QRgb*>(to.scanLine(row));
+        std::fill(line + target.left(), line + target.right() + 1, colour);
     }
 }
 
@@ -79,7 +88,9 @@ void Decorations::Zoom(Item& item) {
         item.pixmap =
             source.size() == size ? source : source.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         item.screen.setSize(size);
+        item.pixels = item.pixmap.toImage().convertToFormat(QImage::Format_RGB32);
     }
+    if (e.kind == ElementKind::Dot) dot_ = DotPixels(e, factor_);
 }
 
 std::size_t Decorations::IndexOf(const Element& element) const {
@@ -136,7 +147,44 @@ void Decorations::Paint(QPainter& painter, const QRect& part, const QColor& text
                 painter.drawText(item.screen, Qt::AlignLeft | Qt::AlignTop | Qt::TextForceLeftToRight, item.text);
                 painter.restore();
                 break;
-            case ElementKind::Dot: PaintDot(painter, e, item.screen, shown, factor_); break;
+            case ElementKind::Dot:
+                for (const QPoint& at : dot_) {
+                    const QPoint pixel = item.screen.topLeft() + at;
+                    if (shown.contains(pixel)) painter.fillRect(QRect(pixel, QSize(1, 1)), Qt::black);
+                }
+                break;
+            case ElementKind::Area: break;
+        }
+    }
+}
+
+bool Decorations::Composes(const QRegion& area) const {
+    return std::none_of(items_.begin(), items_.end(), [&](const Item& item) {
+        return item.element->kind == ElementKind::Label && area.intersects(item.screen);
+    });
+}
+
+void Decorations::Compose(QImage& target, QPoint offset, const QRect& part) const {
+    for (const Item& item : items_) {
+        const QRect shown = item.screen & part;
+        if (shown.isEmpty()) continue;
+        const Element& e = *item.element;
+        switch (e.kind) {
+            case ElementKind::Picture:
+                CopyPixels(item.pixels, shown.translated(-item.screen.topLeft()), target, shown.topLeft() + offset);
+                break;
+            case ElementKind::Shape:
+                Fill(target, shown.translated(offset), ToQColor(e.border).rgb());
+                Fill(target, (item.screen.adjusted(border_, border_, -border_, -border_) & part).translated(offset),
+                     ToQColor(e.fill).rgb());
+                break;
+            case ElementKind::Dot:
+                for (const QPoint& at : dot_) {
+                    const QPoint pixel = item.screen.topLeft() + at;
+                    if (shown.contains(pixel)) Fill(target, QRect(pixel + offset, QSize(1, 1)), qRgb(0, 0, 0));
+                }
+                break;
+            case ElementKind::Label:
             case ElementKind::Area: break;
         }
     }

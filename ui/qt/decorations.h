@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QImage>
 #include <QPixmap>
 #include <QRect>
 #include <QString>
@@ -32,8 +33,9 @@ public:
         QString text;
         QFont font;
         // A picture from the copy for the factor, at its natural size times
-        // the factor.
+        // the factor, also as plain pixels.
         QPixmap pixmap;
+        QImage pixels;
     };
 
     Decorations();
@@ -42,6 +44,11 @@ public:
     // Everything that lies in the part, and nothing outside it; label texts
     // in text_colour.
     void Paint(QPainter& painter, const QRect& part, const QColor& text_colour) const;
+    // The same pixels as Paint, copied and filled by hand into an image of
+    // 32-bit opaque pixels at offset, so that a frame needs no painter.
+    // Texts need one: Composes says whether no label lies in the area.
+    bool Composes(const QRegion& area) const;
+    void Compose(QImage& target, QPoint offset, const QRect& part) const;
 
     // Bottom of the stack first.
     const std::vector<Item>& items() const { return items_; }
@@ -60,6 +67,8 @@ private:
 
     double factor_ = 1;
     int border_ = 1;
+    // The dot's black pixels, from the top left of its box on the screen.
+    std::vector<QPoint> dot_;
     std::vector<Item> items_;
 };
 

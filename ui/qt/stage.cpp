@@ -13,6 +13,7 @@
 
 #include "core/stage_scale.h"
 #include "ui/qt/layout_rect.h"
+#include "ui/qt/pixel_copy.h"
 #include "ui/qt/window_font.h"
 #include "ui/qt/zoom_style.h"
 
@@ -130,8 +131,20 @@ bool Stage::PaintDirectly(const QRegion& area) {
     }
     const QRegion inWindow = area.translated(offset);
     store->beginPaint(inWindow);
-    {
-        QPainter painter(store->paintDevice());
+    QPaintDevice* device = store->paintDevice();
+    auto* image = device->devType() == QInternal::Image ? static_cast<QImage*>(device) : nullptr;
+    if (image != nullptr &&
+        (image->format() == QImage::Format_RGB32 || image->format() == QImage::Format_ARGB32_Premultiplied) &&
+        drawing_.image().format() == QImage::Format_RGB32 && decorations_.Composes(area)) {
+        // A frame's strips are copied and filled by hand: a painter's set-up
+        // costs more than their pixels.
+        for (const QRect& part : area) {
+            const QRect drawn = part & drawing_.image().rect();
+            CopyPixels(drawing_.image(), drawn, *image, drawn.topLeft() + offset);
+            decorations_.Compose(*image, offset, drawn);
+        }
+    } else {
+        QPainter painter(device);
         painter.translate(offset);
         PaintArea(painter, area);
     }
