@@ -11,14 +11,15 @@
 #include "ui/qt/control_signals.h"
 #include "ui/qt/key_hints.h"
 #include "ui/qt/program_end.h"
+#include "ui/qt/window_layout.h"
 
 namespace hirei {
 
 LessonWindow::LessonWindow(double zoom)
     : zoom_(ClampZoom(zoom)),
       stage_(this),
-      widgets_(BuildWindowLayout(stage_)),
-      port_(*this),
+      controls_(BuildWindowLayout(stage_)),
+      port_(stage_, controls_),
       lesson_{port_, {}},
       card_(this),
       keys_(*this) {
@@ -31,8 +32,8 @@ LessonWindow::LessonWindow(double zoom)
     white.setColor(QPalette::Window, Qt::white);
     setPalette(white);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    ConnectControls(widgets_, lesson_);
-    NameKeysOnButtons(widgets_);
+    ConnectControls(controls_, lesson_);
+    NameKeysOnButtons(controls_);
 }
 
 QWidget* LessonWindow::element(const QString& objectName) const {
@@ -73,7 +74,8 @@ void LessonWindow::LayOutStage() {
         stage_.move(0, 0);
     }
     // A long minute may need a smaller size than the box's at the new factor.
-    if (stage_.factor() != before) ShowClockText(*widgets_.clock_box, widgets_.clock_box->text(), stage_.factor());
+    if (stage_.factor() != before)
+        ShowClockText(*controls_.clock_box(), controls_.clock_box()->text(), stage_.factor());
     card_.FollowStage(stage_);
 }
 
