@@ -16,7 +16,6 @@
 #include "ui/qt/program_end.h"
 #include "ui/qt/short_time_slices.h"
 #include "ui/qt/stage.h"
-#include "ui/qt/window_font.h"
 
 namespace hirei {
 namespace {
@@ -43,8 +42,7 @@ void QtPort::Segment(float x, float y, float dx, float dy, Colour colour) {
 }
 
 void QtPort::Print(float x, float y, const std::string& text) {
-    const QColor colour = stage_.palette().color(QPalette::ButtonText);
-    const QRect touched = stage_.drawing().Print(x, y, FromUtf8(text), PrintFont(), colour);
+    const QRect touched = stage_.drawing().Print(x, y, FromUtf8(text));
     if (!touched.isEmpty()) {
         stage_.update(touched);
     }

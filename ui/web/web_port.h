@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/port.h"
+#include "scene/frame_wait.h"
 #include "ui/web/page_layout.h"
 #include "ui/web/stage_canvas.h"
 
@@ -69,7 +70,7 @@ private:
     double resumed_ms_ = 0;
     // How early the page's timer is set before a deadline: the browser's
     // timers wake late, so this follows how late they have been.
-    double timer_lead_ms_ = 1.0;
+    LatenessLead timer_lead_;
 };
 
 }  // namespace hirei::web
