@@ -4,7 +4,7 @@
 #include <QComboBox>
 
 #include "lesson/settings.h"
-#include "ui/qt/lesson_window.h"
+#include "ui/qt/window/lesson_window.h"
 
 namespace hirei::bench {
 

@@ -61,7 +61,7 @@ void DrawingRecord::Replay(const std::function<void(StageRect, Colour)>& fill,
                            const std::function<void(const Printed&)>& print) const {
     // A pixel's layer is the number of kept prints made before the pen last
     // came there: layer k is painted after print k - 1 and before print k.
-    const auto layerOf = [&](std::uint32_t order) {
+    const auto layer_of = [&](std::uint32_t order) {
         return static_cast<std::size_t>(
             std::upper_bound(prints_.begin(), prints_.end(), order,
                              [](std::uint32_t o, const Printed& p) { return o < p.order; }) -
@@ -77,9 +77,10 @@ void DrawingRecord::Replay(const std::function<void(StageRect, Colour)>& fill,
         int x = 0;
         while (x < width_) {
             const std::uint8_t value = colour_[row + x];
-            const std::size_t layer = value == 0 ? 0 : layerOf(order_[row + x]);
+            const std::size_t layer = value == 0 ? 0 : layer_of(order_[row + x]);
             int end = x + 1;
-            while (end < width_ && colour_[row + end] == value && (value == 0 || layerOf(order_[row + end]) == layer)) {
+            while (end < width_ && colour_[row + end] == value &&
+                   (value == 0 || layer_of(order_[row + end]) == layer)) {
                 ++end;
             }
             const auto colour = static_cast<Colour>(value - 1);

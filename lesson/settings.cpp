@@ -8,10 +8,10 @@
 namespace hirei {
 namespace {
 
-void LockStepButtons(Port& s) {
-    s.SetEnabled(Control::StopButton, false);
-    s.SetEnabled(Control::ForwardButton, false);
-    s.SetEnabled(Control::BackButton, false);
+void LockStepButtons(Port& port) {
+    port.SetEnabled(Control::StopButton, false);
+    port.SetEnabled(Control::ForwardButton, false);
+    port.SetEnabled(Control::BackButton, false);
 }
 
 }  // namespace
@@ -21,49 +21,49 @@ void Open(Lesson& lesson) {
     ResetScene(lesson.port);
 }
 
-void ResetScene(Port& s) {
-    const Direction d = s.SelectedDirection();
+void ResetScene(Port& port) {
+    const Direction d = port.SelectedDirection();
     const Picture active = TrainOf(d);
     const Picture parked = TrainOf(Opposite(d));
     const bool east = d == Direction::East;
-    EraseBeam(s, d);
-    s.SetPictureLeft(active, east ? kEastStartX : kWestStartX);
-    s.SetPictureTop(active, kTrainTop);
-    DrawBeam(s, d);
-    s.SetPictureLeft(parked, east ? kWestStartX : kEastStartX);
-    s.SetPictureTop(parked, kParkedTop);
-    EraseBoard(s);
-    s.SetClockText("");
-    if (s.Ticked(Control::NumberLineBox)) DrawNumberLine(s);
-    if (s.Ticked(Control::TableBox)) DrawTableFrame(s);
-    LockStepButtons(s);
+    EraseBeam(port, d);
+    port.SetPictureLeft(active, east ? kEastStartX : kWestStartX);
+    port.SetPictureTop(active, kTrainTop);
+    DrawBeam(port, d);
+    port.SetPictureLeft(parked, east ? kWestStartX : kEastStartX);
+    port.SetPictureTop(parked, kParkedTop);
+    EraseBoard(port);
+    port.SetClockText("");
+    if (port.Ticked(Control::NumberLineBox)) DrawNumberLine(port);
+    if (port.Ticked(Control::TableBox)) DrawTableFrame(port);
+    LockStepButtons(port);
 }
 
 void Reset(Lesson& lesson) { ResetScene(lesson.port); }
 
 void ChooseDirection(Lesson& lesson, Direction direction) {
-    Port& s = lesson.port;
+    Port& port = lesson.port;
     // The train that leaves the track loses its beam where it stands.
-    s.SetDirectionLabel(DirectionCaption(direction));
-    EraseBeam(s, Opposite(direction));
-    ResetScene(s);
+    port.SetDirectionLabel(DirectionCaption(direction));
+    EraseBeam(port, Opposite(direction));
+    ResetScene(port);
 }
 
 void SpeedPicked(Lesson& lesson) { ResetScene(lesson.port); }
 
 void BoardBoxClicked(Lesson& lesson) {
-    Port& s = lesson.port;
-    if (s.Ticked(Control::NumberLineBox)) {
-        DrawNumberLine(s);
+    Port& port = lesson.port;
+    if (port.Ticked(Control::NumberLineBox)) {
+        DrawNumberLine(port);
     } else {
-        EraseNumberLine(s);
+        EraseNumberLine(port);
     }
-    if (s.Ticked(Control::TableBox)) {
-        DrawTableFrame(s);
+    if (port.Ticked(Control::TableBox)) {
+        DrawTableFrame(port);
     } else {
-        EraseTable(s);
+        EraseTable(port);
     }
-    if (!s.Ticked(Control::NumberLineBox) && !s.Ticked(Control::TableBox)) LockStepButtons(s);
+    if (!port.Ticked(Control::NumberLineBox) && !port.Ticked(Control::TableBox)) LockStepButtons(port);
 }
 
 void Exit(Lesson& lesson) { lesson.port.EndProgram(); }

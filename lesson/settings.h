@@ -4,6 +4,10 @@
 
 namespace hirei {
 
+// The reset of the scene, and the handlers of the reset button and of the
+// settings (the direction, the speed, the board boxes), which all come back
+// to it.
+
 // The window opens: the title, then a reset scene.
 void Open(Lesson& lesson);
 // Puts the selected train at its start with its beam, parks the other one,
