@@ -3,7 +3,7 @@
 #include <QAbstractButton>
 #include <QComboBox>
 
-#include "lesson/settings.h"
+#include "lesson/settings_handlers.h"
 #include "ui/qt/window/lesson_window.h"
 
 namespace hirei::bench {

@@ -1,6 +1,6 @@
 #include "ui/qt/startup/window_startup.h"
 
-#include "lesson/settings.h"
+#include "lesson/settings_handlers.h"
 #include "ui/qt/window/lesson_window.h"
 
 namespace hirei {

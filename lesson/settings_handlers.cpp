@@ -1,4 +1,4 @@
-#include "lesson/settings.h"
+#include "lesson/settings_handlers.h"
 
 #include "core/track.h"
 #include "layout/layout.h"
