@@ -33,7 +33,6 @@ public:
     const StageControls& controls() const { return controls_; }
     Stage& stage() { return stage_; }
     const Stage& stage() const { return stage_; }
-    DrawingSurface& drawing() { return stage_.drawing(); }
     Port& port() { return port_; }
     Lesson& lesson() { return lesson_; }
 
@@ -41,7 +40,6 @@ public:
     double zoom() const { return zoom_; }
     void SetZoom(double factor);
     void SetFullScreen(bool on);
-    KeyCardView& key_card() { return card_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
