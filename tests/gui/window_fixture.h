@@ -12,9 +12,9 @@
 
 #include <string_view>
 
-#include "ui/qt/clock_box.h"
-#include "ui/qt/lesson_window.h"
-#include "ui/qt/window_startup.h"
+#include "ui/qt/elements/clock_box.h"
+#include "ui/qt/startup/window_startup.h"
+#include "ui/qt/window/lesson_window.h"
 
 namespace hirei {
 

@@ -1,0 +1,133 @@
+#include "ui/qt/port/qt_port.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+
+#include <chrono>
+#include <optional>
+
+#include "core/segment_raster.h"
+#include "layout/layout.h"
+#include "ui/qt/elements/clock_box.h"
+#include "ui/qt/elements/clock_text.h"
+#include "ui/qt/port/program_end.h"
+#include "ui/qt/port/short_time_slices.h"
+#include "ui/qt/stage/stage.h"
+#include "ui/qt/window/accessible_roles.h"
+
+namespace hirei {
+namespace {
+
+// The longest sleep that lets no event in; events wait no longer than this.
+constexpr double kLongestDeafSleepMs = 2.0;
+
+QString FromUtf8(const std::string& text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+}  // namespace
+
+QtPort::QtPort(Stage& stage, const StageControls& controls) : stage_(stage), controls_(controls) {
+    // The frame waits run on this thread.
+    AskForShortTimeSlices();
+}
+
+void QtPort::Segment(float x, float y, float dx, float dy, Colour colour) {
+    stage_.Touch(stage_.drawing().Segment(x, y, dx, dy, colour));
+}
+
+void QtPort::Print(float x, float y, const std::string& text) {
+    stage_.Touch(stage_.drawing().Print(x, y, FromUtf8(text)));
+}
+
+// Pictures keep their places in stage pixels; the stage shows them at the
+// zoom factor.
+float QtPort::PictureLeft(Picture picture) const {
+    return static_cast<float>(stage_.decorations().PlaceOf(picture).x());
+}
+
+float QtPort::PictureTop(Picture picture) const {
+    return static_cast<float>(stage_.decorations().PlaceOf(picture).y());
+}
+
+void QtPort::SetPictureLeft(Picture picture, float left) {
+    const QRect place = stage_.decorations().PlaceOf(picture);
+    stage_.MovePicture(picture, QPoint(WholePixel(left), place.y()));
+}
+
+void QtPort::SetPictureTop(Picture picture, float top) {
+    const QRect place = stage_.decorations().PlaceOf(picture);
+    stage_.MovePicture(picture, QPoint(place.x(), WholePixel(top)));
+}
+
+void QtPort::SetEnabled(Control control, bool enabled) { controls_.control(control)->setEnabled(enabled); }
+
+void QtPort::SetFocus(Control control) { controls_.control(control)->setFocus(Qt::OtherFocusReason); }
+
+int QtPort::CheckValue(Control box) const {
+    const auto* check = qobject_cast<const QCheckBox*>(controls_.control(box));
+    return check != nullptr && check->isChecked() ? 1 : 0;
+}
+
+bool QtPort::IsEnabled(Control control) const { return controls_.control(control)->isEnabled(); }
+
+Direction QtPort::SelectedDirection() const {
+    return controls_.button(Control::EastOption)->isChecked() ? Direction::East : Direction::West;
+}
+
+std::string QtPort::SpeedText() const { return controls_.speed_box()->currentText().toStdString(); }
+
+void QtPort::SetClockText(const std::string& text) {
+    ShowClockText(*controls_.clock_box(), FromUtf8(text), stage_.factor());
+}
+
+void QtPort::SetDirectionLabel(const std::string& text) {
+    stage_.SetLabelText(DirectionLabel(), FromUtf8(text));
+    AnnounceNewText(stage_, DirectionLabel());
+}
+
+void QtPort::SetTitle(const std::string& text) { stage_.window()->setWindowTitle(FromUtf8(text)); }
+
+void QtPort::PumpEvents() {
+    stage_.PaintTouched();
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+void QtPort::PumpEventsUntil(double deadline_ms) {
+    // The frame's drawing reaches the screen before the wait sleeps.
+    stage_.PaintTouched();
+    // A pump nested inside a handler sets the alarm to its own deadline and
+    // gives the enclosing pump's deadline back when it returns.
+    const std::optional<double> enclosing = alarm_.Deadline();
+    alarm_.Set(deadline_ms);
+    if (deadline_ms - NowMs() > kLongestDeafSleepMs) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    } else {
+        // Waking the dispatcher costs more than a plain sleep; events that
+        // come during so short a sleep are handled right after it.
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        alarm_.SleepUntilRung();
+    }
+    // The alarm rings early by its usual lateness; the last microseconds
+    // are read off the clock.
+    if (alarm_.HasRung()) {
+        while (NowMs() < deadline_ms) {
+        }
+    }
+    if (enclosing) {
+        alarm_.Set(*enclosing);
+    } else {
+        alarm_.Clear();
+    }
+}
+
+void QtPort::EndProgram() { EndProgramNow(); }
+
+double QtPort::NowMs() const {
+    const auto since = std::chrono::steady_clock::now().time_since_epoch();
+    return std::chrono::duration<double, std::milli>(since).count();
+}
+
+}  // namespace hirei

@@ -1,0 +1,176 @@
+#include "ui/qt/stage/stage.h"
+
+#include <QAbstractEventDispatcher>
+#include <QApplication>
+#include <QBackingStore>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QWindow>
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "core/stage_scale.h"
+#include "ui/qt/drawing/pixel_copy.h"
+#include "ui/qt/elements/window_font.h"
+#include "ui/qt/stage/layout_rect.h"
+#include "ui/qt/stage/zoom_style.h"
+
+namespace hirei {
+namespace {
+
+// The controls' style is the application's: it takes the factor of the one
+// stage that is shown.
+void ZoomTheStyle(double factor) {
+    if (ZoomStyle* style = ZoomStyle::Current()) style->SetFactor(factor);
+}
+
+}  // namespace
+
+Stage::Stage(QWidget* window)
+    : QWidget(window), drawing_(kWidth, kHeight, PrintFont(), palette().color(QPalette::ButtonText)) {
+    setObjectName(QStringLiteral("Stage"));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    resize(kWidth, kHeight);
+    ZoomTheStyle(1);
+    // Changes made outside a frame wait show before the thread sleeps.
+    connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this, &Stage::PaintTouched);
+}
+
+void Stage::SetFactor(double factor) {
+    if (factor == this->factor()) return;
+    drawing_.SetFactor(factor);
+    decorations_.ZoomTo(factor);
+    ZoomTheStyle(factor);
+    resize(drawing_.image().size());
+    for (QWidget* element : order_) {
+        // Controls lay out their parts again with the style's new sizes.
+        QEvent style_change(QEvent::StyleChange);
+        QCoreApplication::sendEvent(element, &style_change);
+        Apply(element, placed_[element]);
+    }
+    update();
+}
+
+Stage::Placed& Stage::Entry(QWidget* element) {
+    auto found = placed_.find(element);
+    if (found == placed_.end()) {
+        found = placed_.insert(element, {});
+        order_.append(element);
+    }
+    return *found;
+}
+
+void Stage::Place(QWidget* element, const QRect& geometry) {
+    Placed& placed = Entry(element);
+    placed.geometry = geometry;
+    Apply(element, placed);
+}
+
+QRect Stage::GeometryOf(const QWidget* element) const { return placed_.value(element).geometry; }
+
+void Stage::SetFont(QWidget* element, const QFont& font) {
+    Placed& placed = Entry(element);
+    placed.font = font;
+    placed.has_font = true;
+    Apply(element, placed);
+}
+
+QFont Stage::FontOf(const QWidget* element) const { return placed_.value(element).font; }
+
+QRect Stage::ToScreen(const QRect& stage) const { return hirei::ToScreen(stage, factor()); }
+
+void Stage::Apply(QWidget* element, const Placed& placed) {
+    if (placed.has_font) {
+        QFont font = placed.font;
+        font.setPixelSize(std::max(1, static_cast<int>(std::lround(placed.font.pixelSize() * factor()))));
+        element->setFont(font);
+    }
+    element->setGeometry(ToScreen(placed.geometry));
+}
+
+// A train moves a pixel a frame: the strips where it was and where it is
+// join the frame's area.
+void Stage::MovePicture(Picture picture, QPoint top_left) {
+    const auto [was, is] = decorations_.Move(picture, top_left);
+    Touch(was);
+    Touch(is);
+}
+
+void Stage::SetLabelText(const Element& label, const QString& text) { Touch(decorations_.SetText(label, text)); }
+
+void Stage::Touch(const QRect& screen) {
+    // A train parked outside the stage touches nothing that shows.
+    touched_ += screen & rect();
+}
+
+void Stage::PaintTouched() {
+    if (touched_.isEmpty()) return;
+    const QRegion area = std::exchange(touched_, {});
+    if (!PaintDirectly(area)) repaint(area);
+}
+
+bool Stage::PaintDirectly(const QRegion& area) {
+    QWidget* top = window();
+    QWindow* handle = top->windowHandle();
+    QBackingStore* store = top->backingStore();
+    if (!isVisible() || handle == nullptr || !handle->isExposed() || store == nullptr) return false;
+    // The controls and the key card are the toolkit's to paint.
+    for (const QObject* child : children()) {
+        const auto* widget = qobject_cast<const QWidget*>(child);
+        if (widget != nullptr && widget->isVisible() && area.intersects(widget->geometry())) return false;
+    }
+    const QPoint offset = mapTo(top, QPoint(0, 0));
+    for (const QObject* child : top->children()) {
+        const auto* widget = qobject_cast<const QWidget*>(child);
+        if (widget != nullptr && widget != this && widget->isVisible() &&
+            area.intersects(widget->geometry().translated(-offset))) {
+            return false;
+        }
+    }
+    const QRegion in_window = area.translated(offset);
+    store->beginPaint(in_window);
+    QPaintDevice* device = store->paintDevice();
+    auto* image = device->devType() == QInternal::Image ? static_cast<QImage*>(device) : nullptr;
+    if (image != nullptr &&
+        (image->format() == QImage::Format_RGB32 || image->format() == QImage::Format_ARGB32_Premultiplied) &&
+        drawing_.image().format() == QImage::Format_RGB32 && decorations_.Composes(area)) {
+        // A frame's strips are copied and filled by hand: a painter's set-up
+        // costs more than their pixels.
+        for (const QRect& part : area) {
+            const QRect drawn = part & drawing_.image().rect();
+            CopyPixels(drawing_.image(), drawn, *image, drawn.topLeft() + offset);
+            decorations_.Compose(*image, offset, drawn);
+        }
+    } else {
+        QPainter painter(device);
+        painter.translate(offset);
+        PaintArea(painter, area);
+    }
+    store->endPaint();
+    store->flush(in_window, handle);
+    return true;
+}
+
+// In bands of a few rows: the toolkit shares out taller blits among threads,
+// whose waking costs more than a frame's few pixels.
+void Stage::PaintArea(QPainter& painter, const QRegion& area) const {
+    constexpr int kBandRows = 64;
+    const QColor text = palette().color(QPalette::ButtonText);
+    for (const QRect& part : area) {
+        for (int top = part.top(); top <= part.bottom(); top += kBandRows) {
+            const QRect band = QRect(part.left(), top, part.width(), std::min(kBandRows, part.bottom() + 1 - top)) &
+                               drawing_.image().rect();
+            painter.drawImage(band.topLeft(), drawing_.image(), band);
+            decorations_.Paint(painter, band, text);
+        }
+    }
+}
+
+void Stage::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    PaintArea(painter, event->region());
+}
+
+}  // namespace hirei

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <QFont>
+#include <QHash>
+#include <QRect>
+#include <QRegion>
+#include <QWidget>
+
+class QPainter;
+
+#include "core/stage_scale.h"
+#include "ui/qt/drawing/drawing_surface.h"
+#include "ui/qt/elements/decorations.h"
+
+namespace hirei {
+
+// The lesson's 1000 x 509 pixels, shown at a zoom factor. It paints the
+// drawing and, above it, the decorations (pictures, shapes, labels, the
+// dot); the controls a user works are its children, above both. It clips
+// all of them, so that a train parked outside the stage stays hidden however
+// large the window is. Controls are placed in stage pixels and keep those
+// places at every factor; their fonts are given at their em height in stage
+// pixels. Controls are the stage's children and live as long as it does.
+class Stage : public QWidget {
+public:
+    static constexpr int kWidth = kStageWidth;
+    static constexpr int kHeight = kStageHeight;
+
+    explicit Stage(QWidget* window);
+
+    double factor() const { return drawing_.factor(); }
+    void SetFactor(double factor);
+    DrawingSurface& drawing() { return drawing_; }
+    const Decorations& decorations() const { return decorations_; }
+    void MovePicture(Picture picture, QPoint top_left);
+    void SetLabelText(const Element& label, const QString& text);
+
+    void Place(QWidget* element, const QRect& geometry);
+    QRect GeometryOf(const QWidget* element) const;
+    void SetFont(QWidget* element, const QFont& font);
+    // The font given to an element, at its size in stage pixels.
+    QFont FontOf(const QWidget* element) const;
+    // The screen pixels of a rectangle of stage pixels.
+    QRect ToScreen(const QRect& stage) const;
+
+    // A frame's changes reach the screen together: each touched rectangle of
+    // screen pixels joins the frame's area, and PaintTouched paints the area
+    // at once, as the frame wait's first pump does; whatever is left when
+    // the thread is about to sleep is painted then, so that changes made
+    // outside a frame wait show too.
+    void Touch(const QRect& screen);
+    void PaintTouched();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    // The drawing and the decorations in the area, in screen pixels of the
+    // stage.
+    void PaintArea(QPainter& painter, const QRegion& area) const;
+    // Paints the area straight into the window's backing store and shows
+    // it, as the toolkit's repaint would, without its pass over the
+    // widgets; false where a widget lies in the area or the window cannot
+    // show it now.
+    bool PaintDirectly(const QRegion& area);
+
+    struct Placed {
+        QRect geometry;
+        QFont font;
+        bool has_font = false;
+    };
+    Placed& Entry(QWidget* element);
+    void Apply(QWidget* element, const Placed& placed);
+
+    DrawingSurface drawing_;
+    Decorations decorations_;
+    QRegion touched_;
+    QHash<const QWidget*, Placed> placed_;
+    // In the order of placing, so that a change of factor repeats it.
+    QList<QWidget*> order_;
+};
+
+}  // namespace hirei
