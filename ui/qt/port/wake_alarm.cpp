@@ -65,8 +65,11 @@ void WakeAlarm::Set(double deadline_ms) {
 }
 
 void WakeAlarm::Clear() {
-    const itimerspec never{};
-    timerfd_settime(fd_, 0, &never, nullptr);
+    // A ring that was read leaves the timer stopped: no call is needed.
+    if (!rung_) {
+        const itimerspec never{};
+        timerfd_settime(fd_, 0, &never, nullptr);
+    }
     deadline_ms_.reset();
     rung_ = false;
 }
