@@ -53,11 +53,42 @@ TEST_F(OpenedWindow, ChangesOutsideAFrameWaitReachTheScreenBeforeTheThreadSleeps
     form.port().SetPictureLeft(Picture::EastTrain, 440);
     const QRect train = Painted("EastTrain").screen.adjusted(-2, -2, 2, 12);
     EXPECT_EQ(Screen(form, train), form.grab(train).toImage());
+    // A label's new text, which needs a painter.
+    form.port().SetDirectionLabel("西へ西へ");
+    const QRect label = Painted("DirectionLabel").screen.adjusted(-2, -2, 2, 2);
+    EXPECT_EQ(Screen(form, label), form.grab(label).toImage());
     // A line under the run panel and the start button: the button still
     // shows above both.
     form.port().Segment(140, 450, 120, 0, Colour::Black);
     const QRect button = form.element("StartButton")->geometry();
     EXPECT_EQ(Screen(form, button), form.grab(button).toImage());
+}
+
+// Counts the paint events the toolkit sends a widget.
+class PaintCount : public QObject {
+public:
+    explicit PaintCount(QWidget& widget) { widget.installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++count;
+        return false;
+    }
+};
+
+TEST_F(OpenedWindow, AFrameOnTheOpenStageIsPaintedWithoutTheToolkitsRepaint) {
+    Screen(form, QRect(0, 0, 1, 1));
+    const PaintCount paints(form.stage());
+    for (int x = 300; x < 310; ++x) {
+        form.port().SetPictureLeft(Picture::EastTrain, static_cast<float>(x));
+        form.port().Segment(static_cast<float>(x), 320, 1, 0, Colour::Black);
+        WaitMs(form.port(), 1);
+    }
+    EXPECT_EQ(paints.count, 0);
+    const QRect train = Painted("EastTrain").screen.adjusted(-2, -2, 2, 2);
+    EXPECT_EQ(Screen(form, train), form.grab(train).toImage());
+    EXPECT_EQ(ScreenPixel(form, 309, 320), kBlack);
 }
 
 TEST_F(OpenedWindow, ControlsAreReachedByTheirNames) {

@@ -10,12 +10,13 @@
 
 #include "core/segment_raster.h"
 #include "layout/layout.h"
+#include "ui/qt/drawing/frame_paint.h"
 #include "ui/qt/elements/clock_box.h"
 #include "ui/qt/elements/clock_text.h"
 #include "ui/qt/port/program_end.h"
 #include "ui/qt/port/short_time_slices.h"
 #include "ui/qt/stage/stage.h"
-#include "ui/qt/window/accessible_roles.h"
+#include "ui/qt/stage/stage_accessible.h"
 
 namespace hirei {
 namespace {
@@ -29,7 +30,8 @@ QString FromUtf8(const std::string& text) {
 
 }  // namespace
 
-QtPort::QtPort(Stage& stage, const StageControls& controls) : stage_(stage), controls_(controls) {
+QtPort::QtPort(Stage& stage, const StageControls& controls, FramePaint& frame_paint)
+    : stage_(stage), controls_(controls), frame_paint_(frame_paint) {
     // The frame waits run on this thread.
     AskForShortTimeSlices();
 }
@@ -91,13 +93,13 @@ void QtPort::SetDirectionLabel(const std::string& text) {
 void QtPort::SetTitle(const std::string& text) { stage_.window()->setWindowTitle(FromUtf8(text)); }
 
 void QtPort::PumpEvents() {
-    stage_.PaintTouched();
+    frame_paint_.PaintTouched();
     QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
 void QtPort::PumpEventsUntil(double deadline_ms) {
     // The frame's drawing reaches the screen before the wait sleeps.
-    stage_.PaintTouched();
+    frame_paint_.PaintTouched();
     // A pump nested inside a handler sets the alarm to its own deadline and
     // gives the enclosing pump's deadline back when it returns.
     const std::optional<double> enclosing = alarm_.Deadline();

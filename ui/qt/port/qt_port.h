@@ -6,13 +6,15 @@
 
 namespace hirei {
 
+class FramePaint;
 class Stage;
 
 // The lesson's view of its window and of the platform, over Qt: it draws on
 // the stage, moves its pictures and sets the controls of the map.
 class QtPort : public Port {
 public:
-    QtPort(Stage& stage, const StageControls& controls);
+    // Each frame wait paints the frame's changes with frame_paint first.
+    QtPort(Stage& stage, const StageControls& controls, FramePaint& frame_paint);
 
     void Segment(float x, float y, float dx, float dy, Colour colour) override;
     void Print(float x, float y, const std::string& text) override;
@@ -40,6 +42,7 @@ public:
 private:
     Stage& stage_;
     const StageControls& controls_;
+    FramePaint& frame_paint_;
     WakeAlarm alarm_;
 };
 

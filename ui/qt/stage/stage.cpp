@@ -1,15 +1,10 @@
 #include "ui/qt/stage/stage.h"
 
-#include <QAbstractEventDispatcher>
 #include <QApplication>
-#include <QBackingStore>
-#include <QPaintEvent>
 #include <QPainter>
-#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
-#include <utility>
 
 #include "core/stage_scale.h"
 #include "ui/qt/drawing/pixel_copy.h"
@@ -29,13 +24,11 @@ void ZoomTheStyle(double factor) {
 }  // namespace
 
 Stage::Stage(QWidget* window)
-    : QWidget(window), drawing_(kWidth, kHeight, PrintFont(), palette().color(QPalette::ButtonText)) {
+    : SelfPainted(window), drawing_(kWidth, kHeight, PrintFont(), palette().color(QPalette::ButtonText)) {
     setObjectName(QStringLiteral("Stage"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     resize(kWidth, kHeight);
     ZoomTheStyle(1);
-    // Changes made outside a frame wait show before the thread sleeps.
-    connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this, &Stage::PaintTouched);
 }
 
 void Stage::SetFactor(double factor) {
@@ -100,56 +93,13 @@ void Stage::MovePicture(Picture picture, QPoint top_left) {
 
 void Stage::SetLabelText(const Element& label, const QString& text) { Touch(decorations_.SetText(label, text)); }
 
-void Stage::Touch(const QRect& screen) {
-    // A train parked outside the stage touches nothing that shows.
-    touched_ += screen & rect();
-}
-
-void Stage::PaintTouched() {
-    if (touched_.isEmpty()) return;
-    const QRegion area = std::exchange(touched_, {});
-    if (!PaintDirectly(area)) repaint(area);
-}
-
-bool Stage::PaintDirectly(const QRegion& area) {
-    QWidget* top = window();
-    QWindow* handle = top->windowHandle();
-    QBackingStore* store = top->backingStore();
-    if (!isVisible() || handle == nullptr || !handle->isExposed() || store == nullptr) return false;
-    // The controls and the key card are the toolkit's to paint.
-    for (const QObject* child : children()) {
-        const auto* widget = qobject_cast<const QWidget*>(child);
-        if (widget != nullptr && widget->isVisible() && area.intersects(widget->geometry())) return false;
+bool Stage::Compose(QImage& target, QPoint offset, const QRegion& area) const {
+    if (drawing_.image().format() != QImage::Format_RGB32 || !decorations_.Composes(area)) return false;
+    for (const QRect& part : area) {
+        const QRect drawn = part & drawing_.image().rect();
+        CopyPixels(drawing_.image(), drawn, target, drawn.topLeft() + offset);
+        decorations_.Compose(target, offset, drawn);
     }
-    const QPoint offset = mapTo(top, QPoint(0, 0));
-    for (const QObject* child : top->children()) {
-        const auto* widget = qobject_cast<const QWidget*>(child);
-        if (widget != nullptr && widget != this && widget->isVisible() &&
-            area.intersects(widget->geometry().translated(-offset))) {
-            return false;
-        }
-    }
-    const QRegion in_window = area.translated(offset);
-    store->beginPaint(in_window);
-    QPaintDevice* device = store->paintDevice();
-    auto* image = device->devType() == QInternal::Image ? static_cast<QImage*>(device) : nullptr;
-    if (image != nullptr &&
-        (image->format() == QImage::Format_RGB32 || image->format() == QImage::Format_ARGB32_Premultiplied) &&
-        drawing_.image().format() == QImage::Format_RGB32 && decorations_.Composes(area)) {
-        // A frame's strips are copied and filled by hand: a painter's set-up
-        // costs more than their pixels.
-        for (const QRect& part : area) {
-            const QRect drawn = part & drawing_.image().rect();
-            CopyPixels(drawing_.image(), drawn, *image, drawn.topLeft() + offset);
-            decorations_.Compose(*image, offset, drawn);
-        }
-    } else {
-        QPainter painter(device);
-        painter.translate(offset);
-        PaintArea(painter, area);
-    }
-    store->endPaint();
-    store->flush(in_window, handle);
     return true;
 }
 
@@ -166,11 +116,6 @@ void Stage::PaintArea(QPainter& painter, const QRegion& area) const {
             decorations_.Paint(painter, band, text);
         }
     }
-}
-
-void Stage::paintEvent(QPaintEvent* event) {
-    QPainter painter(this);
-    PaintArea(painter, event->region());
 }
 
 }  // namespace hirei

@@ -6,10 +6,9 @@
 #include <QRegion>
 #include <QWidget>
 
-class QPainter;
-
 #include "core/stage_scale.h"
 #include "ui/qt/drawing/drawing_surface.h"
+#include "ui/qt/drawing/self_painted.h"
 #include "ui/qt/elements/decorations.h"
 
 namespace hirei {
@@ -21,7 +20,8 @@ namespace hirei {
 // large the window is. Controls are placed in stage pixels and keep those
 // places at every factor; their fonts are given at their em height in stage
 // pixels. Controls are the stage's children and live as long as it does.
-class Stage : public QWidget {
+// A frame's changes join its frame area (Touch), in screen pixels.
+class Stage : public SelfPainted {
 public:
     static constexpr int kWidth = kStageWidth;
     static constexpr int kHeight = kStageHeight;
@@ -43,27 +43,13 @@ public:
     // The screen pixels of a rectangle of stage pixels.
     QRect ToScreen(const QRect& stage) const;
 
-    // A frame's changes reach the screen together: each touched rectangle of
-    // screen pixels joins the frame's area, and PaintTouched paints the area
-    // at once, as the frame wait's first pump does; whatever is left when
-    // the thread is about to sleep is painted then, so that changes made
-    // outside a frame wait show too.
-    void Touch(const QRect& screen);
-    void PaintTouched();
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
-private:
     // The drawing and the decorations in the area, in screen pixels of the
     // stage.
-    void PaintArea(QPainter& painter, const QRegion& area) const;
-    // Paints the area straight into the window's backing store and shows
-    // it, as the toolkit's repaint would, without its pass over the
-    // widgets; false where a widget lies in the area or the window cannot
-    // show it now.
-    bool PaintDirectly(const QRegion& area);
+    void PaintArea(QPainter& painter, const QRegion& area) const override;
+    // By hand where no label's text lies in the area.
+    bool Compose(QImage& target, QPoint offset, const QRegion& area) const override;
 
+private:
     struct Placed {
         QRect geometry;
         QFont font;
@@ -74,7 +60,6 @@ private:
 
     DrawingSurface drawing_;
     Decorations decorations_;
-    QRegion touched_;
     QHash<const QWidget*, Placed> placed_;
     // In the order of placing, so that a change of factor repeats it.
     QList<QWidget*> order_;

@@ -2,9 +2,6 @@
 
 namespace hirei {
 
-class Stage;
-struct Element;
-
 // Makes screen readers announce the speed box by its name with its text as
 // the value, the lesson window as a window, and the pictures, shapes, the
 // dot and the labels that the stage paints as its children: graphics by
@@ -12,8 +9,5 @@ struct Element;
 // editable combo box by its text on Linux, gives a plain top-level widget no
 // window role, and knows nothing of what a widget paints.
 void InstallAccessibleRoles();
-
-// Tells screen readers that a label the stage paints shows a new text.
-void AnnounceNewText(Stage& stage, const Element& label);
 
 }  // namespace hirei

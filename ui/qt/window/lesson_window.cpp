@@ -18,8 +18,9 @@ namespace hirei {
 LessonWindow::LessonWindow(double zoom)
     : zoom_(ClampZoom(zoom)),
       stage_(this),
+      frame_paint_(*this, {&stage_}),
       controls_(BuildWindowLayout(stage_)),
-      port_(stage_, controls_),
+      port_(stage_, controls_, frame_paint_),
       lesson_{port_, {}},
       card_(this),
       keys_(*this, controls_, lesson_, card_, [this](KeyCommand command) { return CarryOut(command); }) {

@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include "lesson/lesson.h"
+#include "ui/qt/drawing/frame_paint.h"
 #include "ui/qt/keys/key_card_view.h"
 #include "ui/qt/keys/lesson_keys.h"
 #include "ui/qt/port/qt_port.h"
@@ -58,6 +59,7 @@ private:
     // Where the window stood before full screen.
     QPoint normal_place_;
     Stage stage_;
+    FramePaint frame_paint_;
     StageControls controls_;
     QtPort port_;
     Lesson lesson_;

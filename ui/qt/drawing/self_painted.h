@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QImage>
+#include <QPoint>
+#include <QRegion>
+#include <QWidget>
+
+class QPainter;
+
+namespace hirei {
+
+// A widget that paints itself from its own data, beneath the widgets placed
+// on it. What a frame changes only joins the widget's frame area, which the
+// window's FramePaint paints once a frame; the toolkit's own repaints (a
+// first show, an expose, a change of zoom) paint through PaintArea as well.
+class SelfPainted : public QWidget {
+public:
+    using QWidget::QWidget;
+
+    // Joins the widget's pixels in the rectangle to the frame's area.
+    void Touch(const QRect& area);
+    QRegion TakeTouched();
+
+    // Paints the area, in the widget's pixels, with a painter that maps
+    // them to its device.
+    virtual void PaintArea(QPainter& painter, const QRegion& area) const = 0;
+    // The same pixels copied and filled by hand into an image of opaque
+    // 32-bit pixels, the widget's top left at offset: a frame's few pixels
+    // cost less than a painter's set-up. False, with nothing painted, where
+    // the area needs a painter.
+    virtual bool Compose(QImage& target, QPoint offset, const QRegion& area) const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QRegion touched_;
+};
+
+}  // namespace hirei
