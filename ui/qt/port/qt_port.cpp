@@ -21,8 +21,10 @@
 namespace hirei {
 namespace {
 
-// The longest sleep that lets no event in; events wait no longer than this.
-constexpr double kLongestDeafSleepMs = 2.0;
+// The longest sleep that lets no event in; events wait no longer than this:
+// a frame at the initial speed, less than a screen's refresh. Waking the
+// dispatcher costs more than a plain sleep.
+constexpr double kLongestDeafSleepMs = 10.0;
 
 QString FromUtf8(const std::string& text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -107,8 +109,7 @@ void QtPort::PumpEventsUntil(double deadline_ms) {
     if (deadline_ms - NowMs() > kLongestDeafSleepMs) {
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     } else {
-        // Waking the dispatcher costs more than a plain sleep; events that
-        // come during so short a sleep are handled right after it.
+        // Events that come during so short a sleep are handled right after it.
         QCoreApplication::processEvents(QEventLoop::AllEvents);
         alarm_.SleepUntilRung();
     }
