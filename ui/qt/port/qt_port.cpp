@@ -109,9 +109,10 @@ void QtPort::PumpEventsUntil(double deadline_ms) {
     if (deadline_ms - NowMs() > kLongestDeafSleepMs) {
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     } else {
-        // Events that come during so short a sleep are handled right after it.
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        // Events that come during so short a sleep are handled right after
+        // it, before the deadline.
         alarm_.SleepUntilRung();
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
     }
     // The alarm rings early by its usual lateness; the last microseconds
     // are read off the clock.
