@@ -78,17 +78,20 @@ protected:
 };
 
 TEST_F(OpenedWindow, AFrameOnTheOpenStageIsPaintedWithoutTheToolkitsRepaint) {
-    Screen(form, QRect(0, 0, 1, 1));
-    const PaintCount paints(form.stage());
-    for (int x = 300; x < 310; ++x) {
-        form.port().SetPictureLeft(Picture::EastTrain, static_cast<float>(x));
-        form.port().Segment(static_cast<float>(x), 320, 1, 0, Colour::Black);
-        WaitMs(form.port(), 1);
+    for (const double zoom : {1.0, 2.0}) {
+        form.SetZoom(zoom);
+        Screen(form, QRect(0, 0, 1, 1));
+        const PaintCount paints(form.stage());
+        // The train over the track, the dot and a line drawn beneath it.
+        for (int x = 420; x < 430; ++x) {
+            form.port().SetPictureLeft(Picture::EastTrain, static_cast<float>(x));
+            form.port().Segment(static_cast<float>(x + 20), 180, 1, 0, Colour::Black);
+            WaitMs(form.port(), 1);
+        }
+        EXPECT_EQ(paints.count, 0) << zoom;
+        const QRect train = Painted("EastTrain").screen.adjusted(-4, -4, 4, 4);
+        EXPECT_EQ(Screen(form, train), form.grab(train).toImage()) << zoom;
     }
-    EXPECT_EQ(paints.count, 0);
-    const QRect train = Painted("EastTrain").screen.adjusted(-2, -2, 2, 2);
-    EXPECT_EQ(Screen(form, train), form.grab(train).toImage());
-    EXPECT_EQ(ScreenPixel(form, 309, 320), kBlack);
 }
 
 TEST_F(OpenedWindow, ControlsAreReachedByTheirNames) {

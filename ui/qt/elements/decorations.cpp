@@ -164,29 +164,58 @@ bool Decorations::Composes(const QRegion& area) const {
     });
 }
 
-void Decorations::Compose(QImage& target, QPoint offset, const QRect& part) const {
-    for (const Item& item : items_) {
-        const QRect shown = item.screen & part;
-        if (shown.isEmpty()) continue;
-        const Element& e = *item.element;
-        switch (e.kind) {
-            case ElementKind::Picture:
-                CopyPixels(item.pixels, shown.translated(-item.screen.topLeft()), target, shown.topLeft() + offset);
-                break;
-            case ElementKind::Shape:
-                Fill(target, shown.translated(offset), ToQColor(e.border).rgb());
-                Fill(target, (item.screen.adjusted(border_, border_, -border_, -border_) & part).translated(offset),
-                     ToQColor(e.fill).rgb());
-                break;
-            case ElementKind::Dot:
-                for (const QPoint& at : dot_) {
-                    const QPoint pixel = item.screen.topLeft() + at;
-                    if (shown.contains(pixel)) Fill(target, QRect(pixel + offset, QSize(1, 1)), qRgb(0, 0, 0));
-                }
-                break;
-            case ElementKind::Label:
-            case ElementKind::Area: break;
+std::size_t Decorations::CoverOf(const QRect& part) const {
+    std::size_t cover = items_.size();
+    int covered = 0;
+    for (std::size_t i = 0; i < items_.size(); ++i) {
+        const ElementKind kind = items_[i].element->kind;
+        const QRect shared = items_[i].screen & part;
+        const int area = shared.width() * shared.height();
+        if ((kind == ElementKind::Picture || kind == ElementKind::Shape) && area > 0 && area >= covered) {
+            cover = i;
+            covered = area;
         }
+    }
+    return cover;
+}
+
+void Decorations::Compose(QImage& target, QPoint offset, const QRect& part, const QImage& ground) const {
+    // Where an opaque picture or shape lies, nothing beneath it shows: the
+    // one that covers most of the part is copied without what it hides.
+    const std::size_t cover = CoverOf(part);
+    const QRect hidden = cover < items_.size() ? items_[cover].screen & part : QRect();
+    for (const QRect& open : QRegion(part).subtracted(hidden)) {
+        CopyPixels(ground, open, target, open.topLeft() + offset);
+        ComposeItems(0, target, offset, open);
+    }
+    if (!hidden.isEmpty()) ComposeItems(cover, target, offset, hidden);
+}
+
+void Decorations::ComposeItems(std::size_t first, QImage& target, QPoint offset, const QRect& part) const {
+    for (std::size_t i = first; i < items_.size(); ++i) ComposeItem(items_[i], target, offset, part);
+}
+
+void Decorations::ComposeItem(const Item& item, QImage& target, QPoint offset, const QRect& part) const {
+    const QRect shown = item.screen & part;
+    if (shown.isEmpty()) return;
+    const Element& e = *item.element;
+    switch (e.kind) {
+        case ElementKind::Picture:
+            CopyPixels(item.pixels, shown.translated(-item.screen.topLeft()), target, shown.topLeft() + offset);
+            break;
+        case ElementKind::Shape:
+            Fill(target, shown.translated(offset), ToQColor(e.border).rgb());
+            Fill(target, (item.screen.adjusted(border_, border_, -border_, -border_) & part).translated(offset),
+                 ToQColor(e.fill).rgb());
+            break;
+        case ElementKind::Dot:
+            for (const QPoint& at : dot_) {
+                const QPoint pixel = item.screen.topLeft() + at;
+                if (shown.contains(pixel)) Fill(target, QRect(pixel + offset, QSize(1, 1)), qRgb(0, 0, 0));
+            }
+            break;
+        case ElementKind::Label:
+        case ElementKind::Area: break;
     }
 }
 

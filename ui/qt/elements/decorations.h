@@ -44,11 +44,12 @@ public:
     // Everything that lies in the part, and nothing outside it; label texts
     // in text_colour.
     void Paint(QPainter& painter, const QRect& part, const QColor& text_colour) const;
-    // The same pixels as Paint, copied and filled by hand into an image of
-    // 32-bit opaque pixels at offset, so that a frame needs no painter.
-    // Texts need one: Composes says whether no label lies in the area.
+    // The same pixels as Paint over ground (the stage's drawing, of the
+    // stage's size), copied and filled by hand into an image of 32-bit
+    // opaque pixels at offset, so that a frame needs no painter. Texts need
+    // one: Composes says whether no label lies in the area.
     bool Composes(const QRegion& area) const;
-    void Compose(QImage& target, QPoint offset, const QRect& part) const;
+    void Compose(QImage& target, QPoint offset, const QRect& part, const QImage& ground) const;
 
     // Bottom of the stack first.
     const std::vector<Item>& items() const { return items_; }
@@ -63,6 +64,10 @@ public:
 
 private:
     std::size_t IndexOf(const Element& element) const;
+    // The opaque item that covers most of the part, or items_.size().
+    std::size_t CoverOf(const QRect& part) const;
+    void ComposeItems(std::size_t first, QImage& target, QPoint offset, const QRect& part) const;
+    void ComposeItem(const Item& item, QImage& target, QPoint offset, const QRect& part) const;
     void Zoom(Item& item);
 
     double factor_ = 1;

@@ -7,7 +7,6 @@
 #include <cmath>
 
 #include "core/stage_scale.h"
-#include "ui/qt/drawing/pixel_copy.h"
 #include "ui/qt/elements/window_font.h"
 #include "ui/qt/stage/layout_rect.h"
 #include "ui/qt/stage/zoom_style.h"
@@ -95,11 +94,8 @@ void Stage::SetLabelText(const Element& label, const QString& text) { Touch(deco
 
 bool Stage::Compose(QImage& target, QPoint offset, const QRegion& area) const {
     if (drawing_.image().format() != QImage::Format_RGB32 || !decorations_.Composes(area)) return false;
-    for (const QRect& part : area) {
-        const QRect drawn = part & drawing_.image().rect();
-        CopyPixels(drawing_.image(), drawn, target, drawn.topLeft() + offset);
-        decorations_.Compose(target, offset, drawn);
-    }
+    for (const QRect& part : area)
+        decorations_.Compose(target, offset, part & drawing_.image().rect(), drawing_.image());
     return true;
 }
 
