@@ -62,7 +62,8 @@ bool FramePaint::Overlapped(const SelfPainted& widget, const QRegion& area) cons
 void FramePaint::PaintTouched() {
     QWindow* handle = window_.windowHandle();
     QBackingStore* store = window_.backingStore();
-    const bool shown = handle != nullptr && handle->isExposed() && store != nullptr;
+    // A store not yet resized to the window waits for the toolkit's repaint.
+    const bool shown = handle != nullptr && handle->isExposed() && store != nullptr && store->size() == window_.size();
     std::vector<Part> parts;
     QRegion joined;
     for (SelfPainted* widget : widgets_) {
