@@ -4,8 +4,12 @@
 
 namespace hirei {
 
-// Palette numbers: the only colours the program draws.
-enum class Colour : int { Black = 0, Yellow = 14, White = 15 };
+// Palette numbers: the only colours the program draws. Light grey and red
+// are the graph's: its grid and its points.
+enum class Colour : int { Black = 0, Grey = 7, Red = 12, Yellow = 14, White = 15 };
+
+// Which end of a text its x names: left end, middle or right end.
+enum class Align { Left, Centre, Right };
 
 enum class Direction { East, West };
 
@@ -24,8 +28,9 @@ enum class Control : int {
     ValuesBox,
     SpeedBox,
     ClockBox,
+    GraphBox,
 };
-inline constexpr int kControlCount = static_cast<int>(Control::ClockBox) + 1;
+inline constexpr int kControlCount = static_cast<int>(Control::GraphBox) + 1;
 
 // The two train pictures that move.
 enum class Picture : int { EastTrain, WestTrain };
@@ -42,6 +47,24 @@ public:
     virtual void Segment(float x, float y, float dx, float dy, Colour colour) = 0;
     // Prints text with its top-left corner at (x, y), glyphs only.
     virtual void Print(float x, float y, const std::string& text) = 0;
+
+    // The graph pane: a second drawing surface of kGraphWidth x kStageHeight
+    // pixels beside the stage, in its own pixels. The lesson draws on it only
+    // while it is shown and draws it whole each time it is shown, so a
+    // front-end need not keep its drawing while it is hidden.
+    virtual void ShowGraph(bool shown) = 0;
+    // Paints the whole pane white.
+    virtual void ClearGraph() = 0;
+    // A line from (x, y) to (x + dx, y + dy), width pixels across, flat ends.
+    virtual void GraphLine(float x, float y, float dx, float dy, float width, Colour colour) = 0;
+    // A filled disc of the given diameter centred on (x, y).
+    virtual void GraphDot(float x, float y, float diameter, Colour colour) = 0;
+    // Black text in the window's face, size pixels high, its middle on row
+    // y; align names the end of the text that x is.
+    virtual void GraphText(float x, float y, float size, Align align, const std::string& text) = 0;
+    // What the pane says to assistive technology beside its name: the
+    // formula, or nothing.
+    virtual void SetGraphDescription(const std::string& text) = 0;
 
     virtual float PictureLeft(Picture picture) const = 0;
     virtual float PictureTop(Picture picture) const = 0;

@@ -5,6 +5,8 @@ namespace hirei {
 // The stage: the lesson's own 1000 x 509 pixels, shown at a zoom factor.
 inline constexpr int kStageWidth = 1000;
 inline constexpr int kStageHeight = 509;
+// The graph pane, as tall as the stage, stands to its right when shown.
+inline constexpr int kGraphWidth = 400;
 inline constexpr double kSmallestZoom = 0.5;
 inline constexpr double kLargestZoom = 4.0;
 

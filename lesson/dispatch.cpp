@@ -21,6 +21,7 @@ bool Dispatch(Lesson& lesson, Control control) {
         case Control::WestOption: ChooseDirection(lesson, Direction::West); break;
         case Control::NumberLineBox:
         case Control::TableBox: BoardBoxClicked(lesson); break;
+        case Control::GraphBox: GraphBoxClicked(lesson); break;
         case Control::SpeedBox: SpeedPicked(lesson); break;
         case Control::ValuesBox:
         case Control::ClockBox: break;

@@ -1,8 +1,10 @@
 #include "lesson/settings.h"
 
 #include "core/track.h"
+#include "lesson/board_boxes.h"
 #include "scene/beam.h"
 #include "scene/board.h"
+#include "scene/graph.h"
 
 namespace hirei {
 namespace {
@@ -17,10 +19,11 @@ void LockStepButtons(Port& s) {
 
 void Open(Lesson& lesson) {
     lesson.port.SetTitle(kWindowTitle);
-    ResetScene(lesson.port);
+    ResetScene(lesson);
 }
 
-void ResetScene(Port& s) {
+void ResetScene(Lesson& lesson) {
+    Port& s = lesson.port;
     const Direction d = s.SelectedDirection();
     const Picture active = TrainOf(d);
     const Picture parked = TrainOf(Opposite(d));
@@ -35,20 +38,21 @@ void ResetScene(Port& s) {
     s.SetClockText("");
     if (s.Ticked(Control::NumberLineBox)) DrawNumberLine(s);
     if (s.Ticked(Control::TableBox)) DrawTableFrame(s);
+    RestartGraph(s, lesson.state.graph);
     LockStepButtons(s);
 }
 
-void Reset(Lesson& lesson) { ResetScene(lesson.port); }
+void Reset(Lesson& lesson) { ResetScene(lesson); }
 
 void ChooseDirection(Lesson& lesson, Direction direction) {
     Port& s = lesson.port;
     // The train that leaves the track loses its beam where it stands.
     s.SetDirectionLabel(direction == Direction::East ? "東へ" : "西へ");
     EraseBeam(s, Opposite(direction));
-    ResetScene(s);
+    ResetScene(lesson);
 }
 
-void SpeedPicked(Lesson& lesson) { ResetScene(lesson.port); }
+void SpeedPicked(Lesson& lesson) { ResetScene(lesson); }
 
 void BoardBoxClicked(Lesson& lesson) {
     Port& s = lesson.port;
@@ -62,7 +66,13 @@ void BoardBoxClicked(Lesson& lesson) {
     } else {
         EraseTable(s);
     }
-    if (!s.Ticked(Control::NumberLineBox) && !s.Ticked(Control::TableBox)) LockStepButtons(s);
+    if (!AnyBoardBoxTicked(s)) LockStepButtons(s);
+}
+
+void GraphBoxClicked(Lesson& lesson) {
+    Port& s = lesson.port;
+    ShowGraphPane(s, lesson.state.graph);
+    if (!AnyBoardBoxTicked(s)) LockStepButtons(s);
 }
 
 void Exit(Lesson& lesson) { lesson.port.EndProgram(); }

@@ -4,7 +4,9 @@
 
 #include "core/number_text.h"
 #include "core/track.h"
+#include "lesson/board_boxes.h"
 #include "scene/beam.h"
+#include "scene/graph.h"
 #include "scene/minute_mark.h"
 
 namespace hirei {
@@ -45,6 +47,8 @@ void Approach(Lesson& l, const Course& c) {
     for (st.train_x = static_cast<std::int16_t>(c.start); NotPast(c, st.train_x, c.front_on_a);
          st.train_x = static_cast<std::int16_t>(st.train_x + c.step)) {
         s.SetPictureLeft(c.picture, st.train_x);
+        // The graph starts in the frame in which the front reaches Ａ.
+        if (st.train_x == c.front_on_a) PlotFront(s, st.graph, c.direction, st.train_x, false);
         Frame(s, c);
     }
 }
@@ -72,9 +76,9 @@ void TimedPhase(Lesson& l, const Course& c) {
         s.SetPictureLeft(c.picture, st.train_x);
         st.minutes = static_cast<std::int16_t>(MinuteOf(st.train_x, c.direction));
         ShowMinutes(l);
-        if (OnWholeMinute(st.train_x, c.direction) && st.minutes < 5) {
-            MinuteMark(s, c.direction, st.train_x, st.minutes);
-        }
+        const bool mark_due = OnWholeMinute(st.train_x, c.direction) && st.minutes < 5;
+        if (mark_due) MinuteMark(s, c.direction, st.train_x, st.minutes);
+        PlotFront(s, st.graph, c.direction, st.train_x, mark_due);
         Frame(s, c);
     }
     // The beam stays lit where the train came to rest.
@@ -87,6 +91,7 @@ void BoardRun(Lesson& l, const Course& c) {
     l.state.minutes = 0;
     ShowMinutes(l);
     MinuteZeroMark(l.port);
+    PlotFront(l.port, l.state.graph, c.direction, c.front_on_a, true);
     TimedPhase(l, c);
 }
 
@@ -110,18 +115,19 @@ void Start(Lesson& lesson) {
     lesson.state.stop_requested = false;
     for (Control c :
          {Control::ResetButton, Control::EastOption, Control::WestOption, Control::StartButton, Control::ForwardButton,
-          Control::BackButton, Control::NumberLineBox, Control::TableBox, Control::ValuesBox}) {
+          Control::BackButton, Control::NumberLineBox, Control::TableBox, Control::ValuesBox, Control::GraphBox}) {
         s.SetEnabled(c, false);
     }
     s.SetClockText("");
+    RestartGraph(s, lesson.state.graph);
     const Course course = CourseFor(s.SelectedDirection());
-    if (s.Ticked(Control::NumberLineBox) || s.Ticked(Control::TableBox)) {
+    if (AnyBoardBoxTicked(s)) {
         BoardRun(lesson, course);
     } else {
         PlainRun(lesson, course);
     }
-    for (Control c : {Control::NumberLineBox, Control::TableBox, Control::ValuesBox, Control::StartButton,
-                      Control::ResetButton, Control::EastOption, Control::WestOption}) {
+    for (Control c : {Control::NumberLineBox, Control::TableBox, Control::ValuesBox, Control::GraphBox,
+                      Control::StartButton, Control::ResetButton, Control::EastOption, Control::WestOption}) {
         s.SetEnabled(c, true);
     }
     s.SetFocus(Control::StartButton);

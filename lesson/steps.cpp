@@ -8,6 +8,7 @@
 #include "core/number_text.h"
 #include "core/track.h"
 #include "scene/beam.h"
+#include "scene/graph.h"
 #include "scene/minute_mark.h"
 
 namespace hirei {
@@ -80,6 +81,7 @@ void Step(Lesson& lesson, bool forward) {
     const int direction = *target >= from ? 1 : -1;
     for (int p = from;; p += direction) {
         s.SetPictureLeft(picture, static_cast<float>(p));
+        PlotFront(s, st.graph, d, p, false);
         DrawBeam(s, d);
         EraseBeam(s, d);
         if (p == *target) break;
@@ -91,6 +93,7 @@ void Step(Lesson& lesson, bool forward) {
     const bool mark_due = forward ? st.minutes < 5 : st.minutes > -5;
     if (mark_due && s.Ticked(Control::NumberLineBox)) MinuteMarkNumberLine(s, d, st.train_x, st.minutes);
     if (mark_due && s.Ticked(Control::TableBox)) MinuteMarkTable(s, d, st.train_x, st.minutes);
+    if (mark_due) PlotFront(s, st.graph, d, st.train_x, true);
     s.SetEnabled(own, true);
 }
 
