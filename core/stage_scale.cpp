@@ -32,9 +32,10 @@ double ZoomOut(double factor) {
     return std::min(ClampZoom(factor), kZoomSteps.front());
 }
 
-StageFit FitStage(double screen_width, double screen_height) {
-    const double factor = ClampZoom(std::min(screen_width / kStageWidth, screen_height / kStageHeight));
-    return {factor, (screen_width - kStageWidth * factor) / 2, (screen_height - kStageHeight * factor) / 2};
+StageFit FitStage(double screen_width, double screen_height, bool with_graph) {
+    const double width = kStageWidth + (with_graph ? kGraphWidth : 0);
+    const double factor = ClampZoom(std::min(screen_width / width, screen_height / kStageHeight));
+    return {factor, (screen_width - width * factor) / 2, (screen_height - kStageHeight * factor) / 2};
 }
 
 int StagePixel(double coordinate, double factor) { return static_cast<int>(std::floor(coordinate * factor + 0.5)); }

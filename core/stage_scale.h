@@ -17,14 +17,15 @@ double ClampZoom(double factor);
 // factor, the next step above or below it.
 double ZoomIn(double factor);
 double ZoomOut(double factor);
-// The largest factor at which the stage fits a screen of the given size,
-// aspect kept, and the stage's place centred on it.
+// The largest factor at which the stage, and the graph pane when it is
+// shown, fit a screen of the given size, aspect kept, and the place of the
+// stage's corner with the two centred on it.
 struct StageFit {
     double factor;
     double left;
     double top;
 };
-StageFit FitStage(double screen_width, double screen_height);
+StageFit FitStage(double screen_width, double screen_height, bool with_graph = false);
 
 // The screen pixel at which a stage coordinate starts when the stage is
 // shown at factor: floor(coordinate * factor + 0.5). A stage pixel [x, x + 1)

@@ -38,6 +38,11 @@ TEST(StageScale, FullScreenFitsTheWidthOfAWideScreenCentredVertically) {
     EXPECT_DOUBLE_EQ(tall.factor, 400.0 / 509);
     EXPECT_GT(tall.left, 0);
     EXPECT_DOUBLE_EQ(tall.top, 0);
+    // With the graph beside it, 1400 pixels share the width.
+    const StageFit graph = FitStage(1920, 1080, true);
+    EXPECT_DOUBLE_EQ(graph.factor, 1920.0 / 1400);
+    EXPECT_DOUBLE_EQ(graph.left, 0);
+    EXPECT_DOUBLE_EQ(graph.top, (1080 - 509 * graph.factor) / 2);
 }
 
 TEST(StageScale, EveryStagePixelIsAsWideAsTheFactorAllows) {

@@ -149,7 +149,7 @@ TEST_F(OpenedWindow, StartsWithTheLayoutValues) {
 TEST_F(OpenedWindow, FocusChainFollowsTheTabIndexes) {
     const QStringList expected = {"ResetButton", "StartButton", "EastOption", "WestOption",    "NumberLineBox",
                                   "TableBox",    "ClockBox",    "StopButton", "ForwardButton", "BackButton",
-                                  "SpeedBox",    "ExitButton",  "ValuesBox"};
+                                  "SpeedBox",    "ExitButton",  "ValuesBox",  "GraphBox"};
     QStringList chain;
     QWidget* widget = form.element("ResetButton");
     do {

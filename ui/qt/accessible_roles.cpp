@@ -21,6 +21,7 @@ QAccessibleInterface* LessonAccessibles(const QString& class_name, QObject* obje
     if (object == nullptr || !object->isWidgetType()) return nullptr;
     auto* widget = static_cast<QWidget*>(object);
     if (class_name == QLatin1String("hirei::LessonWindow")) return new QAccessibleWidget(widget, QAccessible::Window);
+    if (class_name == QLatin1String("hirei::GraphPane")) return new QAccessibleWidget(widget, QAccessible::Chart);
     if (auto* box = qobject_cast<QComboBox*>(object); box && box->objectName() == QLatin1String("SpeedBox")) {
         return new SpeedBoxAccessible(box);
     }

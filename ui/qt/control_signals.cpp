@@ -27,6 +27,7 @@ void ConnectControls(const WindowControls& w, Lesson& lesson) {
     }
     QObject::connect(w.number_line_box, &QCheckBox::clicked, report(Control::NumberLineBox));
     QObject::connect(w.table_box, &QCheckBox::clicked, report(Control::TableBox));
+    QObject::connect(w.graph_box, &QCheckBox::clicked, report(Control::GraphBox));
     // A pick from the list; typing into the text reports nothing. The combo
     // box would also count a typed text that matches an item as picked when
     // its text box loses the focus; that is still typing, and resetting the

@@ -17,6 +17,7 @@ namespace hirei {
 LessonWindow::LessonWindow(double zoom)
     : zoom_(ClampZoom(zoom)),
       stage_(this),
+      graph_(this),
       widgets_(BuildWindowLayout(stage_)),
       port_(*this),
       lesson_{port_, {}},
@@ -24,8 +25,10 @@ LessonWindow::LessonWindow(double zoom)
       keys_(*this) {
     setObjectName(QStringLiteral("LessonWindow"));
     stage_.SetFactor(zoom_);
+    graph_.SetFactor(zoom_);
+    graph_.hide();
     // The client area's corner at start.
-    setGeometry(QRect(QPoint(8, 29), stage_.size()));
+    setGeometry(QRect(QPoint(8, 29), ContentSize()));
     setWindowIcon(ProgramIcon());
     QPalette white = palette();
     white.setColor(QPalette::Window, Qt::white);
@@ -43,7 +46,22 @@ void LessonWindow::SetZoom(double factor) {
     zoom_ = ClampZoom(factor);
     if (isFullScreen()) return;
     LayOutStage();
-    if (!isMaximized()) resize(stage_.size());
+    if (!isMaximized()) resize(ContentSize());
+}
+
+void LessonWindow::ShowGraph(bool shown) {
+    if (shown == graph_.isVisible()) return;
+    graph_.setVisible(shown);
+    if (isFullScreen() || isMaximized()) {
+        LayOutStage();
+    } else {
+        resize(ContentSize());
+    }
+}
+
+QSize LessonWindow::ContentSize() const {
+    const QSize stage = stage_.size();
+    return graph_.isVisible() ? QSize(stage.width() + graph_.width(), stage.height()) : stage;
 }
 
 void LessonWindow::SetFullScreen(bool on) {
@@ -58,20 +76,22 @@ void LessonWindow::SetFullScreen(bool on) {
     } else {
         showNormal();
         LayOutStage();
-        setGeometry(QRect(normal_place_, stage_.size()));
+        setGeometry(QRect(normal_place_, ContentSize()));
     }
 }
 
 void LessonWindow::LayOutStage() {
     const double before = stage_.factor();
     if (isFullScreen()) {
-        const StageFit fit = FitStage(width(), height());
+        const StageFit fit = FitStage(width(), height(), graph_.isVisible());
         stage_.SetFactor(fit.factor);
         stage_.move(StagePixel(fit.left, 1), StagePixel(fit.top, 1));
     } else {
         stage_.SetFactor(zoom_);
         stage_.move(0, 0);
     }
+    graph_.SetFactor(stage_.factor());
+    graph_.move(stage_.geometry().topRight() + QPoint(1, 0));
     // A long minute may need a smaller size than the box's at the new factor.
     if (stage_.factor() != before) ShowClockText(*widgets_.clock_box, widgets_.clock_box->text(), stage_.factor());
     card_.FollowStage(stage_);

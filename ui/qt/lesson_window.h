@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include "lesson/lesson.h"
+#include "ui/qt/graph_pane.h"
 #include "ui/qt/key_card_view.h"
 #include "ui/qt/lesson_keys.h"
 #include "ui/qt/qt_port.h"
@@ -16,8 +17,9 @@ namespace hirei {
 // window's port. The window only shows and reports; the lesson decides.
 //
 // The stage is shown at the window's zoom factor and the window takes its
-// size; in full screen it is shown as large as fits, centred. A window made
-// larger by hand shows more white ground: resizing scales nothing.
+// size, with the graph pane to its right while the graph is shown; in full
+// screen the two are shown as large as fits, centred. A window made larger
+// by hand shows more white ground: resizing scales nothing.
 class LessonWindow : public QWidget {
     Q_OBJECT
 
@@ -34,6 +36,11 @@ public:
     Stage& stage() { return stage_; }
     const Stage& stage() const { return stage_; }
     DrawingSurface& drawing() { return stage_.drawing(); }
+    GraphPane& graph() { return graph_; }
+    const GraphPane& graph() const { return graph_; }
+    // Shows the graph pane beside the stage or takes it away; the window
+    // grows or shrinks by the pane outside full screen.
+    void ShowGraph(bool shown);
     Port& port() { return port_; }
     Lesson& lesson() { return lesson_; }
 
@@ -52,11 +59,14 @@ protected:
 
 private:
     void LayOutStage();
+    // The stage's size, and the pane's beside it while shown, at the factor.
+    QSize ContentSize() const;
 
     double zoom_;
     // Where the window stood before full screen.
     QPoint normal_place_;
     Stage stage_;
+    GraphPane graph_;
     WindowControls widgets_;
     QtPort port_;
     Lesson lesson_;

@@ -50,6 +50,22 @@ void QtPort::Print(float x, float y, const std::string& text) {
     }
 }
 
+void QtPort::ShowGraph(bool shown) { window_.ShowGraph(shown); }
+
+void QtPort::ClearGraph() { window_.graph().Clear(); }
+
+void QtPort::GraphLine(float x, float y, float dx, float dy, float width, Colour colour) {
+    window_.graph().Line(x, y, dx, dy, width, colour);
+}
+
+void QtPort::GraphDot(float x, float y, float diameter, Colour colour) { window_.graph().Dot(x, y, diameter, colour); }
+
+void QtPort::GraphText(float x, float y, float size, Align align, const std::string& text) {
+    window_.graph().Text(x, y, size, align, FromUtf8(text));
+}
+
+void QtPort::SetGraphDescription(const std::string& text) { window_.graph().setAccessibleDescription(FromUtf8(text)); }
+
 // Pictures keep their places in stage pixels; the stage shows them at the
 // zoom factor.
 float QtPort::PictureLeft(Picture picture) const { return static_cast<float>(PlaceOf(picture).x()); }

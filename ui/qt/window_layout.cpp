@@ -114,6 +114,7 @@ QWidget* WindowControls::control(Control c) const {
         case Control::ValuesBox: return values_box;
         case Control::SpeedBox: return speed_box;
         case Control::ClockBox: return clock_box;
+        case Control::GraphBox: return graph_box;
     }
     return nullptr;
 }
@@ -152,6 +153,7 @@ WindowControls BuildWindowLayout(Stage& stage) {
     QWidget* run_panel = Shape(stage, "RunPanel", {136, 416, 505, 81}, QColor(0, 128, 128), QColor(0, 128, 0));
     QWidget* board_panel = Shape(stage, "BoardPanel", {248, 424, 377, 65}, QColor(0, 0, 128), QColor(0, 192, 192));
     QWidget* exit_panel = Shape(stage, "ExitPanel", {904, 416, 81, 81}, QColor(128, 64, 64), QColor(192, 0, 0));
+    QWidget* graph_panel = Shape(stage, "GraphPanel", {648, 416, 249, 81}, QColor(0, 128, 0), QColor(0, 192, 0));
 
     // Controls that take input, in tab order.
     w.reset_button = PushButton(stage, "ResetButton", "初期設定", {32, 424, 81, 33});
@@ -175,6 +177,7 @@ WindowControls BuildWindowLayout(Stage& stage) {
     w.speed_box->setCurrentIndex(1);
     w.exit_button = PushButton(stage, "ExitButton", "終了", {912, 432, 65, 49});
     w.values_box = CheckBox(stage, "ValuesBox", "数値", {344, 432, 49, 25}, k9pt);
+    w.graph_box = CheckBox(stage, "GraphBox", "グラフ", {732, 444, 81, 25}, k12pt);
 
     Describe(sky, "空", "太陽と雲のある空の絵");
     Describe(town, "町", "建物と木が並ぶ町の絵");
@@ -188,17 +191,32 @@ WindowControls BuildWindowLayout(Stage& stage) {
 
     w.east_option->setChecked(true);
 
-    for (QWidget* element :
-         {board, sky, town, static_cast<QWidget*>(w.east_train), static_cast<QWidget*>(w.west_train), track,
-          east_end_label, west_end_label, point_a_label, static_cast<QWidget*>(point_a_dot), clock_caption,
-          minutes_caption, speed_caption, km_caption, static_cast<QWidget*>(w.direction_label), reset_panel, run_panel,
-          board_panel, exit_panel}) {
+    for (QWidget* element : {board,
+                             sky,
+                             town,
+                             static_cast<QWidget*>(w.east_train),
+                             static_cast<QWidget*>(w.west_train),
+                             track,
+                             east_end_label,
+                             west_end_label,
+                             point_a_label,
+                             static_cast<QWidget*>(point_a_dot),
+                             clock_caption,
+                             minutes_caption,
+                             speed_caption,
+                             km_caption,
+                             static_cast<QWidget*>(w.direction_label),
+                             reset_panel,
+                             run_panel,
+                             board_panel,
+                             exit_panel,
+                             graph_panel}) {
         element->raise();
     }
 
     const QList<QWidget*> tabOrder = {
-        w.reset_button, w.start_button,   w.east_option, w.west_option, w.number_line_box, w.table_box, w.clock_box,
-        w.stop_button,  w.forward_button, w.back_button, w.speed_box,   w.exit_button,     w.values_box};
+        w.reset_button, w.start_button,   w.east_option, w.west_option, w.number_line_box, w.table_box,  w.clock_box,
+        w.stop_button,  w.forward_button, w.back_button, w.speed_box,   w.exit_button,     w.values_box, w.graph_box};
     for (QWidget* control : tabOrder) {
         control->raise();
     }

@@ -27,6 +27,7 @@ struct WindowControls {
     QCheckBox* number_line_box = nullptr;
     QCheckBox* table_box = nullptr;
     QCheckBox* values_box = nullptr;
+    QCheckBox* graph_box = nullptr;
     QComboBox* speed_box = nullptr;
     QLineEdit* clock_box = nullptr;
     QLabel* direction_label = nullptr;

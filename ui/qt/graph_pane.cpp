@@ -1,0 +1,122 @@
+#include "ui/qt/graph_pane.h"
+
+#include <QFontMetricsF>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <cmath>
+#include <utility>
+
+#include "core/stage_scale.h"
+#include "ui/qt/palette_colours.h"
+#include "ui/qt/window_font.h"
+
+namespace hirei {
+namespace {
+
+QSize ScreenSize(double factor) { return {StagePixel(kGraphWidth, factor), StagePixel(kStageHeight, factor)}; }
+
+QFont TextFont(float size, double factor) {
+    QFont font = WindowFont(1, false);
+    font.setPixelSize(std::max(1, static_cast<int>(std::lround(size * factor))));
+    return font;
+}
+
+}  // namespace
+
+GraphPane::GraphPane(QWidget* window) : QWidget(window), image_(ScreenSize(1), QImage::Format_RGB32) {
+    setObjectName(QStringLiteral("GraphPane"));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAccessibleName(QStringLiteral("グラフ"));
+    image_.fill(Qt::white);
+    resize(image_.size());
+}
+
+void GraphPane::SetFactor(double factor) {
+    if (factor == factor_) return;
+    factor_ = factor;
+    image_ = QImage(ScreenSize(factor), QImage::Format_RGB32);
+    resize(image_.size());
+    Repaint();
+}
+
+void GraphPane::Clear() {
+    shapes_.clear();
+    image_.fill(Qt::white);
+    update();
+}
+
+void GraphPane::Line(float x, float y, float dx, float dy, float width, Colour colour) {
+    Add({Kind::Line, {x, y}, {x + dx, y + dy}, width, colour, Align::Left, {}});
+}
+
+void GraphPane::Dot(float x, float y, float diameter, Colour colour) {
+    Add({Kind::Dot, {x, y}, {x, y}, diameter, colour, Align::Left, {}});
+}
+
+void GraphPane::Text(float x, float y, float size, Align align, const QString& text) {
+    Add({Kind::Text, {x, y}, {x, y}, size, Colour::Black, align, text});
+}
+
+void GraphPane::Add(Shape shape) {
+    const QRectF reached = Paint(shape);
+    shapes_.push_back(std::move(shape));
+    update(reached.toAlignedRect());
+}
+
+QRectF GraphPane::Paint(const Shape& shape) {
+    QPainter painter(&image_);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    const double f = factor_;
+    // Pixel centres: the pane pixel x covers screen [x f, (x + 1) f).
+    const auto screen = [f](QPointF p) { return QPointF((p.x() + 0.5) * f, (p.y() + 0.5) * f); };
+    const QColor colour = QColor::fromRgb(PaletteRgb(shape.colour));
+    switch (shape.kind) {
+        case Kind::Line: {
+            QPen pen(colour, shape.size * f, Qt::SolidLine, Qt::FlatCap);
+            painter.setPen(pen);
+            painter.drawLine(screen(shape.from), screen(shape.to));
+            const double reach = shape.size * f / 2 + 1;
+            return QRectF(screen(shape.from), screen(shape.to)).normalized().adjusted(-reach, -reach, reach, reach);
+        }
+        case Kind::Dot: {
+            const double radius = shape.size * f / 2;
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(colour);
+            painter.drawEllipse(screen(shape.from), radius, radius);
+            return QRectF(screen(shape.from), QSizeF()).adjusted(-radius - 1, -radius - 1, radius + 1, radius + 1);
+        }
+        case Kind::Text: {
+            const QFont font = TextFont(shape.size, f);
+            const QFontMetricsF metrics(font);
+            const double width = metrics.horizontalAdvance(shape.text);
+            const QPointF at = screen(shape.from);
+            double left = at.x();
+            if (shape.align == Align::Centre) left -= width / 2;
+            if (shape.align == Align::Right) left -= width;
+            // The middle of the em box sits on the row.
+            const double baseline = at.y() - (metrics.ascent() + metrics.descent()) / 2 + metrics.ascent();
+            painter.setFont(font);
+            painter.setPen(colour);
+            painter.drawText(QPointF(left, baseline), shape.text);
+            return QRectF(left - 2, baseline - metrics.ascent() - 2, width + 4, metrics.height() + 4);
+        }
+    }
+    return {};
+}
+
+void GraphPane::Repaint() {
+    image_.fill(Qt::white);
+    for (const Shape& shape : shapes_) Paint(shape);
+    update();
+}
+
+void GraphPane::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    painter.drawImage(event->rect(), image_, event->rect());
+}
+
+}  // namespace hirei
