@@ -1,5 +1,4 @@
 #include <QAccessible>
-#include <QCheckBox>
 #include <QImage>
 #include <QLineEdit>
 #include <QScreen>
@@ -96,7 +95,7 @@ TEST_F(GraphWindow, TickingTheBoxAddsThePaneRightOfTheStageAndUntickingTakesItAw
     Click("GraphBox");
     EXPECT_EQ(form.size(), QSize(1000, 509));
     EXPECT_FALSE(form.graph().isVisible());
-    EXPECT_EQ(form.widgets().graph_box->accessibleName().toStdString(), "グラフ");
+    EXPECT_EQ(form.element("GraphBox")->accessibleName().toStdString(), "グラフ");
 }
 
 TEST_F(GraphWindow, FullScreenFitsTheStageAndThePaneTogether) {

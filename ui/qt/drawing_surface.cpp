@@ -6,9 +6,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/colour.h"
 #include "core/segment_raster.h"
 #include "core/stage_scale.h"
-#include "ui/qt/palette_colours.h"
 
 namespace hirei {
 namespace {
@@ -66,7 +66,8 @@ void DrawingSurface::SetFactor(double factor) {
 }
 
 QRect DrawingSurface::Segment(float x, float y, float dx, float dy, Colour colour) {
-    const QRgb rgb = PaletteRgb(colour);
+    const Rgb palette = PaletteRgb(colour);
+    const QRgb rgb = qRgb(palette.red, palette.green, palette.blue);
     const std::uint32_t order = ++order_;
     const QRect stage = strokes_.rect();
     // Plain pointers: a beam is a few hundred 3 x 3 stamps every frame.

@@ -8,8 +8,8 @@
 #include <cmath>
 #include <utility>
 
+#include "core/colour.h"
 #include "core/stage_scale.h"
-#include "ui/qt/palette_colours.h"
 #include "ui/qt/window_font.h"
 
 namespace hirei {
@@ -40,6 +40,12 @@ void GraphPane::SetFactor(double factor) {
     image_ = QImage(ScreenSize(factor), QImage::Format_RGB32);
     resize(image_.size());
     Repaint();
+}
+
+void GraphPane::SetShown(bool shown) {
+    if (shown == isVisible()) return;
+    setVisible(shown);
+    emit shownChanged(shown);
 }
 
 void GraphPane::Clear() {
@@ -73,7 +79,8 @@ QRectF GraphPane::Paint(const Shape& shape) {
     const double f = factor_;
     // Pixel centres: the pane pixel x covers screen [x f, (x + 1) f).
     const auto screen = [f](QPointF p) { return QPointF((p.x() + 0.5) * f, (p.y() + 0.5) * f); };
-    const QColor colour = QColor::fromRgb(PaletteRgb(shape.colour));
+    const Rgb rgb = PaletteRgb(shape.colour);
+    const QColor colour(rgb.red, rgb.green, rgb.blue);
     switch (shape.kind) {
         case Kind::Line: {
             QPen pen(colour, shape.size * f, Qt::SolidLine, Qt::FlatCap);

@@ -28,6 +28,8 @@ public:
 
     double factor() const { return factor_; }
     void SetFactor(double factor);
+    // Shows or hides the pane and tells the window, which makes room for it.
+    void SetShown(bool shown);
 
     void Clear();
     void Line(float x, float y, float dx, float dy, float width, Colour colour);
@@ -35,6 +37,9 @@ public:
     void Text(float x, float y, float size, Align align, const QString& text);
 
     const QImage& image() const { return image_; }
+
+signals:
+    void shownChanged(bool shown);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -38,9 +38,9 @@ std::optional<Key> KeyOf(const QKeyEvent& event) {
     }
 }
 
-std::optional<KeyFocus> ControlKind(const QObject* widget, const WindowControls& controls) {
-    if (widget == controls.clock_box) return KeyFocus::ClockBox;
-    if (widget == controls.speed_box || widget == controls.speed_box->lineEdit()) return KeyFocus::SpeedText;
+std::optional<KeyFocus> ControlKind(const QObject* widget, const StageControls& controls) {
+    if (widget == controls.clock_box()) return KeyFocus::ClockBox;
+    if (widget == controls.speed_box() || widget == controls.speed_box()->lineEdit()) return KeyFocus::SpeedText;
     if (qobject_cast<const QAbstractButton*>(widget) != nullptr) return KeyFocus::Button;
     return std::nullopt;
 }
@@ -53,7 +53,7 @@ std::optional<KeyFocus> ControlKind(const QObject* widget, const WindowControls&
 // buttons are during a run, has not been chosen for typing: the keys stay
 // the lesson's, so that a remote can stop the run.
 KeyFocus LessonKeys::FocusOf(const QObject* receiver) const {
-    const WindowControls& controls = window_.widgets();
+    const StageControls& controls = window_.controls();
     const QWidget* focus = window_.focusWidget();
     if (focus != nullptr && focus == fallen_into_) return KeyFocus::Other;
     if (const auto kind = ControlKind(receiver, controls)) return *kind;
@@ -89,7 +89,7 @@ bool LessonKeys::eventFilter(QObject* watched, QEvent* event) {
         // As a click: the button takes the focus, then its handler runs;
         // neither happens while it is disabled.
         if (!window_.port().IsEnabled(*button)) return true;
-        window_.widgets().control(*button)->setFocus(Qt::ShortcutFocusReason);
+        window_.controls().control(*button)->setFocus(Qt::ShortcutFocusReason);
         Dispatch(window_.lesson(), *button);
         return true;
     }

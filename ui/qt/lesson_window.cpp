@@ -11,6 +11,7 @@
 #include "ui/qt/control_signals.h"
 #include "ui/qt/key_hints.h"
 #include "ui/qt/program_end.h"
+#include "ui/qt/window_layout.h"
 
 namespace hirei {
 
@@ -18,8 +19,8 @@ LessonWindow::LessonWindow(double zoom)
     : zoom_(ClampZoom(zoom)),
       stage_(this),
       graph_(this),
-      widgets_(BuildWindowLayout(stage_)),
-      port_(*this),
+      controls_(BuildWindowLayout(stage_)),
+      port_(stage_, controls_, graph_),
       lesson_{port_, {}},
       card_(this),
       keys_(*this) {
@@ -29,13 +30,14 @@ LessonWindow::LessonWindow(double zoom)
     graph_.hide();
     // The client area's corner at start.
     setGeometry(QRect(QPoint(8, 29), ContentSize()));
+    connect(&graph_, &GraphPane::shownChanged, this, &LessonWindow::MakeRoomForGraph);
     setWindowIcon(ProgramIcon());
     QPalette white = palette();
     white.setColor(QPalette::Window, Qt::white);
     setPalette(white);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    ConnectControls(widgets_, lesson_);
-    NameKeysOnButtons(widgets_);
+    ConnectControls(controls_, lesson_);
+    NameKeysOnButtons(controls_);
 }
 
 QWidget* LessonWindow::element(const QString& objectName) const {
@@ -49,9 +51,7 @@ void LessonWindow::SetZoom(double factor) {
     if (!isMaximized()) resize(ContentSize());
 }
 
-void LessonWindow::ShowGraph(bool shown) {
-    if (shown == graph_.isVisible()) return;
-    graph_.setVisible(shown);
+void LessonWindow::MakeRoomForGraph() {
     if (isFullScreen() || isMaximized()) {
         LayOutStage();
     } else {
@@ -93,7 +93,8 @@ void LessonWindow::LayOutStage() {
     graph_.SetFactor(stage_.factor());
     graph_.move(stage_.geometry().topRight() + QPoint(1, 0));
     // A long minute may need a smaller size than the box's at the new factor.
-    if (stage_.factor() != before) ShowClockText(*widgets_.clock_box, widgets_.clock_box->text(), stage_.factor());
+    if (stage_.factor() != before)
+        ShowClockText(*controls_.clock_box(), controls_.clock_box()->text(), stage_.factor());
     card_.FollowStage(stage_);
 }
 

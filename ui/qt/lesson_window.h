@@ -8,7 +8,7 @@
 #include "ui/qt/lesson_keys.h"
 #include "ui/qt/qt_port.h"
 #include "ui/qt/stage.h"
-#include "ui/qt/window_layout.h"
+#include "ui/qt/stage_controls.h"
 
 namespace hirei {
 
@@ -32,15 +32,12 @@ public:
     // Any element of the stage by its object name, such as "StartButton" or
     // "PointALabel".
     QWidget* element(const QString& objectName) const;
-    const WindowControls& widgets() const { return widgets_; }
+    const StageControls& controls() const { return controls_; }
     Stage& stage() { return stage_; }
     const Stage& stage() const { return stage_; }
     DrawingSurface& drawing() { return stage_.drawing(); }
     GraphPane& graph() { return graph_; }
     const GraphPane& graph() const { return graph_; }
-    // Shows the graph pane beside the stage or takes it away; the window
-    // grows or shrinks by the pane outside full screen.
-    void ShowGraph(bool shown);
     Port& port() { return port_; }
     Lesson& lesson() { return lesson_; }
 
@@ -59,6 +56,9 @@ protected:
 
 private:
     void LayOutStage();
+    // Room for the graph pane beside the stage as it comes or goes: the
+    // window grows or shrinks by it outside full screen.
+    void MakeRoomForGraph();
     // The stage's size, and the pane's beside it while shown, at the factor.
     QSize ContentSize() const;
 
@@ -67,7 +67,7 @@ private:
     QPoint normal_place_;
     Stage stage_;
     GraphPane graph_;
-    WindowControls widgets_;
+    StageControls controls_;
     QtPort port_;
     Lesson lesson_;
     KeyCardView card_;

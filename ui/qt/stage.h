@@ -5,6 +5,7 @@
 #include <QRect>
 #include <QWidget>
 
+#include "core/stage_scale.h"
 #include "ui/qt/drawing_surface.h"
 
 namespace hirei {
@@ -17,8 +18,8 @@ namespace hirei {
 // Elements are the stage's children and live as long as it does.
 class Stage : public QWidget {
 public:
-    static constexpr int kWidth = 1000;
-    static constexpr int kHeight = 509;
+    static constexpr int kWidth = kStageWidth;
+    static constexpr int kHeight = kStageHeight;
 
     explicit Stage(QWidget* window);
 

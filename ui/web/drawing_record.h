@@ -6,16 +6,9 @@
 #include <vector>
 
 #include "core/port.h"
+#include "core/stage_scale.h"
 
 namespace hirei {
-
-// A rectangle of stage pixels: left, top, width, height.
-struct StageRect {
-    int left = 0;
-    int top = 0;
-    int width = 0;
-    int height = 0;
-};
 
 // What the lesson has drawn on the stage, kept so that the canvas can be
 // painted afresh when its resolution changes (a resize, full screen, another

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "core/segment_raster.h"
+#include "layout/layout.h"
 #include "ui/web/event_queue.h"
 
 using emscripten::val;
@@ -38,6 +39,10 @@ EM_JS(void, ShowEndedState, (), {
 WebPort::WebPort(PageElements& page, StageCanvas& canvas, std::function<void(const val&)> handle_event)
     : page_(page), canvas_(canvas), handle_event_(std::move(handle_event)) {
     enabled_.fill(true);
+    for (const Picture picture : {Picture::EastTrain, Picture::WestTrain}) {
+        const StageRect& place = ElementOf(picture).place;
+        PlaceOf(picture) = {place.left, place.top};
+    }
     SpeedTextChanged();
 }
 

@@ -61,7 +61,7 @@ private:
     std::function<void(const emscripten::val&)> handle_event_;
     // The pictures' places and the controls' enabled states as last set;
     // nothing else changes them, so they are not read back from the page.
-    std::array<Place, 2> places_{{{616, 136}, {768, 136}}};
+    std::array<Place, 2> places_{};
     std::array<bool, kControlCount> enabled_{};
     std::string clock_text_;
     std::string speed_text_;
