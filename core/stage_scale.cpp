@@ -32,10 +32,28 @@ double ZoomOut(double factor) {
     return std::min(ClampZoom(factor), kZoomSteps.front());
 }
 
-StageFit FitStage(double screen_width, double screen_height, bool with_graph) {
-    const double width = kStageWidth + (with_graph ? kGraphWidth : 0);
-    const double factor = ClampZoom(std::min(screen_width / width, screen_height / kStageHeight));
-    return {factor, (screen_width - width * factor) / 2, (screen_height - kStageHeight * factor) / 2};
+StageFit FitArea(double screen_width, double screen_height, double area_width, double area_height) {
+    const double factor = ClampZoom(std::min(screen_width / area_width, screen_height / area_height));
+    return {factor, (screen_width - area_width * factor) / 2, (screen_height - area_height * factor) / 2};
+}
+
+GraphArea AreaWith(GraphPlace place) {
+    if (place == GraphPlace::Below)
+        return {(kStageWidth - kGraphWidth) / 2, kStageHeight, kStageWidth, 2 * kStageHeight};
+    return {kStageWidth, 0, kStageWidth + kGraphWidth, kStageHeight};
+}
+
+GraphPlace GraphPlaceFor(double screen_width, double screen_height) {
+    const auto factor = [&](GraphPlace place) {
+        const GraphArea area = AreaWith(place);
+        return std::min(screen_width / area.width, screen_height / area.height);
+    };
+    return factor(GraphPlace::Below) > factor(GraphPlace::Right) ? GraphPlace::Below : GraphPlace::Right;
+}
+
+StageFit FitStage(double screen_width, double screen_height) {
+    const double factor = ClampZoom(std::min(screen_width / kStageWidth, screen_height / kStageHeight));
+    return {factor, (screen_width - kStageWidth * factor) / 2, (screen_height - kStageHeight * factor) / 2};
 }
 
 int StagePixel(double coordinate, double factor) { return static_cast<int>(std::floor(coordinate * factor + 0.5)); }

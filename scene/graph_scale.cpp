@@ -1,20 +1,18 @@
 #include "scene/graph_scale.h"
 
-#include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <string>
 
 namespace hirei {
 namespace {
 
-// m x 10^n as the double nearest to it, exactly as if read from its text.
+// m x 10^n as the double nearest to it, read from its text; the text has
+// no decimal point, so no locale changes it. Below the smallest double it
+// reads 0 or a subnormal value, which reaches as far as it is.
 double Decimal(int mantissa, int exponent) {
     const std::string text = std::to_string(mantissa) + "e" + std::to_string(exponent);
-    double value = 0;
-    // Out of range reports an error and leaves value alone: below the
-    // smallest double that is 0, which reaches nothing.
-    std::from_chars(text.data(), text.data() + text.size(), value);
-    return value;
+    return std::strtod(text.c_str(), nullptr);
 }
 
 }  // namespace

@@ -102,7 +102,7 @@ TEST_F(GraphWindow, FullScreenFitsTheStageAndThePaneTogether) {
     Click("GraphBox");
     form.SetFullScreen(true);
     const QRect screen = form.screen()->geometry();
-    const StageFit fit = FitStage(screen.width(), screen.height(), true);
+    const StageFit fit = FitArea(screen.width(), screen.height(), 1400, 509);
     EXPECT_DOUBLE_EQ(form.stage().factor(), fit.factor);
     EXPECT_DOUBLE_EQ(form.graph().factor(), fit.factor);
     EXPECT_EQ(form.graph().x(), form.stage().geometry().right() + 1);

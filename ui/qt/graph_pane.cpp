@@ -55,52 +55,53 @@ void GraphPane::Clear() {
 }
 
 void GraphPane::Line(float x, float y, float dx, float dy, float width, Colour colour) {
-    Add({Kind::Line, {x, y}, {x + dx, y + dy}, width, colour, Align::Left, {}});
+    Add({GraphShape::Kind::Line, x, y, dx, dy, width, colour, Align::Left, {}});
 }
 
 void GraphPane::Dot(float x, float y, float diameter, Colour colour) {
-    Add({Kind::Dot, {x, y}, {x, y}, diameter, colour, Align::Left, {}});
+    Add({GraphShape::Kind::Dot, x, y, 0, 0, diameter, colour, Align::Left, {}});
 }
 
-void GraphPane::Text(float x, float y, float size, Align align, const QString& text) {
-    Add({Kind::Text, {x, y}, {x, y}, size, Colour::Black, align, text});
+void GraphPane::Text(float x, float y, float size, Align align, const std::string& text) {
+    Add({GraphShape::Kind::Text, x, y, 0, 0, size, Colour::Black, align, text});
 }
 
-void GraphPane::Add(Shape shape) {
+void GraphPane::Add(GraphShape shape) {
     const QRectF reached = Paint(shape);
     shapes_.push_back(std::move(shape));
     update(reached.toAlignedRect());
 }
 
-QRectF GraphPane::Paint(const Shape& shape) {
+QRectF GraphPane::Paint(const GraphShape& shape) {
     QPainter painter(&image_);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
     const double f = factor_;
     // Pixel centres: the pane pixel x covers screen [x f, (x + 1) f).
-    const auto screen = [f](QPointF p) { return QPointF((p.x() + 0.5) * f, (p.y() + 0.5) * f); };
+    const auto screen = [f](float x, float y) { return QPointF((x + 0.5) * f, (y + 0.5) * f); };
+    const QPointF at = screen(shape.x, shape.y);
     const Rgb rgb = PaletteRgb(shape.colour);
     const QColor colour(rgb.red, rgb.green, rgb.blue);
     switch (shape.kind) {
-        case Kind::Line: {
-            QPen pen(colour, shape.size * f, Qt::SolidLine, Qt::FlatCap);
-            painter.setPen(pen);
-            painter.drawLine(screen(shape.from), screen(shape.to));
+        case GraphShape::Kind::Line: {
+            const QPointF end = screen(shape.x + shape.dx, shape.y + shape.dy);
+            painter.setPen(QPen(colour, shape.size * f, Qt::SolidLine, Qt::FlatCap));
+            painter.drawLine(at, end);
             const double reach = shape.size * f / 2 + 1;
-            return QRectF(screen(shape.from), screen(shape.to)).normalized().adjusted(-reach, -reach, reach, reach);
+            return QRectF(at, end).normalized().adjusted(-reach, -reach, reach, reach);
         }
-        case Kind::Dot: {
+        case GraphShape::Kind::Dot: {
             const double radius = shape.size * f / 2;
             painter.setPen(Qt::NoPen);
             painter.setBrush(colour);
-            painter.drawEllipse(screen(shape.from), radius, radius);
-            return QRectF(screen(shape.from), QSizeF()).adjusted(-radius - 1, -radius - 1, radius + 1, radius + 1);
+            painter.drawEllipse(at, radius, radius);
+            return QRectF(at, QSizeF()).adjusted(-radius - 1, -radius - 1, radius + 1, radius + 1);
         }
-        case Kind::Text: {
+        case GraphShape::Kind::Text: {
             const QFont font = TextFont(shape.size, f);
             const QFontMetricsF metrics(font);
-            const double width = metrics.horizontalAdvance(shape.text);
-            const QPointF at = screen(shape.from);
+            const QString text = QString::fromStdString(shape.text);
+            const double width = metrics.horizontalAdvance(text);
             double left = at.x();
             if (shape.align == Align::Centre) left -= width / 2;
             if (shape.align == Align::Right) left -= width;
@@ -108,7 +109,7 @@ QRectF GraphPane::Paint(const Shape& shape) {
             const double baseline = at.y() - (metrics.ascent() + metrics.descent()) / 2 + metrics.ascent();
             painter.setFont(font);
             painter.setPen(colour);
-            painter.drawText(QPointF(left, baseline), shape.text);
+            painter.drawText(QPointF(left, baseline), text);
             return QRectF(left - 2, baseline - metrics.ascent() - 2, width + 4, metrics.height() + 4);
         }
     }
@@ -117,7 +118,7 @@ QRectF GraphPane::Paint(const Shape& shape) {
 
 void GraphPane::Repaint() {
     image_.fill(Qt::white);
-    for (const Shape& shape : shapes_) Paint(shape);
+    for (const GraphShape& shape : shapes_) Paint(shape);
     update();
 }
 

@@ -9,6 +9,7 @@
 
 #include <vector>
 
+#include "core/graph_shape.h"
 #include "core/port.h"
 
 namespace hirei {
@@ -18,8 +19,7 @@ namespace hirei {
 // stage's factor. It keeps what was drawn since it was last cleared, as
 // shapes in pane pixels, and paints each new shape at once into its picture
 // at screen resolution; a new factor paints them all afresh, so the graph
-// stays sharp at every zoom. A pane pixel (x, y) names the centre of that
-// pixel, so lines one pixel wide on whole coordinates stay crisp at 100 %.
+// stays sharp at every zoom.
 class GraphPane : public QWidget {
     Q_OBJECT
 
@@ -34,7 +34,7 @@ public:
     void Clear();
     void Line(float x, float y, float dx, float dy, float width, Colour colour);
     void Dot(float x, float y, float diameter, Colour colour);
-    void Text(float x, float y, float size, Align align, const QString& text);
+    void Text(float x, float y, float size, Align align, const std::string& text);
 
     const QImage& image() const { return image_; }
 
@@ -45,25 +45,14 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    enum class Kind { Line, Dot, Text };
-    struct Shape {
-        Kind kind;
-        QPointF from;
-        QPointF to;
-        float size;
-        Colour colour;
-        Align align;
-        QString text;
-    };
-
-    void Add(Shape shape);
+    void Add(GraphShape shape);
     // Paints a shape into the picture; returns the screen pixels it reached.
-    QRectF Paint(const Shape& shape);
+    QRectF Paint(const GraphShape& shape);
     void Repaint();
 
     double factor_ = 1.0;
     QImage image_;
-    std::vector<Shape> shapes_;
+    std::vector<GraphShape> shapes_;
 };
 
 }  // namespace hirei

@@ -83,7 +83,9 @@ void LessonWindow::SetFullScreen(bool on) {
 void LessonWindow::LayOutStage() {
     const double before = stage_.factor();
     if (isFullScreen()) {
-        const StageFit fit = FitStage(width(), height(), graph_.isVisible());
+        const GraphArea area = AreaWith(GraphPlace::Right);
+        const StageFit fit =
+            graph_.isVisible() ? FitArea(width(), height(), area.width, area.height) : FitStage(width(), height());
         stage_.SetFactor(fit.factor);
         stage_.move(StagePixel(fit.left, 1), StagePixel(fit.top, 1));
     } else {

@@ -63,7 +63,7 @@ void QtPort::GraphLine(float x, float y, float dx, float dy, float width, Colour
 void QtPort::GraphDot(float x, float y, float diameter, Colour colour) { graph_.Dot(x, y, diameter, colour); }
 
 void QtPort::GraphText(float x, float y, float size, Align align, const std::string& text) {
-    graph_.Text(x, y, size, align, FromUtf8(text));
+    graph_.Text(x, y, size, align, text);
 }
 
 void QtPort::SetGraphDescription(const std::string& text) { graph_.setAccessibleDescription(FromUtf8(text)); }

@@ -83,8 +83,8 @@ EM_JS(void, ToggleFullScreen, (), {
 });
 // clang-format on
 
-PageInput::PageInput(Lesson& lesson, WebPort& port, PageElements& page, StageCanvas& canvas)
-    : lesson_(lesson), port_(port), page_(page), canvas_(canvas) {}
+PageInput::PageInput(Lesson& lesson, WebPort& port, PageElements& page, StageCanvas& canvas, GraphCanvas& graph)
+    : lesson_(lesson), port_(port), page_(page), canvas_(canvas), graph_(graph) {}
 
 void PageInput::Listen() {
     for (int c = 0; c < kControlCount; ++c) {
@@ -128,8 +128,9 @@ void PageInput::Handle(const val& event) {
 }
 
 void PageInput::FitStage() {
-    const double scale = FitStageToViewport(page_.stage);
+    const double scale = FitStageToViewport(page_.stage, page_.graph);
     canvas_.SetScale(scale);
+    graph_.SetScale(scale);
     ShowPicturesFor(page_, scale);
 }
 

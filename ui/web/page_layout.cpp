@@ -1,9 +1,9 @@
 #include "ui/web/page_layout.h"
 
-#include <cstdio>
 #include <string>
 
 #include "lesson/keys.h"
+#include "ui/web/css_colour.h"
 
 using emscripten::val;
 
@@ -15,12 +15,6 @@ val Text(const char* utf8) { return val(std::string(utf8)); }
 val Text(const std::string& utf8) { return val(utf8); }
 
 std::string Px(int v) { return std::to_string(v) + "px"; }
-
-std::string CssColour(const Rgb& rgb) {
-    char hex[8];
-    std::snprintf(hex, sizeof hex, "#%02x%02x%02x", rgb.red, rgb.green, rgb.blue);
-    return hex;
-}
 
 val Document() { return val::global("document"); }
 
@@ -252,6 +246,11 @@ PageElements BuildPage(const val& stage) {
     p.key_card = Create(stage, "div", "KeyCard", "cover", kWholeStage);
     p.key_card.set("hidden", true);
     BuildKeyCard(p.key_card);
+
+    p.graph = Create(stage["parentNode"], "canvas", "GraphPane", nullptr, {0, 0, kGraphWidth, kStageHeight});
+    p.graph.set("hidden", true);
+    p.graph.call<void>("setAttribute", Text("role"), Text("img"));
+    p.graph.call<void>("setAttribute", Text("aria-label"), Text("グラフ"));
 
     p.ended = Create(stage, "form", "Ended", nullptr, kWholeStage);
     p.ended.set("hidden", true);

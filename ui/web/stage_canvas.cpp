@@ -9,6 +9,7 @@
 
 #include "core/segment_raster.h"
 #include "core/stage_scale.h"
+#include "ui/web/css_colour.h"
 
 using emscripten::val;
 
@@ -19,15 +20,6 @@ namespace {
 constexpr int kPrintPixels = 27;
 // Glyphs of a bold face can reach a pixel or two past their measured box.
 constexpr int kInkMargin = 2;
-
-const char* CssColour(Colour colour) {
-    switch (colour) {
-        case Colour::Yellow: return "#ffff00";
-        case Colour::White: return "#ffffff";
-        case Colour::Black: break;
-    }
-    return "#000000";
-}
 
 // The pixels of the rectangles as rectangles that do not overlap: per row
 // the merged spans, and a row whose one span is that of the row above joined
@@ -123,7 +115,8 @@ void StageCanvas::QueueFill(StageRect r, Colour colour) {
 
 void StageCanvas::Flush() {
     if (device_rects_.empty()) return;
-    FillDeviceRects(device_rects_.data(), static_cast<int>(device_rects_.size() / 4), CssColour(queued_colour_));
+    FillDeviceRects(device_rects_.data(), static_cast<int>(device_rects_.size() / 4),
+                    CssColour(queued_colour_).c_str());
     device_rects_.clear();
 }
 

@@ -36,8 +36,9 @@ EM_JS(void, ShowEndedState, (), {
 });
 // clang-format on
 
-WebPort::WebPort(PageElements& page, StageCanvas& canvas, std::function<void(const val&)> handle_event)
-    : page_(page), canvas_(canvas), handle_event_(std::move(handle_event)) {
+WebPort::WebPort(PageElements& page, StageCanvas& canvas, GraphCanvas& graph,
+                 std::function<void(const val&)> handle_event, std::function<void()> refit)
+    : page_(page), canvas_(canvas), graph_(graph), handle_event_(std::move(handle_event)), refit_(std::move(refit)) {
     enabled_.fill(true);
     for (const Picture picture : {Picture::EastTrain, Picture::WestTrain}) {
         const StageRect& place = ElementOf(picture).place;
@@ -49,6 +50,27 @@ WebPort::WebPort(PageElements& page, StageCanvas& canvas, std::function<void(con
 void WebPort::Segment(float x, float y, float dx, float dy, Colour colour) { canvas_.Segment(x, y, dx, dy, colour); }
 
 void WebPort::Print(float x, float y, const std::string& text) { canvas_.Print(x, y, text); }
+
+void WebPort::ShowGraph(bool shown) {
+    page_.graph.set("hidden", !shown);
+    refit_();
+}
+
+void WebPort::ClearGraph() { graph_.Clear(); }
+
+void WebPort::GraphLine(float x, float y, float dx, float dy, float width, Colour colour) {
+    graph_.Line(x, y, dx, dy, width, colour);
+}
+
+void WebPort::GraphDot(float x, float y, float diameter, Colour colour) { graph_.Dot(x, y, diameter, colour); }
+
+void WebPort::GraphText(float x, float y, float size, Align align, const std::string& text) {
+    graph_.Text(x, y, size, align, text);
+}
+
+void WebPort::SetGraphDescription(const std::string& text) {
+    page_.graph.call<void>("setAttribute", val("aria-description"), val(text));
+}
 
 float WebPort::PictureLeft(Picture picture) const { return static_cast<float>(PlaceOf(picture).left); }
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/port.h"
+#include "ui/web/graph_canvas.h"
 #include "ui/web/page_layout.h"
 #include "ui/web/stage_canvas.h"
 
@@ -17,10 +18,19 @@ namespace hirei::web {
 // pumping, as the desktop's event loop does.
 class WebPort : public Port {
 public:
-    WebPort(PageElements& page, StageCanvas& canvas, std::function<void(const emscripten::val&)> handle_event);
+    // refit fits the page to the viewport again, as the graph pane comes or
+    // goes.
+    WebPort(PageElements& page, StageCanvas& canvas, GraphCanvas& graph,
+            std::function<void(const emscripten::val&)> handle_event, std::function<void()> refit);
 
     void Segment(float x, float y, float dx, float dy, Colour colour) override;
     void Print(float x, float y, const std::string& text) override;
+    void ShowGraph(bool shown) override;
+    void ClearGraph() override;
+    void GraphLine(float x, float y, float dx, float dy, float width, Colour colour) override;
+    void GraphDot(float x, float y, float diameter, Colour colour) override;
+    void GraphText(float x, float y, float size, Align align, const std::string& text) override;
+    void SetGraphDescription(const std::string& text) override;
 
     float PictureLeft(Picture picture) const override;
     float PictureTop(Picture picture) const override;
@@ -58,7 +68,9 @@ private:
 
     PageElements& page_;
     StageCanvas& canvas_;
+    GraphCanvas& graph_;
     std::function<void(const emscripten::val&)> handle_event_;
+    std::function<void()> refit_;
     // The pictures' places and the controls' enabled states as last set;
     // nothing else changes them, so they are not read back from the page.
     std::array<Place, 2> places_{};
