@@ -119,6 +119,11 @@ void TimedPort::SetFocus(Control control) {
     inner_.SetFocus(control);
 }
 
+void TimedPort::SetCheckValue(Control box, int value) {
+    EndWait();
+    inner_.SetCheckValue(box, value);
+}
+
 int TimedPort::CheckValue(Control box) const {
     EndWait();
     return inner_.CheckValue(box);

@@ -56,6 +56,7 @@ public:
     void SetEnabled(Control control, bool enabled) override;
     void SetFocus(Control control) override;
     int CheckValue(Control box) const override;
+    void SetCheckValue(Control box, int value) override;
     bool IsEnabled(Control control) const override;
     Direction SelectedDirection() const override;
     std::string SpeedText() const override;

@@ -76,6 +76,9 @@ public:
     virtual void SetFocus(Control control) = 0;
     // 0 unticked; any other value counts as ticked.
     virtual int CheckValue(Control box) const = 0;
+    // Ticks (1) or unticks (0) a box as a click on it would, reporting
+    // nothing: a key that acts as a click on a box ticks it through this.
+    virtual void SetCheckValue(Control box, int value) = 0;
     virtual Direction SelectedDirection() const = 0;
     virtual std::string SpeedText() const = 0;
     virtual void SetClockText(const std::string& text) = 0;

@@ -1,5 +1,6 @@
 #include "lesson/dispatch.h"
 
+#include "layout/layout.h"
 #include "lesson/settings.h"
 #include "lesson/start_run.h"
 #include "lesson/steps.h"
@@ -27,6 +28,15 @@ bool Dispatch(Lesson& lesson, Control control) {
         case Control::ClockBox: break;
     }
     return true;
+}
+
+bool PressControl(Lesson& lesson, Control button) {
+    if (!lesson.port.IsEnabled(button)) return false;
+    lesson.port.SetFocus(button);
+    if (ElementOf(button).kind == ElementKind::CheckBox) {
+        lesson.port.SetCheckValue(button, lesson.port.Ticked(button) ? 0 : 1);
+    }
+    return Dispatch(lesson, button);
 }
 
 }  // namespace hirei

@@ -13,4 +13,9 @@ namespace hirei {
 // have no handler.
 bool Dispatch(Lesson& lesson, Control control);
 
+// A button pressed by its key, as a click presses it: the button takes the
+// focus, a check box changes its tick, then its handler runs; none of this
+// happens while it is disabled. Returns false when it is disabled.
+bool PressControl(Lesson& lesson, Control button);
+
 }  // namespace hirei

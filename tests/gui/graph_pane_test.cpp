@@ -98,6 +98,16 @@ TEST_F(GraphWindow, TickingTheBoxAddsThePaneRightOfTheStageAndUntickingTakesItAw
     EXPECT_EQ(form.element("GraphBox")->accessibleName().toStdString(), "グラフ");
 }
 
+TEST_F(GraphWindow, TheKeyGActsAsAClickOnTheBoxAndItsTooltipSaysSo) {
+    QWidget* box = form.element("GraphBox");
+    EXPECT_EQ(box->toolTip().toStdString(), "キー: G");
+    QTest::keyClick(form.element("ResetButton"), Qt::Key_G);
+    EXPECT_TRUE(qobject_cast<QAbstractButton*>(box)->isChecked());
+    EXPECT_EQ(form.size(), QSize(1400, 509));
+    QTest::keyClick(form.element("ResetButton"), Qt::Key_G);
+    EXPECT_EQ(form.size(), QSize(1000, 509));
+}
+
 TEST_F(GraphWindow, FullScreenFitsTheStageAndThePaneTogether) {
     Click("GraphBox");
     form.SetFullScreen(true);

@@ -138,6 +138,11 @@ int RecordingPort::CheckValue(Control box) const {
     return it == checks_.end() ? 0 : it->second;
 }
 
+void RecordingPort::SetCheckValue(Control box, int value) {
+    checks_[box] = value;
+    if (Logging()) Record(std::string("check ") + ControlName(box) + " " + std::to_string(value));
+}
+
 void RecordingPort::SetClockText(const std::string& text) {
     clock_text_ = text;
     if (Logging()) Record("clock [" + text + "]");

@@ -39,6 +39,7 @@ public:
     void SetEnabled(Control control, bool enabled) override;
     void SetFocus(Control control) override;
     int CheckValue(Control box) const override;
+    void SetCheckValue(Control box, int value) override;
     bool IsEnabled(Control control) const override { return enabled_.at(control); }
     Direction SelectedDirection() const override { return direction_; }
     std::string SpeedText() const override { return combo_text_; }

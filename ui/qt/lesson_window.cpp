@@ -12,6 +12,7 @@
 #include "ui/qt/key_hints.h"
 #include "ui/qt/program_end.h"
 #include "ui/qt/window_layout.h"
+#include "ui/qt/zoom_memory.h"
 
 namespace hirei {
 
@@ -23,7 +24,7 @@ LessonWindow::LessonWindow(double zoom)
       port_(stage_, controls_, graph_),
       lesson_{port_, {}},
       card_(this),
-      keys_(*this) {
+      keys_(*this, controls_, lesson_, card_, [this](KeyCommand command) { return CarryOut(command); }) {
     setObjectName(QStringLiteral("LessonWindow"));
     stage_.SetFactor(zoom_);
     graph_.SetFactor(zoom_);
@@ -98,6 +99,31 @@ void LessonWindow::LayOutStage() {
     if (stage_.factor() != before)
         ShowClockText(*controls_.clock_box(), controls_.clock_box()->text(), stage_.factor());
     card_.FollowStage(stage_);
+}
+
+bool LessonWindow::CarryOut(KeyCommand command) {
+    switch (command) {
+        case KeyCommand::ToggleFullScreen: SetFullScreen(!isFullScreen()); return true;
+        case KeyCommand::LeaveFullScreen:
+            // Outside full screen Esc is the focused control's.
+            if (!isFullScreen()) return false;
+            SetFullScreen(false);
+            return true;
+        case KeyCommand::ZoomIn:
+        case KeyCommand::ZoomOut:
+        case KeyCommand::ZoomReset: {
+            // Full screen already shows the stage as large as fits.
+            if (isFullScreen()) return true;
+            const double zoom = command == KeyCommand::ZoomIn    ? ZoomIn(zoom_)
+                                : command == KeyCommand::ZoomOut ? ZoomOut(zoom_)
+                                                                 : 1.0;
+            SetZoom(zoom);
+            RememberZoom(zoom);
+            return true;
+        }
+        case KeyCommand::ShowKeyCard: card_.ShowOver(stage_); return true;
+        default: return false;
+    }
 }
 
 void LessonWindow::paintEvent(QPaintEvent* event) {

@@ -45,7 +45,7 @@ public:
     double zoom() const { return zoom_; }
     void SetZoom(double factor);
     void SetFullScreen(bool on);
-    KeyCardView& keyCard() { return card_; }
+    KeyCardView& key_card() { return card_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -61,6 +61,9 @@ private:
     void MakeRoomForGraph();
     // The stage's size, and the pane's beside it while shown, at the factor.
     QSize ContentSize() const;
+    // Zoom, full screen and the key card: the commands of keys that change
+    // the view. Returns whether the key is taken.
+    bool CarryOut(KeyCommand command);
 
     double zoom_;
     // Where the window stood before full screen.

@@ -17,7 +17,6 @@
 #include "ui/qt/program_end.h"
 #include "ui/qt/short_time_slices.h"
 #include "ui/qt/stage.h"
-#include "ui/qt/window_font.h"
 
 namespace hirei {
 namespace {
@@ -45,8 +44,7 @@ void QtPort::Segment(float x, float y, float dx, float dy, Colour colour) {
 }
 
 void QtPort::Print(float x, float y, const std::string& text) {
-    const QColor colour = stage_.palette().color(QPalette::ButtonText);
-    const QRect touched = stage_.drawing().Print(x, y, FromUtf8(text), PrintFont(), colour);
+    const QRect touched = stage_.drawing().Print(x, y, FromUtf8(text));
     if (!touched.isEmpty()) {
         stage_.update(touched);
     }
@@ -95,6 +93,10 @@ void QtPort::SetFocus(Control control) { controls_.control(control)->setFocus(Qt
 int QtPort::CheckValue(Control box) const {
     const auto* check = qobject_cast<const QCheckBox*>(controls_.control(box));
     return check != nullptr && check->isChecked() ? 1 : 0;
+}
+
+void QtPort::SetCheckValue(Control box, int value) {
+    if (auto* check = qobject_cast<QCheckBox*>(controls_.control(box))) check->setChecked(value != 0);
 }
 
 bool QtPort::IsEnabled(Control control) const { return controls_.control(control)->isEnabled(); }

@@ -35,6 +35,7 @@ public:
     bool IsEnabled(Control control) const override;
     void SetFocus(Control control) override;
     int CheckValue(Control box) const override;
+    void SetCheckValue(Control box, int value) override;
     Direction SelectedDirection() const override;
     std::string SpeedText() const override;
     void SetClockText(const std::string& text) override;

@@ -92,24 +92,36 @@ QWidget* Area(Stage& stage, const Element& e) {
     return area;
 }
 
-QWidget* Create(Stage& stage, const Element& e) {
+// A widget made for an element, and the same widget as zoomable when it
+// draws itself.
+struct Made {
+    QWidget* widget;
+    Zoomable* zoomable = nullptr;
+};
+
+template <typename W>
+Made Zooming(W* widget) {
+    return {widget, widget};
+}
+
+Made Create(Stage& stage, const Element& e) {
     switch (e.kind) {
-        case ElementKind::PushButton: return PushButton(stage, e);
-        case ElementKind::OptionButton: return ButtonFaceBox<FullAreaRadioButton>(stage, e);
-        case ElementKind::CheckBox: return ButtonFaceBox<FullAreaCheckBox>(stage, e);
-        case ElementKind::ClockBox: return ClockBox(stage, e);
-        case ElementKind::SpeedBox: return SpeedBox(stage, e);
-        case ElementKind::Label: return Label(stage, e);
+        case ElementKind::PushButton: return {PushButton(stage, e)};
+        case ElementKind::OptionButton: return {ButtonFaceBox<FullAreaRadioButton>(stage, e)};
+        case ElementKind::CheckBox: return {ButtonFaceBox<FullAreaCheckBox>(stage, e)};
+        case ElementKind::ClockBox: return {ClockBox(stage, e)};
+        case ElementKind::SpeedBox: return {SpeedBox(stage, e)};
+        case ElementKind::Label: return {Label(stage, e)};
         // Pictures show at their natural size, never stretched.
-        case ElementKind::Picture: return New<ScaledPicture>(stage, e, std::string(e.picture));
-        case ElementKind::Shape: return New<ShapeRectangle>(stage, e, ToQColor(e.fill), ToQColor(e.border));
+        case ElementKind::Picture: return Zooming(New<ScaledPicture>(stage, e, std::string(e.picture)));
+        case ElementKind::Shape: return Zooming(New<ShapeRectangle>(stage, e, ToQColor(e.fill), ToQColor(e.border)));
         case ElementKind::Dot: {
             const StageRect circle = DotCircle(e);
-            return New<PointDot>(stage, e, circle.left - e.place.left, circle.width);
+            return Zooming(New<PointDot>(stage, e, circle.left - e.place.left, circle.width));
         }
-        case ElementKind::Area: return Area(stage, e);
+        case ElementKind::Area: return {Area(stage, e)};
     }
-    return nullptr;
+    return {nullptr};
 }
 
 }  // namespace
@@ -118,13 +130,14 @@ StageControls BuildWindowLayout(Stage& stage) {
     StageControls controls;
     QWidget* previous_control = nullptr;
     for (const Element& e : StageElements()) {
-        QWidget* widget = Create(stage, e);
+        const Made made = Create(stage, e);
+        QWidget* widget = made.widget;
         // Screen readers announce a control or a label by its own text.
         if (e.text != nullptr) widget->setAccessibleName(Text(e.text));
         if (e.accessible_name != nullptr) widget->setAccessibleName(Text(e.accessible_name));
         if (e.description != nullptr) widget->setAccessibleDescription(Text(e.description));
         if (e.font.pixels > 0) stage.SetFont(widget, WindowFont(e.font.pixels, e.font.bold));
-        stage.Place(widget, ToQRect(e.place));
+        stage.Place(widget, ToQRect(e.place), made.zoomable);
         // The later in the layout, the higher in the stack.
         widget->raise();
         if (e.IsControl()) {

@@ -6,8 +6,7 @@
 
 namespace hirei::web {
 
-// A colour as the page's style and canvases take it: "#rrggbb".
+// A colour as the page's style writes it: "#rrggbb".
 std::string CssColour(const Rgb& rgb);
-inline std::string CssColour(Colour colour) { return CssColour(PaletteRgb(colour)); }
 
 }  // namespace hirei::web

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <utility>
 
+#include "core/colour.h"
 #include "core/stage_scale.h"
 #include "ui/web/css_colour.h"
 
@@ -103,8 +104,10 @@ void GraphCanvas::Add(GraphShape shape) {
 
 void GraphCanvas::Paint(const GraphShape& s) {
     switch (s.kind) {
-        case GraphShape::Kind::Line: PaintGraphLine(s.x, s.y, s.dx, s.dy, s.size, CssColour(s.colour).c_str()); break;
-        case GraphShape::Kind::Dot: PaintGraphDot(s.x, s.y, s.size, CssColour(s.colour).c_str()); break;
+        case GraphShape::Kind::Line:
+            PaintGraphLine(s.x, s.y, s.dx, s.dy, s.size, CssColour(PaletteRgb(s.colour)).c_str());
+            break;
+        case GraphShape::Kind::Dot: PaintGraphDot(s.x, s.y, s.size, CssColour(PaletteRgb(s.colour)).c_str()); break;
         case GraphShape::Kind::Text:
             PaintGraphText(s.x, s.y, s.size, CanvasAlign(s.align), s.text.c_str(), font_family_.c_str());
             break;

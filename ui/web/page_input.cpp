@@ -18,7 +18,7 @@ namespace {
 
 // The browser's names of the lesson's keys (KeyboardEvent.key, letters in
 // lower case).
-constexpr std::array<std::pair<Key, const char*>, 13> kKeyNames{{
+constexpr std::array<std::pair<Key, const char*>, 14> kKeyNames{{
     {Key::F1, "F1"},
     {Key::F5, "F5"},
     {Key::F11, "F11"},
@@ -28,6 +28,7 @@ constexpr std::array<std::pair<Key, const char*>, 13> kKeyNames{{
     {Key::Home, "Home"},
     {Key::B, "b"},
     {Key::Period, "."},
+    {Key::G, "g"},
     {Key::Q, "q"},
     {Key::Plus, "+"},
     {Key::Minus, "-"},
@@ -225,11 +226,7 @@ bool PageInput::SpeedTextKey(const std::string& key) {
 
 void PageInput::Carry(KeyCommand command) {
     if (const auto button = ButtonOf(command)) {
-        // As a click: the button takes the focus, then its handler runs;
-        // neither happens while it is disabled.
-        if (!port_.IsEnabled(*button)) return;
-        port_.SetFocus(*button);
-        Dispatch(lesson_, *button);
+        PressControl(lesson_, *button);
         return;
     }
     switch (command) {

@@ -80,6 +80,10 @@ val Choice(val stage, const Element& e) {
     if (option) input.set("name", Text("direction"));
     label.call<void>("appendChild", input);
     label.call<void>("appendChild", Document().call<val>("createTextNode", Text(e.text)));
+    // The tooltip names the key of a box that has one.
+    if (const auto key = KeyNameOf(e.control); key && !option) {
+        label.set("title", val(std::string(e.text) + "（" + *key + "）"));
+    }
     return input;
 }
 

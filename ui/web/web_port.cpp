@@ -2,8 +2,6 @@
 
 #include <emscripten.h>
 
-#include <algorithm>
-
 #include "core/segment_raster.h"
 #include "layout/layout.h"
 #include "ui/web/event_queue.h"
@@ -20,25 +18,28 @@ std::string Px(int v) { return std::to_string(v) + "px"; }
 constexpr double kFreshPassMs = 0.25;
 // Browser timers count whole milliseconds; a shorter wait resumes at once.
 constexpr double kShortestTimerMs = 1.0;
-// The timer's lead moves this far toward each lateness seen, so it settles
-// on the median lateness; a stall moves it one step only.
+// The timer's lead moves this far toward each lateness seen.
 constexpr double kLeadStepMs = 0.02;
 constexpr double kLongestLeadMs = 4.0;
+constexpr double kFirstLeadMs = 1.0;
 
 }  // namespace
 
 // clang-format off
 EM_JS(void, ShowEndedState, (), {
     document.getElementById("Ended").hidden = false;
-    // The browser has its keys back, F5 among them.
-    Module.keyRule = { taken: {}, every: false };
     document.getElementById("StartAgainButton").focus();
 });
 // clang-format on
 
 WebPort::WebPort(PageElements& page, StageCanvas& canvas, GraphCanvas& graph,
                  std::function<void(const val&)> handle_event, std::function<void()> refit)
-    : page_(page), canvas_(canvas), graph_(graph), handle_event_(std::move(handle_event)), refit_(std::move(refit)) {
+    : page_(page),
+      canvas_(canvas),
+      graph_(graph),
+      handle_event_(std::move(handle_event)),
+      refit_(std::move(refit)),
+      timer_lead_(kLeadStepMs, kLongestLeadMs, kFirstLeadMs) {
     enabled_.fill(true);
     for (const Picture picture : {Picture::EastTrain, Picture::WestTrain}) {
         const StageRect& place = ElementOf(picture).place;
@@ -106,6 +107,8 @@ void WebPort::SetFocus(Control control) {
     page_.control(control).call<void>("focus", options);
 }
 
+void WebPort::SetCheckValue(Control box, int value) { page_.control(box).set("checked", value != 0); }
+
 int WebPort::CheckValue(Control box) const { return page_.control(box)["checked"].as<bool>() ? 1 : 0; }
 
 Direction WebPort::SelectedDirection() const {
@@ -151,22 +154,20 @@ void WebPort::PumpEventsUntil(double deadline_ms) {
         // The timer rings early by how late it has been, and the frame wait
         // passes what is left through quick resumptions; a timer set for the
         // deadline itself would make every frame late.
-        const double wake_ms = deadline_ms - timer_lead_ms_;
+        const double wake_ms = deadline_ms - timer_lead_.ms();
         const bool by_timer = wake_ms - now >= kShortestTimerMs;
         SuspendUntilEventOr(by_timer ? wake_ms : now);
         resumed_ms_ = NowMs();
         // A resumption before the timer's time came from an event.
-        if (by_timer && resumed_ms_ >= wake_ms) {
-            const double late = resumed_ms_ - wake_ms;
-            timer_lead_ms_ =
-                std::clamp(timer_lead_ms_ + (late > timer_lead_ms_ ? kLeadStepMs : -kLeadStepMs), 0.0, kLongestLeadMs);
-        }
+        if (by_timer && resumed_ms_ >= wake_ms) timer_lead_.Learn(resumed_ms_ - wake_ms);
     }
     HandleQueuedEvents();
 }
 
 void WebPort::EndProgram() {
     canvas_.Flush();
+    // The browser has its keys back, F5 among them.
+    TakeNoKeys();
     ShowEndedState();
     // Every handler and wait on the stack stays suspended for good, so no
     // handler runs after this; the page offers to start again.

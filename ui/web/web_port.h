@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/port.h"
+#include "scene/frame_wait.h"
 #include "ui/web/graph_canvas.h"
 #include "ui/web/page_layout.h"
 #include "ui/web/stage_canvas.h"
@@ -41,6 +42,7 @@ public:
     bool IsEnabled(Control control) const override;
     void SetFocus(Control control) override;
     int CheckValue(Control box) const override;
+    void SetCheckValue(Control box, int value) override;
     Direction SelectedDirection() const override;
     std::string SpeedText() const override;
     void SetClockText(const std::string& text) override;
@@ -81,7 +83,7 @@ private:
     double resumed_ms_ = 0;
     // How early the page's timer is set before a deadline: the browser's
     // timers wake late, so this follows how late they have been.
-    double timer_lead_ms_ = 1.0;
+    LatenessLead timer_lead_;
 };
 
 }  // namespace hirei::web
