@@ -165,6 +165,38 @@ void MeasureZoomed(const Settings& settings) {
     std::printf("# zoom_change: between 1 and %g with a full board drawn, redrawn and repainted\n", kZoom);
 }
 
+// The run and steps at speed " 2" with the graph pane open: its drawing
+// work per frame beside that with the pane closed (draw.median_us and
+// draw.p99_us, measured with the same boxes), and the run's pace.
+void MeasureGraph(const Settings& settings) {
+    hirei::LessonWindow form;
+    ShowAndWait(form);
+    hb::TickAllBoxes(form);
+    hb::OpenGraph(form);
+    hb::TypeSpeed(form, "40");
+    hirei::Start(form.lesson());
+    QCoreApplication::processEvents();
+
+    hb::BlockPlan plan;
+    plan.speed = " 2";
+    plan.stopAtWait = settings.quick ? kShortStopAtWait : 0;
+    plan.expectedRunWaits = settings.quick ? kRunToAWaits : kFullRunWaits;
+    plan.backSteps = settings.steps / 2;
+    plan.forwardSteps = settings.steps - plan.backSteps;
+    const hb::BlockFigures f = hb::MeasureBlock(form, hb::WaitKind::Product, plan);
+    const double median = hb::Median(f.drawUs);
+    const double p99 = hb::Percentile(f.drawUs, 99);
+    const double runRatio = f.runWallMs / (static_cast<double>(f.runWaits) * f.nominalWaitMs);
+    hb::ReportFigure(stdout, "draw.graph.median_us", median);
+    hb::ReportFigure(stdout, "draw.graph.p99_us", p99);
+    hb::ReportFigure(stdout, "pace.product.2.graph.run_ratio", runRatio);
+    hb::ReportFigure(stdout, "pace.product.2.graph.cpu_over_wall", f.runCpuMs / f.runWallMs);
+    std::printf("# graph: the same boxes as draw.*, with the graph pane open beside the stage\n");
+    hb::ReportTarget(stdout, "draw.graph.median_us", median, hb::kDrawMedianUs);
+    hb::ReportTarget(stdout, "draw.graph.p99_us", p99, hb::kDrawP99Us);
+    hb::ReportTarget(stdout, "pace.product.2.graph.run_ratio", runRatio, hb::kRunRatioTarget);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -178,6 +210,7 @@ int main(int argc, char** argv) {
         MeasureStartup(settings);
         MeasurePacing(settings);
         MeasureZoomed(settings);
+        MeasureGraph(settings);
         MeasurePeakMemory(settings.quick ? "20" : " 2");
         std::fflush(stdout);
         return 0;
