@@ -165,14 +165,14 @@ void MeasureZoomed(const Settings& settings) {
     std::printf("# zoom_change: between 1 and %g with a full board drawn, redrawn and repainted\n", kZoom);
 }
 
-// The run and steps at speed " 2" with the graph pane open: its drawing
-// work per frame beside that with the pane closed (draw.median_us and
-// draw.p99_us, measured with the same boxes), and the run's pace.
+// The run and steps at speed " 2" with the graph pane open and with it
+// closed, on one window with the same boxes, one after the other and again
+// in the other order: the drawing work per frame the pane adds, and the
+// run's pace with it open.
 void MeasureGraph(const Settings& settings) {
     hirei::LessonWindow form;
     ShowAndWait(form);
     hb::TickAllBoxes(form);
-    hb::OpenGraph(form);
     hb::TypeSpeed(form, "40");
     hirei::Start(form.lesson());
     QCoreApplication::processEvents();
@@ -183,18 +183,32 @@ void MeasureGraph(const Settings& settings) {
     plan.expectedRunWaits = settings.quick ? kRunToAWaits : kFullRunWaits;
     plan.backSteps = settings.steps / 2;
     plan.forwardSteps = settings.steps - plan.backSteps;
-    const hb::BlockFigures f = hb::MeasureBlock(form, hb::WaitKind::Product, plan);
-    const double median = hb::Median(f.drawUs);
-    const double p99 = hb::Percentile(f.drawUs, 99);
-    const double runRatio = f.runWallMs / (static_cast<double>(f.runWaits) * f.nominalWaitMs);
-    hb::ReportFigure(stdout, "draw.graph.median_us", median);
-    hb::ReportFigure(stdout, "draw.graph.p99_us", p99);
-    hb::ReportFigure(stdout, "pace.product.2.graph.run_ratio", runRatio);
-    hb::ReportFigure(stdout, "pace.product.2.graph.cpu_over_wall", f.runCpuMs / f.runWallMs);
-    std::printf("# graph: the same boxes as draw.*, with the graph pane open beside the stage\n");
-    hb::ReportTarget(stdout, "draw.graph.median_us", median, hb::kDrawMedianUs);
-    hb::ReportTarget(stdout, "draw.graph.p99_us", p99, hb::kDrawP99Us);
-    hb::ReportTarget(stdout, "pace.product.2.graph.run_ratio", runRatio, hb::kRunRatioTarget);
+    std::map<bool, std::vector<hb::BlockFigures>> blocks;
+    for (bool open : {true, false, false, true}) {
+        hb::ShowGraph(form, open);
+        blocks[open].push_back(hb::MeasureBlock(form, hb::WaitKind::Product, plan));
+    }
+    for (bool open : {false, true}) {
+        std::vector<double> drawUs;
+        double wallMs = 0;
+        double nominalMs = 0;
+        for (const hb::BlockFigures& f : blocks[open]) {
+            drawUs.insert(drawUs.end(), f.drawUs.begin(), f.drawUs.end());
+            wallMs += f.runWallMs;
+            nominalMs += static_cast<double>(f.runWaits) * f.nominalWaitMs;
+        }
+        const std::string pane = open ? "open" : "closed";
+        const double median = hb::Median(drawUs);
+        const double p99 = hb::Percentile(drawUs, 99);
+        hb::ReportFigure(stdout, "draw.graph_" + pane + ".median_us", median);
+        hb::ReportFigure(stdout, "draw.graph_" + pane + ".p99_us", p99);
+        hb::ReportFigure(stdout, "pace.product.2.graph_" + pane + ".run_ratio", wallMs / nominalMs);
+        if (!open) continue;
+        hb::ReportTarget(stdout, "draw.graph_open.median_us", median, hb::kDrawMedianUs);
+        hb::ReportTarget(stdout, "draw.graph_open.p99_us", p99, hb::kDrawP99Us);
+        hb::ReportTarget(stdout, "pace.product.2.graph_open.run_ratio", wallMs / nominalMs, hb::kRunRatioTarget);
+    }
+    std::printf("# graph_*: all boxes ticked, the graph pane open or closed, two runs each\n");
 }
 
 }  // namespace

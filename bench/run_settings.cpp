@@ -17,8 +17,8 @@ void TickAllBoxes(LessonWindow& window) {
     controls.button(Control::ValuesBox)->setChecked(true);
 }
 
-void OpenGraph(LessonWindow& window) {
-    window.controls().button(Control::GraphBox)->setChecked(true);
+void ShowGraph(LessonWindow& window, bool shown) {
+    window.controls().button(Control::GraphBox)->setChecked(shown);
     GraphBoxClicked(window.lesson());
 }
 

@@ -1,12 +1,10 @@
 #pragma once
 
-#include <QFont>
 #include <QImage>
-#include <QPointF>
 #include <QRectF>
-#include <QString>
 #include <QWidget>
 
+#include <string>
 #include <vector>
 
 #include "core/graph_shape.h"
@@ -15,11 +13,10 @@
 namespace hirei {
 
 // The graph beside the stage: the pane's kGraphWidth x kStageHeight pixels
-// shown at the
-// stage's factor. It keeps what was drawn since it was last cleared, as
-// shapes in pane pixels, and paints each new shape at once into its picture
-// at screen resolution; a new factor paints them all afresh, so the graph
-// stays sharp at every zoom.
+// shown at the stage's factor. It keeps what was drawn since it was last
+// cleared, as shapes in pane pixels, and paints each new shape at once into
+// its picture at screen resolution; a new factor paints them all afresh, so
+// the graph stays sharp at every zoom. It paints only itself.
 class GraphPane : public QWidget {
     Q_OBJECT
 
