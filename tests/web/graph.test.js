@@ -8,6 +8,11 @@ const d = require('./support/page_driver');
 const ORIGIN = { x: 196, y: 280 };
 const CELL = 28;
 
+// Clicks and keys reach the lesson through the page's queue: the pane comes
+// or goes a moment later.
+const paneHidden = (page, hidden) => page.waitForFunction(
+  (h) => document.getElementById('GraphPane').hidden === h, { polling: 'raf', timeout: 5000 }, hidden);
+
 const box = (page, id) => page.$eval(`#${id}`, (e) => {
   const r = e.getBoundingClientRect();
   return { x: r.left, y: r.top, width: r.width, height: r.height };
@@ -56,17 +61,27 @@ describe('the graph pane', () => {
     const wide = await d.openPage(session, { width: 1400, height: 509 });
     assert.equal(await wide.$eval('#GraphPane', (e) => e.hidden), true);
     await d.click(wide, 'GraphBox');
+    await paneHidden(wide, false);
     assert.deepEqual(await box(wide, 'stage'), { x: 0, y: 0, width: 1000, height: 509 });
     assert.deepEqual(await box(wide, 'GraphPane'), { x: 1000, y: 0, width: 400, height: 509 });
     await d.click(wide, 'GraphBox');
-    assert.equal(await wide.$eval('#GraphPane', (e) => e.hidden), true);
+    await paneHidden(wide, true);
     const alone = await box(wide, 'stage');
     assert.ok(Math.abs(alone.x - 200) < 1, 'the stage alone is centred again');
+    // The key G acts as a click on the box, and its tooltip says so.
+    await wide.keyboard.press('g');
+    await paneHidden(wide, false);
+    assert.equal(await d.isChecked(wide, 'GraphBox'), true);
+    await wide.keyboard.press('g');
+    await paneHidden(wide, true);
+    assert.equal(await d.isChecked(wide, 'GraphBox'), false);
+    assert.equal(await wide.$eval('#GraphBoxLabel', (e) => e.title), 'グラフ（G）');
     assert.deepEqual(wide.errors, []);
     await wide.close();
 
     const tall = await d.openPage(session, { width: 500, height: 1000 });
     await d.click(tall, 'GraphBox');
+    await paneHidden(tall, false);
     const stage = await box(tall, 'stage');
     const pane = await box(tall, 'GraphPane');
     assert.ok(Math.abs(stage.width - 500) < 1, `the two fill the width: ${stage.width}`);
