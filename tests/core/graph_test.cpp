@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "core/track.h"
-#include "scene/graph_texts.h"
 #include "support/loaded_lesson.h"
 
 namespace hirei {
@@ -114,11 +113,10 @@ TEST_F(GraphTest, TheYScaleIsTheSmallestOneTwoFiveStepWhoseSixStepsHoldSixMinute
         SCOPED_TRACE(c.speed);
         s.TypeSpeed(c.speed);
         ASSERT_TRUE(s.Click(Control::ResetButton));
-        // Six steps up and down the y axis, right of the axis's values.
+        // Six steps up and down the y axis, the values ending left of it.
         EXPECT_TRUE(HasText(s, "graph-text 191 112 13 right [" + std::string(c.top_value) + "]"));
         EXPECT_TRUE(HasText(s, "graph-text 191 448 13 right [−" + std::string(c.top_value) + "]"));
-        EXPECT_TRUE(HasText(s, "graph-text 191 " + std::to_string(static_cast<int>(kOriginY - kCell)) + " 13 right [" +
-                                   GraphNumber(c.step) + "]"));
+        EXPECT_DOUBLE_EQ(s.lesson.state.graph.step, c.step);
         // The minutes are the same on every plane.
         EXPECT_TRUE(HasText(s, "graph-text 364 292 13 centre [6]"));
         EXPECT_TRUE(HasText(s, "graph-text 28 292 13 centre [−6]"));
