@@ -1,7 +1,7 @@
 #include "lesson/dispatch.h"
 
 #include "layout/layout.h"
-#include "lesson/settings.h"
+#include "lesson/settings_handlers.h"
 #include "lesson/start_run.h"
 #include "lesson/steps.h"
 

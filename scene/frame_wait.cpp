@@ -18,20 +18,20 @@ std::int32_t FrameWaitMs(double speed) {
     return std::min(static_cast<std::int32_t>(rounded), kLongestFrameWaitMs);
 }
 
-void WaitMs(Port& s, std::int32_t ms) {
+void WaitMs(Port& port, std::int32_t ms) {
     if (ms <= 0) return;
-    const double deadline = s.NowMs() + ms;
+    const double deadline = port.NowMs() + ms;
     double now = 0.0;
     // The pump blocks to the deadline itself, so a frame wakes once unless
     // an event comes first; after one, it blocks again. Like a busy wait,
     // every pass reads the clock before it pumps and is judged by that
     // reading, so the last thing a wait does is pump.
     do {
-        now = s.NowMs();
+        now = port.NowMs();
         if (now < deadline) {
-            s.PumpEventsUntil(deadline);
+            port.PumpEventsUntil(deadline);
         } else {
-            s.PumpEvents();
+            port.PumpEvents();
         }
     } while (now < deadline);
 }

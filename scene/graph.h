@@ -35,14 +35,14 @@ inline constexpr float kGraphFormulaSize = 24;
 
 // Empties the graph and scales its plane to the speed; a shown pane is
 // drawn afresh.
-void RestartGraph(Port& s, Graph& g);
+void RestartGraph(Port& port, Graph& graph);
 // Plots the front's place: x its distance past Ａ in minutes, y = a x
 // eastbound and -a x westbound at the speed typed now. A whole minute's
 // place that gets a mark gets a dot as well. A place beyond the plane's
 // minutes is left out; one beyond its km re-scales the plane and a shown
 // pane is drawn afresh.
-void PlotFront(Port& s, Graph& g, Direction d, int train_x, bool whole_minute_dot);
+void PlotFront(Port& port, Graph& graph, Direction d, int train_x, bool whole_minute_dot);
 // Shows or hides the pane as the graph box says; shown, it is drawn whole.
-void ShowGraphPane(Port& s, const Graph& g);
+void ShowGraphPane(Port& port, const Graph& graph);
 
 }  // namespace hirei

@@ -18,36 +18,36 @@ constexpr float kNameSize = 16;
 // Values sit this far from the axis they label.
 constexpr float kValueGap = 12;
 
-void DrawGrid(Port& s) {
+void DrawGrid(Port& port) {
     for (int i = -kGraphSteps; i <= kGraphSteps; ++i) {
         const float offset = static_cast<float>(i) * kGraphCell;
-        s.GraphLine(kGraphOriginX + offset, kGraphOriginY - kReach, 0, 2 * kReach, kGridWidth, Colour::Grey);
-        s.GraphLine(kGraphOriginX - kReach, kGraphOriginY + offset, 2 * kReach, 0, kGridWidth, Colour::Grey);
+        port.GraphLine(kGraphOriginX + offset, kGraphOriginY - kReach, 0, 2 * kReach, kGridWidth, Colour::Grey);
+        port.GraphLine(kGraphOriginX - kReach, kGraphOriginY + offset, 2 * kReach, 0, kGridWidth, Colour::Grey);
     }
 }
 
-void DrawAxes(Port& s) {
+void DrawAxes(Port& port) {
     const float left = kGraphOriginX - kReach - kAxisOverrun;
     const float right = kGraphOriginX + kReach + kAxisOverrun;
     const float bottom = kGraphOriginY + kReach + kAxisOverrun;
     const float top = kGraphOriginY - kReach - kAxisOverrun;
-    s.GraphLine(left, kGraphOriginY, right - left, 0, kAxisWidth, Colour::Black);
-    s.GraphLine(right, kGraphOriginY, -kArrowLength, -kArrowHalfWidth, kAxisWidth, Colour::Black);
-    s.GraphLine(right, kGraphOriginY, -kArrowLength, kArrowHalfWidth, kAxisWidth, Colour::Black);
-    s.GraphLine(kGraphOriginX, bottom, 0, top - bottom, kAxisWidth, Colour::Black);
-    s.GraphLine(kGraphOriginX, top, -kArrowHalfWidth, kArrowLength, kAxisWidth, Colour::Black);
-    s.GraphLine(kGraphOriginX, top, kArrowHalfWidth, kArrowLength, kAxisWidth, Colour::Black);
+    port.GraphLine(left, kGraphOriginY, right - left, 0, kAxisWidth, Colour::Black);
+    port.GraphLine(right, kGraphOriginY, -kArrowLength, -kArrowHalfWidth, kAxisWidth, Colour::Black);
+    port.GraphLine(right, kGraphOriginY, -kArrowLength, kArrowHalfWidth, kAxisWidth, Colour::Black);
+    port.GraphLine(kGraphOriginX, bottom, 0, top - bottom, kAxisWidth, Colour::Black);
+    port.GraphLine(kGraphOriginX, top, -kArrowHalfWidth, kArrowLength, kAxisWidth, Colour::Black);
+    port.GraphLine(kGraphOriginX, top, kArrowHalfWidth, kArrowLength, kAxisWidth, Colour::Black);
     // The x axis's name stands over its arrow, the y axis's beside its tip.
-    s.GraphText(right + 14, kGraphOriginY - kValueGap - 2, kNameSize, Align::Right, "x（分）");
-    s.GraphText(kGraphOriginX + 10, top, kNameSize, Align::Left, "y（km）");
-    s.GraphText(kGraphOriginX - 5, kGraphOriginY + kValueGap, kValueSize, Align::Right, "O");
+    port.GraphText(right + 14, kGraphOriginY - kValueGap - 2, kNameSize, Align::Right, "x（分）");
+    port.GraphText(kGraphOriginX + 10, top, kNameSize, Align::Left, "y（km）");
+    port.GraphText(kGraphOriginX - 5, kGraphOriginY + kValueGap, kValueSize, Align::Right, "O");
 }
 
-void DrawValues(Port& s, double step) {
+void DrawValues(Port& port, double step) {
     for (int i = -kGraphSteps; i <= kGraphSteps; ++i) {
         if (i == 0) continue;
-        s.GraphText(GraphPaneX(i), kGraphOriginY + kValueGap, kValueSize, Align::Centre, GraphNumber(i));
-        s.GraphText(kGraphOriginX - 5, GraphPaneY(i * step, step), kValueSize, Align::Right, GraphNumber(i * step));
+        port.GraphText(GraphPaneX(i), kGraphOriginY + kValueGap, kValueSize, Align::Centre, GraphNumber(i));
+        port.GraphText(kGraphOriginX - 5, GraphPaneY(i * step, step), kValueSize, Align::Right, GraphNumber(i * step));
     }
 }
 
@@ -57,11 +57,11 @@ float GraphPaneX(double minutes) { return static_cast<float>(kGraphOriginX + min
 
 float GraphPaneY(double km, double step) { return static_cast<float>(kGraphOriginY - km / step * kGraphCell); }
 
-void DrawPlane(Port& s, double step) {
-    s.ClearGraph();
-    DrawGrid(s);
-    DrawAxes(s);
-    DrawValues(s, step);
+void DrawPlane(Port& port, double step) {
+    port.ClearGraph();
+    DrawGrid(port);
+    DrawAxes(port);
+    DrawValues(port, step);
 }
 
 }  // namespace hirei

@@ -16,6 +16,6 @@ float GraphPaneY(double km, double step);
 
 // The white plane: the grey grid, the black axes with their arrows and
 // names, the origin and the grid's values on both axes.
-void DrawPlane(Port& s, double step);
+void DrawPlane(Port& port, double step);
 
 }  // namespace hirei

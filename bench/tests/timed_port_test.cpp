@@ -37,7 +37,7 @@ struct RunCase {
     WaitKind kind;
     const char* speed;
     std::size_t waits;
-    double nominalMs;
+    double nominal_ms;
 };
 
 TEST(TimedPort, ABoardRunIsTimedFrameByFrameWithEitherWait) {
@@ -57,8 +57,8 @@ TEST(TimedPort, ABoardRunIsTimedFrameByFrameWithEitherWait) {
             // The fake's clock moves only in pumps: a wait lasts its nominal
             // length plus the last pump passes, and never overlaps the next.
             const double lasted = waits[i].end_ms - waits[i].start_ms;
-            ASSERT_GE(lasted, c.nominalMs) << "wait " << i;
-            ASSERT_LE(lasted, c.nominalMs + 0.25) << "wait " << i;
+            ASSERT_GE(lasted, c.nominal_ms) << "wait " << i;
+            ASSERT_LE(lasted, c.nominal_ms + 0.25) << "wait " << i;
             if (i > 0) {
                 ASSERT_GE(waits[i].start_ms, waits[i - 1].end_ms) << "wait " << i;
             }

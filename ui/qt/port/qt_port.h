@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QRect>
+
+#include "core/port.h"
+#include "ui/qt/port/wake_alarm.h"
+#include "ui/qt/stage/stage_controls.h"
+
+namespace hirei {
+
+class GraphPane;
+class Stage;
+
+// The lesson's view of its window and of the platform, over Qt: it draws on
+// the stage, moves its pictures and sets the controls of the map.
+class QtPort : public Port {
+public:
+    QtPort(Stage& stage, const StageControls& controls, GraphPane& graph);
+
+    void Segment(float x, float y, float dx, float dy, Colour colour) override;
+    void Print(float x, float y, const std::string& text) override;
+    void ShowGraph(bool shown) override;
+    void ClearGraph() override;
+    void GraphLine(float x, float y, float dx, float dy, float width, Colour colour) override;
+    void GraphDot(float x, float y, float diameter, Colour colour) override;
+    void GraphText(float x, float y, float size, Align align, const std::string& text) override;
+    void SetGraphDescription(const std::string& text) override;
+
+    float PictureLeft(Picture picture) const override;
+    float PictureTop(Picture picture) const override;
+    void SetPictureLeft(Picture picture, float left) override;
+    void SetPictureTop(Picture picture, float top) override;
+
+    void SetEnabled(Control control, bool enabled) override;
+    bool IsEnabled(Control control) const override;
+    void SetFocus(Control control) override;
+    int CheckValue(Control box) const override;
+    void SetCheckValue(Control box, int value) override;
+    Direction SelectedDirection() const override;
+    std::string SpeedText() const override;
+    void SetClockText(const std::string& text) override;
+    void SetDirectionLabel(const std::string& text) override;
+    void SetTitle(const std::string& text) override;
+
+    void PumpEvents() override;
+    void PumpEventsUntil(double deadline_ms) override;
+    [[noreturn]] void EndProgram() override;
+    double NowMs() const override;
+
+private:
+    QRect PlaceOf(Picture picture) const;
+
+    Stage& stage_;
+    const StageControls& controls_;
+    GraphPane& graph_;
+    WakeAlarm alarm_;
+};
+
+}  // namespace hirei
