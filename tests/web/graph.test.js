@@ -127,6 +127,9 @@ describe('the graph pane', () => {
     await d.pickSpeed(page, 6);
     await d.click(page, 'GraphBox');
     await d.click(page, 'StartButton');
+    // The click reaches the lesson through the page's queue: the run has
+    // begun once the clock counts.
+    await d.waitClock(page, ' 0');
     await d.waitRunEnd(page);
     const dots = dotCentres(await d.screenshot(page), { x: 1000, y: 0, width: 400, height: 509 });
     assert.equal(dots.length, 5, JSON.stringify(dots));

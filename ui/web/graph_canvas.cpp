@@ -102,14 +102,18 @@ void GraphCanvas::Add(GraphShape shape) {
     shapes_.push_back(std::move(shape));
 }
 
-void GraphCanvas::Paint(const GraphShape& s) {
-    switch (s.kind) {
+void GraphCanvas::Paint(const GraphShape& shape) {
+    switch (shape.kind) {
         case GraphShape::Kind::Line:
-            PaintGraphLine(s.x, s.y, s.dx, s.dy, s.size, CssColour(PaletteRgb(s.colour)).c_str());
+            PaintGraphLine(shape.x, shape.y, shape.dx, shape.dy, shape.size,
+                           CssColour(PaletteRgb(shape.colour)).c_str());
             break;
-        case GraphShape::Kind::Dot: PaintGraphDot(s.x, s.y, s.size, CssColour(PaletteRgb(s.colour)).c_str()); break;
+        case GraphShape::Kind::Dot:
+            PaintGraphDot(shape.x, shape.y, shape.size, CssColour(PaletteRgb(shape.colour)).c_str());
+            break;
         case GraphShape::Kind::Text:
-            PaintGraphText(s.x, s.y, s.size, CanvasAlign(s.align), s.text.c_str(), font_family_.c_str());
+            PaintGraphText(shape.x, shape.y, shape.size, CanvasAlign(shape.align), shape.text.c_str(),
+                           font_family_.c_str());
             break;
     }
 }
