@@ -1,6 +1,6 @@
 // The page's controls and keys reach the lesson through the queue and the
-// pump: stop and steps, a list pick in the middle of a run, the westbound
-// run, the keys, and the end of the lesson.
+// pump, in every engine: stop and steps, a list pick in the middle of a run,
+// the westbound run, the keys, and the end of the lesson.
 const assert = require('node:assert/strict');
 const { describe, it, before, after } = require('node:test');
 const d = require('./support/page_driver');
@@ -11,9 +11,9 @@ const WHITE = [255, 255, 255];
 // The clock's text for a whole minute, as the lesson prints it.
 const minuteText = (m) => (m < 0 ? `${m}` : ` ${m}`);
 
-describe('controls and keys of the page', () => {
+for (const engine of d.ENGINES) describe(`controls and keys of the page in ${engine}`, () => {
   let session;
-  before(async () => { session = await d.startSession(); });
+  before(async () => { session = await d.startSession(engine); });
   after(async () => { await session.close(); });
 
   it('stops a run, then steps forward and back onto whole minutes with the clock showing them', async () => {
@@ -123,6 +123,7 @@ describe('controls and keys of the page', () => {
     await page.waitForFunction(() => document.fullscreenElement === document.documentElement);
     await page.keyboard.press('F11');
     await page.waitForFunction(() => document.fullscreenElement === null);
+    await d.waitFitted(page);
 
     await page.keyboard.press('F1');
     await page.waitForSelector('#KeyCard:not([hidden])');

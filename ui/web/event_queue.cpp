@@ -2,8 +2,6 @@
 
 #include <emscripten.h>
 
-#include <cstdlib>
-
 using emscripten::val;
 
 // A wait is resumed through a MessageChannel task, never straight from the
@@ -70,10 +68,6 @@ EM_ASYNC_JS(void, SuspendUntilJs, (double deadline), {
 EM_ASYNC_JS(void, YieldJs, (), { await new Promise((resolve) => Module.resumeSoon(resolve)); });
 // clang-format on
 
-// clang-format off
-EM_ASYNC_JS(void, SuspendForEverJs, (), { await new Promise(() => {}); });
-// clang-format on
-
 namespace hirei::web {
 
 void InstallEventQueue() { InstallQueueJs(); }
@@ -95,10 +89,5 @@ val NextEvent() { return val::module_property("events").call<val>("shift"); }
 void SuspendUntilEventOr(double deadline_ms) { SuspendUntilJs(deadline_ms); }
 
 void YieldToBrowser() { YieldJs(); }
-
-void SuspendForEver() {
-    SuspendForEverJs();
-    std::abort();
-}
 
 }  // namespace hirei::web

@@ -29,7 +29,5 @@ emscripten::val NextEvent();
 void SuspendUntilEventOr(double deadline_ms);
 // Suspends briefly so that the browser runs its listeners and paints.
 void YieldToBrowser();
-// Suspends for ever: nothing the program does runs again.
-[[noreturn]] void SuspendForEver();
 
 }  // namespace hirei::web

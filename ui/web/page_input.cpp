@@ -75,11 +75,22 @@ constexpr std::array<const char*, 4> kSpeedTextKeys{"Enter", "ArrowUp", "ArrowDo
 
 // clang-format off
 EM_JS(void, ToggleFullScreen, (), {
-    if (document.fullscreenElement) {
-        document.exitFullscreen();
-    } else {
-        document.documentElement.requestFullscreen().catch(() => {});
+    const root = document.documentElement;
+    if (document.fullscreenElement || document.webkitFullscreenElement) {
+        (document.exitFullscreen || document.webkitExitFullscreen).call(document);
+    } else if (root.requestFullscreen) {
+        root.requestFullscreen().catch(() => {});
+    } else if (root.webkitRequestFullscreen) {
+        root.webkitRequestFullscreen();
     }
+});
+// clang-format on
+
+// Older iPad browsers know full screen only by its prefixed name; iPhones
+// have none.
+// clang-format off
+EM_JS(bool, HasFullScreen, (), {
+    return Boolean(document.fullscreenEnabled || document.webkitFullscreenEnabled);
 });
 // clang-format on
 
@@ -96,6 +107,8 @@ void PageInput::Listen() {
     for (const val* element : {&page_.speed_drop, &page_.speed_cover, &page_.full_screen_button, &page_.key_card}) {
         QueueEvents(*element, "click");
     }
+    // Where the browser has no full screen, the button would do nothing.
+    page_.full_screen_button.set("hidden", !HasFullScreen());
     for (const val& item : page_.speed_items) QueueEvents(item, "click");
     QueueEvents(page_.control(Control::SpeedBox), "input");
     QueueEvents(val::global("window"), "keydown");
@@ -116,6 +129,7 @@ void PageInput::Listen() {
 
 void PageInput::Handle(const val& event) {
     const std::string type = event["type"].as<std::string>();
+    if (port_.HasEnded() && type != "resize") return;
     if (type == "click") {
         Click(event["target"]["id"].as<std::string>());
     } else if (type == "keydown") {

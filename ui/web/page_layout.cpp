@@ -3,6 +3,7 @@
 #include <string>
 
 #include "lesson/keys.h"
+#include "ui/web/picture_files.h"
 
 using emscripten::val;
 
@@ -150,7 +151,7 @@ void ShowPicturesFor(PageElements& page, double device_scale) {
     if (times == page.picture_times) return;
     page.picture_times = times;
     const std::string suffix = times == 1 ? "" : "@" + std::to_string(times) + "x";
-    for (auto& [element, stem] : page.pictures) element.set("src", Text(stem + suffix + ".jpg"));
+    for (auto& [element, stem] : page.pictures) element.set("src", val(PictureAddress(stem + suffix + ".jpg")));
 }
 
 const std::vector<const char*>& SpeedItems() {

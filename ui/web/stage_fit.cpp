@@ -1,6 +1,5 @@
 #include "ui/web/stage_fit.h"
 
-#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -11,15 +10,15 @@ using emscripten::val;
 namespace hirei::web {
 
 double FitStageToViewport(const val& stage) {
-    val window = val::global("window");
-    const double width = window["innerWidth"].as<double>();
-    const double height = window["innerHeight"].as<double>();
-    const double ratio = window["devicePixelRatio"].as<double>();
+    // The layout viewport: what a mobile browser shows at zoom 1, without
+    // any pinch zoom the visual viewport may have left.
+    const val root = val::global("document")["documentElement"];
+    const double width = root["clientWidth"].as<double>();
+    const double height = root["clientHeight"].as<double>();
+    const double ratio = val::global("window")["devicePixelRatio"].as<double>();
     const StageFit fit = FitStage(width, height);
-    // Below the smallest scale the stage overflows; it then starts at the
-    // corner and the page scrolls.
-    const double left = std::round(std::max(fit.left, 0.0) * ratio) / ratio;
-    const double top = std::round(std::max(fit.top, 0.0) * ratio) / ratio;
+    const double left = std::round(fit.left * ratio) / ratio;
+    const double top = std::round(fit.top * ratio) / ratio;
     stage["style"].set("transform", val("translate(" + std::to_string(left) + "px, " + std::to_string(top) +
                                         "px) scale(" + std::to_string(fit.factor) + ")"));
     return fit.factor * ratio;

@@ -3,6 +3,7 @@
 #include <emscripten.h>
 
 #include <algorithm>
+#include <limits>
 
 #include "core/segment_raster.h"
 #include "ui/web/event_queue.h"
@@ -28,7 +29,14 @@ constexpr double kLongestLeadMs = 4.0;
 
 // clang-format off
 EM_JS(void, ShowEndedState, (), {
-    document.getElementById("Ended").hidden = false;
+    const ended = document.getElementById("Ended");
+    ended.hidden = false;
+    // The lesson starts afresh in place of the ended one, not as one more
+    // page in the tab's history.
+    ended.addEventListener("submit", (event) => {
+        event.preventDefault();
+        location.replace(location.href);
+    });
     // The browser has its keys back, F5 among them.
     Module.keyRule = { taken: {}, every: false };
     document.getElementById("StartAgainButton").focus();
@@ -141,9 +149,11 @@ void WebPort::PumpEventsUntil(double deadline_ms) {
 void WebPort::EndProgram() {
     canvas_.Flush();
     ShowEndedState();
-    // Every handler and wait on the stack stays suspended for good, so no
-    // handler runs after this; the page offers to start again.
-    SuspendForEver();
+    // Every handler and wait on the stack stays where it is for good, so no
+    // handler runs after this; the page offers to start again, and still
+    // fits the window when it turns.
+    ended_ = true;
+    for (;;) PumpEventsUntil(std::numeric_limits<double>::infinity());
 }
 
 double WebPort::NowMs() const { return emscripten_get_now(); }

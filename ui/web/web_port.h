@@ -45,6 +45,8 @@ public:
     // The speed box's text is read every frame; the page reports each change
     // (typing, a pick), which can only happen while the program waits.
     void SpeedTextChanged();
+    // After the end of the program only the page's fit to the window goes on.
+    bool HasEnded() const { return ended_; }
 
 private:
     struct Place {
@@ -70,6 +72,7 @@ private:
     // How early the page's timer is set before a deadline: the browser's
     // timers wake late, so this follows how late they have been.
     double timer_lead_ms_ = 1.0;
+    bool ended_ = false;
 };
 
 }  // namespace hirei::web
