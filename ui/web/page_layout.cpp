@@ -219,6 +219,8 @@ PageElements BuildPage(const val& stage) {
     p.speed_drop.set("type", Text("button"));
     p.speed_drop.set("tabIndex", -1);
     p.speed_drop.set("title", Text("分速の一覧"));
+    // Its face is a symbol; its name says what it does.
+    p.speed_drop.call<void>("setAttribute", Text("aria-label"), Text("分速の一覧を開く"));
     at(Control::ExitButton) = PushButton(stage, "ExitButton", "終了", {912, 432, 65, 49}, Control::ExitButton);
     at(Control::ValuesBox) = Choice(stage, "ValuesBox", "checkbox", "数値", {344, 432, 49, 25}, k9pt);
     at(Control::EastOption).set("checked", true);

@@ -111,7 +111,6 @@ class WebDriverPage {
     this.session = session;
     this.errors = [];
     this.frame = { width: 0, height: 0 };
-    this.viewport = { width: 1000, height: 509 };
     this.mouse = {
       click: (x, y) => this.pointer([{ type: 'pointerMove', origin: 'viewport', x: Math.round(x), y: Math.round(y) },
         { type: 'pointerDown', button: 0 }, { type: 'pointerUp', button: 0 }]),
@@ -135,15 +134,17 @@ class WebDriverPage {
   }
 
   // The window is the viewport plus the browser's own bars, measured once.
+  // MiniBrowser's toolbar keeps its window at least 447 pixels wide: a
+  // narrower viewport comes out that wide.
   async setViewport({ width, height }) {
-    this.viewport = { width, height };
-    await this.session.command('POST', '/window/rect', { width: width + this.frame.width, height: height + this.frame.height });
-    const [innerWidth, innerHeight] = await this.evaluate(() => [innerWidth, innerHeight]);
-    if (innerWidth !== width || innerHeight !== height) {
-      this.frame = { width: this.frame.width + width - innerWidth, height: this.frame.height + height - innerHeight };
-      await this.session.command('POST', '/window/rect', { width: width + this.frame.width, height: height + this.frame.height });
+    const rect = (w, h) => this.session.command('POST', '/window/rect', { width: w + this.frame.width, height: h + this.frame.height });
+    await rect(width, height);
+    if (this.frame.height === 0) {
+      const [innerWidth, innerHeight, outerWidth, outerHeight] = await this.evaluate(() => [innerWidth, innerHeight, outerWidth, outerHeight]);
+      this.frame = { width: outerWidth - innerWidth, height: outerHeight - innerHeight };
+      await rect(width, height);
     }
-    await this.waitForFunction((w, h) => innerWidth === w && innerHeight === h, { timeout: 5000 }, width, height);
+    await this.waitForFunction((w, h) => innerWidth >= w && innerHeight === h, { timeout: 5000 }, width, height);
   }
 
   async goto(url) {
