@@ -1,6 +1,6 @@
 #include "bench/run_settings.h"
 
-#include <QCheckBox>
+#include <QAbstractButton>
 #include <QComboBox>
 
 #include "lesson/settings.h"
@@ -9,16 +9,16 @@
 namespace hirei::bench {
 
 void TickAllBoxes(LessonWindow& window) {
-    const WindowControls& w = window.widgets();
-    for (QCheckBox* box : {w.number_line_box, w.table_box}) {
-        box->setChecked(true);
+    const StageControls& controls = window.controls();
+    for (Control box : {Control::NumberLineBox, Control::TableBox}) {
+        controls.button(box)->setChecked(true);
         BoardBoxClicked(window.lesson());
     }
-    w.values_box->setChecked(true);
+    controls.button(Control::ValuesBox)->setChecked(true);
 }
 
 void TypeSpeed(LessonWindow& window, const std::string& text) {
-    window.widgets().speed_box->setEditText(QString::fromStdString(text));
+    window.controls().speed_box()->setEditText(QString::fromStdString(text));
 }
 
 }  // namespace hirei::bench

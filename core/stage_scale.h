@@ -8,6 +8,14 @@ inline constexpr int kStageHeight = 509;
 inline constexpr double kSmallestZoom = 0.5;
 inline constexpr double kLargestZoom = 4.0;
 
+// A rectangle of stage pixels.
+struct StageRect {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+};
+
 // A zoom factor kept inside the range the stage can be shown at; anything
 // that is not a number gives 1.
 double ClampZoom(double factor);

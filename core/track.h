@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/port.h"
+#include "core/stage_scale.h"
 
 namespace hirei {
 
@@ -21,14 +22,34 @@ inline constexpr int kWestGoneX = -130;
 inline constexpr int kEastBeamDx = kTrainWidth + 2;
 inline constexpr int kWestBeamDx = -2;
 inline constexpr int kBeamDy = 39;
-// Rows of the board: the number line's ticks and labels, the table's rows.
-inline constexpr int kTickTop = 210;
+// The board spans the stage's width, rows kBoardTop to kBoardBottom.
+inline constexpr int kBoardTop = 210;
+inline constexpr int kBoardBottom = 400;
+// The number line: its row, its ticks, the km labels under them, and the
+// last row it and its labels reach.
+inline constexpr int kTickTop = kBoardTop;
 inline constexpr int kTickLength = 20;
+inline constexpr int kNumberLineRow = kTickTop + kTickLength / 2;
 inline constexpr int kKmLabelTop = 235;
+inline constexpr int kNumberLineBottom = 260;
+// The table: the minutes' row over the distances' row, a rule between them
+// from kTableLeft across kTableWidth, and a rule after the row names at
+// kTableHeadRight down to kTableBottom.
 inline constexpr int kTableMinutesTop = 310;
+inline constexpr int kTableRuleRow = 350;
 inline constexpr int kTableDistanceTop = 360;
-// Labels and table columns start this far left of the place they mark.
+inline constexpr int kTableBottom = 390;
+inline constexpr int kTableLeft = 5;
+inline constexpr int kTableWidth = kStageWidth - 2 * kTableLeft;
+inline constexpr int kTableHeadRight = 50;
+// The row names: x over y.
+inline constexpr int kMinutesNameX = 15;
+inline constexpr int kDistanceNameX = 22;
+inline constexpr int kDistanceNameTop = 355;
+// Labels and table columns start this far left of the place they mark; the
+// marks of minute 0, printed without a leading blank, this far.
 inline constexpr int kMarkInset = 15;
+inline constexpr int kZeroMarkInset = 7;
 
 inline Picture TrainOf(Direction d) { return d == Direction::East ? Picture::EastTrain : Picture::WestTrain; }
 inline Direction Opposite(Direction d) { return d == Direction::East ? Direction::West : Direction::East; }

@@ -28,4 +28,10 @@ bool Dispatch(Lesson& lesson, Control control) {
     return true;
 }
 
+bool PressControl(Lesson& lesson, Control button) {
+    if (!lesson.port.IsEnabled(button)) return false;
+    lesson.port.SetFocus(button);
+    return Dispatch(lesson, button);
+}
+
 }  // namespace hirei

@@ -13,4 +13,9 @@ namespace hirei {
 // have no handler.
 bool Dispatch(Lesson& lesson, Control control);
 
+// A button pressed by its key, as a click presses it: the button takes the
+// focus, then its handler runs; neither happens while it is disabled.
+// Returns false when the button is disabled.
+bool PressControl(Lesson& lesson, Control button);
+
 }  // namespace hirei

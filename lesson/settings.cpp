@@ -1,6 +1,7 @@
 #include "lesson/settings.h"
 
 #include "core/track.h"
+#include "layout/layout.h"
 #include "scene/beam.h"
 #include "scene/board.h"
 
@@ -43,7 +44,7 @@ void Reset(Lesson& lesson) { ResetScene(lesson.port); }
 void ChooseDirection(Lesson& lesson, Direction direction) {
     Port& s = lesson.port;
     // The train that leaves the track loses its beam where it stands.
-    s.SetDirectionLabel(direction == Direction::East ? "東へ" : "西へ");
+    s.SetDirectionLabel(DirectionCaption(direction));
     EraseBeam(s, Opposite(direction));
     ResetScene(s);
 }

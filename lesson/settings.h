@@ -4,8 +4,6 @@
 
 namespace hirei {
 
-inline constexpr const char* kWindowTitle = "62 比例と反比例 (by t.Varno)";
-
 // The window opens: the title, then a reset scene.
 void Open(Lesson& lesson);
 // Puts the selected train at its start with its beam, parks the other one,

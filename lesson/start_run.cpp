@@ -49,19 +49,6 @@ void Approach(Lesson& l, const Course& c) {
     }
 }
 
-// The run's own mark at Ａ, printed without the leading blank.
-void MinuteZeroMark(Port& s) {
-    const int a_label_x = kPointA - 7;
-    if (s.Ticked(Control::NumberLineBox)) {
-        s.Segment(kPointA, kTickTop, 0, kTickLength, Colour::Black);
-        s.Print(a_label_x, kKmLabelTop, "0km");
-    }
-    if (s.Ticked(Control::TableBox)) {
-        s.Print(a_label_x, kTableMinutesTop, "0");
-        s.Print(a_label_x, kTableDistanceTop, "0");
-    }
-}
-
 void TimedPhase(Lesson& l, const Course& c) {
     Port& s = l.port;
     LessonState& st = l.state;

@@ -1,5 +1,8 @@
 #include "scene/board.h"
 
+#include "core/stage_scale.h"
+#include "core/track.h"
+
 namespace hirei {
 namespace {
 
@@ -13,17 +16,17 @@ void ClearRows(Port& s, int first_row, int last_row, float left, float width) {
 
 }  // namespace
 
-void DrawNumberLine(Port& s) { s.Segment(0, 220, 1000, 0, Colour::Black); }
+void DrawNumberLine(Port& s) { s.Segment(0, kNumberLineRow, kStageWidth, 0, Colour::Black); }
 
 void DrawTableFrame(Port& s) {
-    s.Segment(5, 350, 990, 0, Colour::Black);
-    s.Segment(50, 310, 0, 80, Colour::Black);
-    s.Print(15, 310, "χ");
-    s.Print(22, 355, "ｙ");
+    s.Segment(kTableLeft, kTableRuleRow, kTableWidth, 0, Colour::Black);
+    s.Segment(kTableHeadRight, kTableMinutesTop, 0, kTableBottom - kTableMinutesTop, Colour::Black);
+    s.Print(kMinutesNameX, kTableMinutesTop, "χ");
+    s.Print(kDistanceNameX, kDistanceNameTop, "ｙ");
 }
 
-void EraseNumberLine(Port& s) { ClearRows(s, 210, 260, 0, 1000); }
-void EraseTable(Port& s) { ClearRows(s, 310, 390, 5, 990); }
-void EraseBoard(Port& s) { ClearRows(s, 210, 400, 0, 1000); }
+void EraseNumberLine(Port& s) { ClearRows(s, kBoardTop, kNumberLineBottom, 0, kStageWidth); }
+void EraseTable(Port& s) { ClearRows(s, kTableMinutesTop, kTableBottom, kTableLeft, kTableWidth); }
+void EraseBoard(Port& s) { ClearRows(s, kBoardTop, kBoardBottom, 0, kStageWidth); }
 
 }  // namespace hirei

@@ -36,4 +36,8 @@ void WaitMs(Port& s, std::int32_t ms) {
     } while (now < deadline);
 }
 
+void LatenessLead::Learn(double late_ms) {
+    lead_ms_ = std::clamp(lead_ms_ + (late_ms > lead_ms_ ? step_ms_ : -step_ms_), 0.0, longest_ms_);
+}
+
 }  // namespace hirei

@@ -25,4 +25,22 @@ std::int32_t FrameWaitMs(double speed);
 // of the pump that starts at or after its deadline.
 void WaitMs(Port& s, std::int32_t ms);
 
+// How early a front-end sets its timer before a frame's deadline, because
+// its timers wake late. Each wake moves the lead one step towards how late
+// that wake was, so the lead settles on the median lateness and a rare
+// stall moves it one step only; it stays from 0 to the longest lead.
+class LatenessLead {
+public:
+    LatenessLead(double step_ms, double longest_ms, double start_ms)
+        : step_ms_(step_ms), longest_ms_(longest_ms), lead_ms_(start_ms) {}
+
+    double ms() const { return lead_ms_; }
+    void Learn(double late_ms);
+
+private:
+    double step_ms_;
+    double longest_ms_;
+    double lead_ms_;
+};
+
 }  // namespace hirei

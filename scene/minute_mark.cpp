@@ -29,6 +29,18 @@ void MinuteMarkTable(Port& s, Direction d, int train_x, int minutes) {
     s.Print(column_x, kTableDistanceTop, NumberText(Distance(s, d, minutes)));
 }
 
+void MinuteZeroMark(Port& s) {
+    const int label_x = kPointA - kZeroMarkInset;
+    if (s.Ticked(Control::NumberLineBox)) {
+        s.Segment(kPointA, kTickTop, 0, kTickLength, Colour::Black);
+        s.Print(label_x, kKmLabelTop, "0km");
+    }
+    if (s.Ticked(Control::TableBox)) {
+        s.Print(label_x, kTableMinutesTop, "0");
+        s.Print(label_x, kTableDistanceTop, "0");
+    }
+}
+
 void MinuteMark(Port& s, Direction d, int train_x, int minutes) {
     if (s.Ticked(Control::NumberLineBox)) MinuteMarkNumberLine(s, d, train_x, minutes);
     if (s.Ticked(Control::TableBox)) MinuteMarkTable(s, d, train_x, minutes);

@@ -13,5 +13,8 @@ void MinuteMarkNumberLine(Port& s, Direction d, int train_x, int minutes);
 void MinuteMarkTable(Port& s, Direction d, int train_x, int minutes);
 // Both parts, each only while its board box is ticked.
 void MinuteMark(Port& s, Direction d, int train_x, int minutes);
+// A run's mark of minute 0 at Ａ, both parts as their boxes ask, printed
+// without the leading blank and whatever the values box says.
+void MinuteZeroMark(Port& s);
 
 }  // namespace hirei

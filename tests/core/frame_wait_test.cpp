@@ -104,3 +104,25 @@ TEST(WaitMs, ANestedWaitKeepsItsOwnDeadlineAndTheOuterOneItsOwn) {
 
 }  // namespace
 }  // namespace hirei
+
+namespace hirei {
+namespace {
+
+// The lead steps towards each lateness, never past 0 or the longest lead, so
+// a run of wakes settles it on their median and one stall moves it one step.
+TEST(LatenessLead, SettlesOnTheMedianLatenessInsideItsBounds) {
+    LatenessLead lead(0.5, 2.0, 1.0);
+    lead.Learn(10.0);
+    EXPECT_DOUBLE_EQ(lead.ms(), 1.5) << "a stall moves it one step";
+    lead.Learn(10.0);
+    lead.Learn(10.0);
+    EXPECT_DOUBLE_EQ(lead.ms(), 2.0) << "never past the longest lead";
+    for (int i = 0; i < 10; ++i) lead.Learn(0.0);
+    EXPECT_DOUBLE_EQ(lead.ms(), 0.0) << "never below 0";
+    // Lateness alternating about 1 ms: the lead settles within a step of it.
+    for (const double late : {1.2, 0.8, 1.2, 0.8, 1.2, 0.8, 1.2, 0.8}) lead.Learn(late);
+    EXPECT_NEAR(lead.ms(), 1.0, 0.5);
+}
+
+}  // namespace
+}  // namespace hirei

@@ -68,6 +68,24 @@ TEST(Keys, AButtonKeyThroughTheDispatchDoesNothingWhileItsButtonIsDisabled) {
     EXPECT_FALSE(s.Entries("left EastTrain").empty()) << "the step moved the train";
 }
 
+// A key presses its button as a click would: the button takes the focus
+// before its handler runs, and a disabled button takes neither.
+TEST(Keys, PressingAButtonFocusesItThenRunsItsHandlerOnlyWhileEnabled) {
+    RecordingPort s;
+    Load(s);
+    s.SetFocus(Control::ResetButton);
+    s.ClearLog();
+    EXPECT_FALSE(PressControl(s.lesson, Control::ForwardButton));
+    EXPECT_TRUE(s.log.empty());
+    EXPECT_EQ(s.Focus(), Control::ResetButton);
+    s.SetEnabled(Control::ForwardButton, true);
+    s.ClearLog();
+    EXPECT_TRUE(PressControl(s.lesson, Control::ForwardButton));
+    ASSERT_FALSE(s.log.empty());
+    EXPECT_EQ(s.log.front(), "focus ForwardButton");
+    EXPECT_FALSE(s.Entries("left EastTrain").empty()) << "the step moved the train";
+}
+
 TEST(Keys, EveryButtonWithAKeyIsOnTheCard) {
     for (Control button : {Control::StartButton, Control::StopButton, Control::ForwardButton, Control::BackButton,
                            Control::ResetButton, Control::ExitButton}) {

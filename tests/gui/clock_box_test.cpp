@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "layout/layout.h"
 #include "tests/gui/window_fixture.h"
 #include "ui/qt/clock_text.h"
 
@@ -50,7 +51,7 @@ TEST_F(ClockBox, MinutesFromMinusNineToNinetyNineLookAsTheBoxAlwaysShowedThem) {
         // First a long minute, so that the box has to come back to its size.
         form.port().SetClockText("-100");
         form.port().SetClockText(text);
-        EXPECT_EQ(box->font().pixelSize(), kClockTextPixels) << text;
+        EXPECT_EQ(box->font().pixelSize(), ElementOf(Control::ClockBox).font.pixels) << text;
         const QImage shown = GrabClock();
         box->setText(QString::fromStdString(text));
         ASSERT_EQ(GrabClock(), shown) << text;
@@ -65,7 +66,7 @@ TEST_F(ClockBox, TypingStillGoesIntoTheBoxAndTheNextFrameOverwritesIt) {
     EXPECT_EQ(box->text().toStdString(), "-1007");
     form.port().SetClockText(" 3");
     EXPECT_EQ(box->text().toStdString(), " 3");
-    EXPECT_EQ(box->font().pixelSize(), kClockTextPixels);
+    EXPECT_EQ(box->font().pixelSize(), ElementOf(Control::ClockBox).font.pixels);
 }
 
 }  // namespace

@@ -8,20 +8,36 @@
 #include <QStyle>
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "layout/layout.h"
 #include "tests/gui/window_fixture.h"
 
 namespace hirei {
+
+// A layout row shows in the test output by its name.
+void PrintTo(const Element& e, std::ostream* os) { *os << e.name; }
+
 namespace {
 
-struct ControlRow {
-    const char* name;
-    const char* text;
-    QRect geometry;
-    int fontPixels;
-    bool bold;
-};
+QRect ToQRect(const StageRect& r) { return {r.left, r.top, r.width, r.height}; }
 
-void PrintTo(const ControlRow& row, std::ostream* os) { *os << row.name; }
+// The elements that show a text: the controls and the labels.
+std::vector<Element> TextElements() {
+    std::vector<Element> rows;
+    for (const Element& e : StageElements()) {
+        if (e.IsControl() || e.kind == ElementKind::Label) rows.push_back(e);
+    }
+    return rows;
+}
+
+// The text an element shows at start: its caption, the speed list's
+// initial item, or nothing in the clock box.
+QString StartText(const Element& e) {
+    if (e.kind == ElementKind::SpeedBox) return QString::fromUtf8(SpeedItems()[kInitialSpeedItem]);
+    return QString::fromUtf8(e.text == nullptr ? "" : e.text);
+}
 
 QString ShownText(QWidget* widget) {
     if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
@@ -39,69 +55,44 @@ QString ShownText(QWidget* widget) {
     return QStringLiteral("<no text>");
 }
 
-class ControlLayout : public OpenedWindow, public testing::WithParamInterface<ControlRow> {};
+class ControlLayout : public OpenedWindow, public testing::WithParamInterface<Element> {};
 
 TEST_P(ControlLayout, StandsAtItsPlaceWithItsFontAndText) {
-    const ControlRow& row = GetParam();
+    const hirei::Element& row = GetParam();
     QWidget* widget = form.element(QString::fromUtf8(row.name));
     ASSERT_NE(widget, nullptr);
-    EXPECT_EQ(widget->geometry(), row.geometry);
-    EXPECT_EQ(widget->font().pixelSize(), row.fontPixels);
-    EXPECT_EQ(widget->font().bold(), row.bold);
-    EXPECT_EQ(ShownText(widget), QString::fromUtf8(row.text));
+    EXPECT_EQ(widget->geometry(), ToQRect(row.place));
+    EXPECT_EQ(widget->font().pixelSize(), row.font.pixels);
+    EXPECT_EQ(widget->font().bold(), row.font.bold);
+    EXPECT_EQ(ShownText(widget), StartText(row));
     EXPECT_TRUE(widget->isVisible());
     EXPECT_FALSE(ShownText(widget).contains(u'&')) << "no access keys";
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, ControlLayout,
-                         testing::Values(ControlRow{"ResetButton", "初期設定", {32, 424, 81, 33}, 12, false},
-                                         ControlRow{"StartButton", "スタート", {152, 432, 81, 49}, 12, false},
-                                         ControlRow{"EastOption", "東へ", {24, 464, 49, 25}, 12, false},
-                                         ControlRow{"WestOption", "西へ", {72, 464, 49, 25}, 12, false},
-                                         ControlRow{"EastEndLabel", "東", {976, 104, 27, 27}, 27, false},
-                                         ControlRow{"WestEndLabel", "西", {0, 104, 27, 27}, 27, false},
-                                         ControlRow{"PointALabel", "Ａ", {490, 104, 19, 27}, 27, false},
-                                         ControlRow{"NumberLineBox", "数直線", {264, 432, 81, 25}, 16, false},
-                                         ControlRow{"TableBox", "表", {264, 456, 129, 25}, 16, false},
-                                         ControlRow{
-                                             "ClockCaption", "地点Ａを通過してから", {432, 8, 154, 16}, 16, true},
-                                         ControlRow{"ClockBox", "", {488, 32, 41, 36}, 27, false},
-                                         ControlRow{"MinutesCaption", "分後", {544, 48, 34, 16}, 16, true},
-                                         ControlRow{"StopButton", "ストップ", {408, 448, 57, 33}, 12, false},
-                                         ControlRow{"ForwardButton", "進む", {560, 448, 49, 33}, 12, false},
-                                         ControlRow{"BackButton", "戻る", {504, 448, 49, 33}, 12, false},
-                                         ControlRow{"SpeedBox", " 2", {224, 80, 49, 24}, 16, false},
-                                         ControlRow{"SpeedCaption", "分速", {176, 80, 52, 21}, 21, true},
-                                         ControlRow{"KmCaption", "ｋｍ", {280, 83, 27, 16}, 16, true},
-                                         ControlRow{"ExitButton", "終了", {912, 432, 65, 49}, 12, false},
-                                         ControlRow{"DirectionLabel", "東へ", {120, 80, 44, 21}, 21, true},
-                                         ControlRow{"ValuesBox", "数値", {344, 432, 49, 25}, 12, false}),
-                         [](const testing::TestParamInfo<ControlRow>& info) {
-                             std::string name = info.param.name;
-                             std::erase_if(name, [](char c) { return c == '(' || c == ')'; });
-                             return name;
+INSTANTIATE_TEST_SUITE_P(Table, ControlLayout, testing::ValuesIn(TextElements()),
+                         [](const testing::TestParamInfo<hirei::Element>& info) {
+                             return std::string(info.param.name);
                          });
 
 TEST_F(OpenedWindow, DecorationsStandAtTheirPlaces) {
-    const std::pair<const char*, QRect> rows[] = {
-        {"PointADot", {490, 188, 17, 10}}, {"ResetPanel", {16, 416, 113, 81}},
-        {"RunPanel", {136, 416, 505, 81}}, {"BoardPanel", {248, 424, 377, 65}},
-        {"ExitPanel", {904, 416, 81, 81}}, {"Track", {0, 191, 1000, 3}},
-        {"Sky", {0, 0, 423, 71}},          {"Town", {592, 8, 380, 118}},
-    };
-    for (const auto& [name, geometry] : rows) {
-        QWidget* widget = form.element(QString::fromLatin1(name));
-        ASSERT_NE(widget, nullptr) << name;
-        EXPECT_EQ(widget->geometry(), geometry) << name;
-        EXPECT_TRUE(widget->testAttribute(Qt::WA_TransparentForMouseEvents)) << name;
+    for (const hirei::Element& e : StageElements()) {
+        if (e.kind != ElementKind::Dot && e.kind != ElementKind::Shape && e.kind != ElementKind::Picture) continue;
+        QWidget* widget = form.element(QString::fromLatin1(e.name));
+        ASSERT_NE(widget, nullptr) << e.name;
+        // The trains start where the lesson puts them; only their size is the layout's.
+        const bool train = &e == &ElementOf(Picture::EastTrain) || &e == &ElementOf(Picture::WestTrain);
+        if (train) {
+            EXPECT_EQ(widget->size(), ToQRect(e.place).size()) << e.name;
+        } else {
+            EXPECT_EQ(widget->geometry(), ToQRect(e.place)) << e.name;
+        }
+        EXPECT_TRUE(widget->testAttribute(Qt::WA_TransparentForMouseEvents)) << e.name;
     }
-    EXPECT_EQ(form.element("EastTrain")->size(), QSize(123, 58));
-    EXPECT_EQ(form.element("WestTrain")->size(), QSize(123, 58));
 }
 
 TEST_F(OpenedWindow, WindowHasItsPlaceSizeStyleAndIcon) {
     EXPECT_EQ(form.geometry(), QRect(8, 29, 1000, 509));
-    EXPECT_EQ(form.windowTitle(), QStringLiteral("62 比例と反比例 (by t.Varno)"));
+    EXPECT_EQ(form.windowTitle(), QString::fromUtf8(kWindowTitle));
     const auto* style = dynamic_cast<const QProxyStyle*>(QApplication::style());
     ASSERT_NE(style, nullptr) << "the style that follows the zoom";
     EXPECT_EQ(style->baseStyle()->name().toLower(), QStringLiteral("fusion"));
@@ -117,11 +108,12 @@ TEST_F(OpenedWindow, WindowHasItsPlaceSizeStyleAndIcon) {
 }
 
 TEST_F(OpenedWindow, StartsWithTheLayoutValues) {
-    EXPECT_TRUE(Element<QAbstractButton>("EastOption")->isChecked());
-    EXPECT_FALSE(Element<QAbstractButton>("WestOption")->isChecked());
-    for (const char* box : {"NumberLineBox", "TableBox", "ValuesBox"}) {
-        EXPECT_FALSE(Element<QAbstractButton>(box)->isChecked()) << box;
+    for (const hirei::Element& e : StageElements()) {
+        if (e.kind == ElementKind::OptionButton || e.kind == ElementKind::CheckBox) {
+            EXPECT_EQ(Element<QAbstractButton>(e.name)->isChecked(), e.checked) << e.name;
+        }
     }
+    EXPECT_TRUE(ElementOf(Control::EastOption).checked);
     auto* combo = Element<QComboBox>("SpeedBox");
     ASSERT_NE(combo, nullptr);
     EXPECT_TRUE(combo->isEditable());
@@ -130,8 +122,10 @@ TEST_F(OpenedWindow, StartsWithTheLayoutValues) {
     for (int i = 0; i < combo->count(); ++i) {
         items << combo->itemText(i);
     }
-    EXPECT_EQ(items, (QStringList{" 1", " 2", " 3", " 4", " 5", "10", "20"}));
-    EXPECT_EQ(combo->currentIndex(), 1);
+    QStringList listed;
+    for (const char* item : SpeedItems()) listed << QString::fromUtf8(item);
+    EXPECT_EQ(items, listed);
+    EXPECT_EQ(combo->currentIndex(), kInitialSpeedItem);
     auto* clock_box = Element<QLineEdit>("ClockBox");
     ASSERT_NE(clock_box, nullptr);
     EXPECT_TRUE(clock_box->alignment() & Qt::AlignRight);
@@ -147,9 +141,10 @@ TEST_F(OpenedWindow, StartsWithTheLayoutValues) {
 // Tab walks the focusable controls in the order of their tab indexes;
 // labels never take the focus.
 TEST_F(OpenedWindow, FocusChainFollowsTheTabIndexes) {
-    const QStringList expected = {"ResetButton", "StartButton", "EastOption", "WestOption",    "NumberLineBox",
-                                  "TableBox",    "ClockBox",    "StopButton", "ForwardButton", "BackButton",
-                                  "SpeedBox",    "ExitButton",  "ValuesBox"};
+    QStringList expected;
+    for (const hirei::Element& e : StageElements()) {
+        if (e.IsControl()) expected << QString::fromLatin1(e.name);
+    }
     QStringList chain;
     QWidget* widget = form.element("ResetButton");
     do {

@@ -39,7 +39,7 @@ protected:
 TEST_F(KeyDriven, ALessonByKeysAloneStartsStopsStepsAndResets) {
     TypeSpeed("20");
     Click("NumberLineBox");
-    form.widgets().reset_button->setFocus();
+    form.controls().control(Control::ResetButton)->setFocus();
     // B comes from inside the run's frame wait, once the front passed Ａ.
     QTimer watch;
     watch.setInterval(2);
@@ -96,12 +96,12 @@ TEST_F(KeyDriven, TheSpeedTextKeepsItsLettersDigitsHomeAndPeriod) {
 TEST_F(KeyDriven, TheClockBoxChosenForTypingTakesNoKeyOfTheTable) {
     TypeSpeed("40");
     MarkBoard();
-    QTest::mouseClick(form.widgets().clock_box, Qt::LeftButton);
-    ASSERT_EQ(form.focusWidget(), form.widgets().clock_box);
+    QTest::mouseClick(form.controls().clock_box(), Qt::LeftButton);
+    ASSERT_EQ(form.focusWidget(), form.controls().clock_box());
     for (Qt::Key key : {Qt::Key_F5, Qt::Key_Home, Qt::Key_B}) Press(key);
     EXPECT_EQ(TrainLeft(), -100);
     EXPECT_TRUE(BoardMarked());
-    EXPECT_EQ(form.widgets().clock_box->text(), QStringLiteral("b"));
+    EXPECT_EQ(form.controls().clock_box()->text(), QStringLiteral("b"));
 }
 
 TEST_F(KeyDriven, TheKeyCardShowsOverTheWindowAndAnyKeyClosesItDoingNothingElse) {

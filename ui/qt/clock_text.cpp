@@ -6,6 +6,8 @@
 
 #include <cmath>
 
+#include "layout/layout.h"
+
 namespace hirei {
 namespace {
 
@@ -28,7 +30,8 @@ void ShowClockText(QLineEdit& box, const QString& text, double factor) {
     const QString figures = text.trimmed();
     const int room = TextRoom(box);
     QFont font = box.font();
-    const int full = static_cast<int>(std::lround(kClockTextPixels * factor));
+    // The clock box's own text size.
+    const int full = static_cast<int>(std::lround(ElementOf(Control::ClockBox).font.pixels * factor));
     const int smallest = static_cast<int>(std::lround(kSmallestPixels * factor));
     int pixels = full;
     // The box's own size counts as fitting as it always did; a smaller

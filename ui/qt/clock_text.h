@@ -6,9 +6,6 @@ class QLineEdit;
 
 namespace hirei {
 
-// The clock box's own text size.
-inline constexpr int kClockTextPixels = 27;
-
 // Shows text in the clock box at its own size when its figures fit the box,
 // as every minute from -9 to 99 does, and otherwise at the largest smaller
 // size at which they fit, so that -10 or 322 never read as 10 or 22. A

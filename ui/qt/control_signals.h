@@ -1,11 +1,11 @@
 #pragma once
 
 #include "lesson/lesson.h"
-#include "ui/qt/window_layout.h"
+#include "ui/qt/stage_controls.h"
 
 namespace hirei {
 
 // Reports every handled event of the controls to the lesson's dispatch.
-void ConnectControls(const WindowControls& widgets, Lesson& lesson);
+void ConnectControls(const StageControls& controls, Lesson& lesson);
 
 }  // namespace hirei

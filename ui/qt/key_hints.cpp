@@ -3,11 +3,11 @@
 #include <QWidget>
 
 #include "lesson/keys.h"
-#include "ui/qt/window_layout.h"
+#include "ui/qt/stage_controls.h"
 
 namespace hirei {
 
-void NameKeysOnButtons(const WindowControls& controls) {
+void NameKeysOnButtons(const StageControls& controls) {
     for (Control button : {Control::ResetButton, Control::StartButton, Control::StopButton, Control::ForwardButton,
                            Control::BackButton, Control::ExitButton}) {
         const std::optional<std::string> key = KeyNameOf(button);

@@ -2,10 +2,10 @@
 
 namespace hirei {
 
-struct WindowControls;
+struct StageControls;
 
 // Each button's tooltip and accessible description names its key, so that
 // the keys can be found without the card.
-void NameKeysOnButtons(const WindowControls& controls);
+void NameKeysOnButtons(const StageControls& controls);
 
 }  // namespace hirei

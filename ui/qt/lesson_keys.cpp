@@ -7,12 +7,9 @@
 #include <QLineEdit>
 
 #include <optional>
+#include <utility>
 
-#include "core/stage_scale.h"
 #include "lesson/dispatch.h"
-#include "lesson/keys.h"
-#include "ui/qt/lesson_window.h"
-#include "ui/qt/zoom_memory.h"
 
 namespace hirei {
 namespace {
@@ -38,9 +35,9 @@ std::optional<Key> KeyOf(const QKeyEvent& event) {
     }
 }
 
-std::optional<KeyFocus> ControlKind(const QObject* widget, const WindowControls& controls) {
-    if (widget == controls.clock_box) return KeyFocus::ClockBox;
-    if (widget == controls.speed_box || widget == controls.speed_box->lineEdit()) return KeyFocus::SpeedText;
+std::optional<KeyFocus> ControlKind(const QObject* widget, const StageControls& controls) {
+    if (widget == controls.clock_box()) return KeyFocus::ClockBox;
+    if (widget == controls.speed_box() || widget == controls.speed_box()->lineEdit()) return KeyFocus::SpeedText;
     if (qobject_cast<const QAbstractButton*>(widget) != nullptr) return KeyFocus::Button;
     return std::nullopt;
 }
@@ -53,17 +50,26 @@ std::optional<KeyFocus> ControlKind(const QObject* widget, const WindowControls&
 // buttons are during a run, has not been chosen for typing: the keys stay
 // the lesson's, so that a remote can stop the run.
 KeyFocus LessonKeys::FocusOf(const QObject* receiver) const {
-    const WindowControls& controls = window_.widgets();
     const QWidget* focus = window_.focusWidget();
     if (focus != nullptr && focus == fallen_into_) return KeyFocus::Other;
-    if (const auto kind = ControlKind(receiver, controls)) return *kind;
-    return ControlKind(focus, controls).value_or(KeyFocus::Other);
+    if (const auto kind = ControlKind(receiver, controls_)) return *kind;
+    return ControlKind(focus, controls_).value_or(KeyFocus::Other);
 }
 
-LessonKeys::LessonKeys(LessonWindow& window) : window_(window) {
+LessonKeys::LessonKeys(QWidget& window, const StageControls& controls, Lesson& lesson, QWidget& card,
+                       std::function<bool(KeyCommand)> view_command)
+    : window_(window), controls_(controls), lesson_(lesson), card_(card), view_command_(std::move(view_command)) {
     qApp->installEventFilter(this);
     connect(qApp, &QApplication::focusChanged, this,
             [this](QWidget* old, QWidget* now) { fallen_into_ = old != nullptr && !old->isEnabled() ? now : nullptr; });
+}
+
+// The focus moves as by a keyboard shortcut: from then on the window shows
+// focus frames, as after any key that moves the focus.
+void LessonKeys::Press(Control button) {
+    QWidget* widget = controls_.control(button);
+    if (widget->isEnabled() && window_.focusWidget() != widget) window_.setAttribute(Qt::WA_KeyboardFocusChange);
+    PressControl(lesson_, button);
 }
 
 bool LessonKeys::eventFilter(QObject* watched, QEvent* event) {
@@ -71,50 +77,23 @@ bool LessonKeys::eventFilter(QObject* watched, QEvent* event) {
     if (type != QEvent::KeyPress && type != QEvent::MouseButtonPress) return false;
     auto* widget = qobject_cast<QWidget*>(watched);
     if (widget == nullptr || widget->window() != &window_) return false;
-    KeyCardView& card = window_.keyCard();
     // Any key or click closes the card, and does nothing else.
-    if (card.isVisible()) {
-        card.hide();
+    if (card_.isVisible()) {
+        card_.hide();
         return true;
     }
     if (type != QEvent::KeyPress) return false;
-    const auto& keyEvent = static_cast<const QKeyEvent&>(*event);
-    const std::optional<Key> key = KeyOf(keyEvent);
-    const Qt::KeyboardModifiers modifiers = keyEvent.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
+    const auto& key_event = static_cast<const QKeyEvent&>(*event);
+    const std::optional<Key> key = KeyOf(key_event);
+    const Qt::KeyboardModifiers modifiers = key_event.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
     if (!key || (modifiers != Qt::NoModifier && modifiers != Qt::ControlModifier)) return false;
     const std::optional<KeyCommand> command = CommandForKey(*key, modifiers == Qt::ControlModifier, FocusOf(watched));
     if (!command) return false;
-
     if (const std::optional<Control> button = ButtonOf(*command)) {
-        // As a click: the button takes the focus, then its handler runs;
-        // neither happens while it is disabled.
-        if (!window_.port().IsEnabled(*button)) return true;
-        window_.widgets().control(*button)->setFocus(Qt::ShortcutFocusReason);
-        Dispatch(window_.lesson(), *button);
+        Press(*button);
         return true;
     }
-    switch (*command) {
-        case KeyCommand::ToggleFullScreen: window_.SetFullScreen(!window_.isFullScreen()); return true;
-        case KeyCommand::LeaveFullScreen:
-            // Outside full screen Esc is the focused control's.
-            if (!window_.isFullScreen()) return false;
-            window_.SetFullScreen(false);
-            return true;
-        case KeyCommand::ZoomIn:
-        case KeyCommand::ZoomOut:
-        case KeyCommand::ZoomReset: {
-            // Full screen already shows the stage as large as fits.
-            if (window_.isFullScreen()) return true;
-            const double zoom = *command == KeyCommand::ZoomIn    ? ZoomIn(window_.zoom())
-                                : *command == KeyCommand::ZoomOut ? ZoomOut(window_.zoom())
-                                                                  : 1.0;
-            window_.SetZoom(zoom);
-            RememberZoom(zoom);
-            return true;
-        }
-        case KeyCommand::ShowKeyCard: window_.keyCard().ShowOver(window_.stage()); return true;
-        default: return false;
-    }
+    return view_command_(*command);
 }
 
 }  // namespace hirei

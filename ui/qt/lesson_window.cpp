@@ -11,17 +11,19 @@
 #include "ui/qt/control_signals.h"
 #include "ui/qt/key_hints.h"
 #include "ui/qt/program_end.h"
+#include "ui/qt/window_layout.h"
+#include "ui/qt/zoom_memory.h"
 
 namespace hirei {
 
 LessonWindow::LessonWindow(double zoom)
     : zoom_(ClampZoom(zoom)),
       stage_(this),
-      widgets_(BuildWindowLayout(stage_)),
-      port_(*this),
+      controls_(BuildWindowLayout(stage_)),
+      port_(stage_, controls_),
       lesson_{port_, {}},
       card_(this),
-      keys_(*this) {
+      keys_(*this, controls_, lesson_, card_, [this](KeyCommand command) { return CarryOut(command); }) {
     setObjectName(QStringLiteral("LessonWindow"));
     stage_.SetFactor(zoom_);
     // The client area's corner at start.
@@ -31,8 +33,8 @@ LessonWindow::LessonWindow(double zoom)
     white.setColor(QPalette::Window, Qt::white);
     setPalette(white);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    ConnectControls(widgets_, lesson_);
-    NameKeysOnButtons(widgets_);
+    ConnectControls(controls_, lesson_);
+    NameKeysOnButtons(controls_);
 }
 
 QWidget* LessonWindow::element(const QString& objectName) const {
@@ -73,8 +75,34 @@ void LessonWindow::LayOutStage() {
         stage_.move(0, 0);
     }
     // A long minute may need a smaller size than the box's at the new factor.
-    if (stage_.factor() != before) ShowClockText(*widgets_.clock_box, widgets_.clock_box->text(), stage_.factor());
+    if (stage_.factor() != before)
+        ShowClockText(*controls_.clock_box(), controls_.clock_box()->text(), stage_.factor());
     card_.FollowStage(stage_);
+}
+
+bool LessonWindow::CarryOut(KeyCommand command) {
+    switch (command) {
+        case KeyCommand::ToggleFullScreen: SetFullScreen(!isFullScreen()); return true;
+        case KeyCommand::LeaveFullScreen:
+            // Outside full screen Esc is the focused control's.
+            if (!isFullScreen()) return false;
+            SetFullScreen(false);
+            return true;
+        case KeyCommand::ZoomIn:
+        case KeyCommand::ZoomOut:
+        case KeyCommand::ZoomReset: {
+            // Full screen already shows the stage as large as fits.
+            if (isFullScreen()) return true;
+            const double zoom = command == KeyCommand::ZoomIn    ? ZoomIn(zoom_)
+                                : command == KeyCommand::ZoomOut ? ZoomOut(zoom_)
+                                                                 : 1.0;
+            SetZoom(zoom);
+            RememberZoom(zoom);
+            return true;
+        }
+        case KeyCommand::ShowKeyCard: card_.ShowOver(stage_); return true;
+        default: return false;
+    }
 }
 
 void LessonWindow::paintEvent(QPaintEvent* event) {

@@ -7,7 +7,7 @@
 #include "ui/qt/lesson_keys.h"
 #include "ui/qt/qt_port.h"
 #include "ui/qt/stage.h"
-#include "ui/qt/window_layout.h"
+#include "ui/qt/stage_controls.h"
 
 namespace hirei {
 
@@ -30,7 +30,7 @@ public:
     // Any element of the stage by its object name, such as "StartButton" or
     // "PointALabel".
     QWidget* element(const QString& objectName) const;
-    const WindowControls& widgets() const { return widgets_; }
+    const StageControls& controls() const { return controls_; }
     Stage& stage() { return stage_; }
     const Stage& stage() const { return stage_; }
     DrawingSurface& drawing() { return stage_.drawing(); }
@@ -41,7 +41,7 @@ public:
     double zoom() const { return zoom_; }
     void SetZoom(double factor);
     void SetFullScreen(bool on);
-    KeyCardView& keyCard() { return card_; }
+    KeyCardView& key_card() { return card_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -52,12 +52,15 @@ protected:
 
 private:
     void LayOutStage();
+    // Zoom, full screen and the key card: the commands of keys that change
+    // the view. Returns whether the key is taken.
+    bool CarryOut(KeyCommand command);
 
     double zoom_;
     // Where the window stood before full screen.
     QPoint normal_place_;
     Stage stage_;
-    WindowControls widgets_;
+    StageControls controls_;
     QtPort port_;
     Lesson lesson_;
     KeyCardView card_;

@@ -6,17 +6,15 @@
 
 namespace hirei {
 
-PointDot::PointDot(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_TransparentForMouseEvents); }
+PointDot::PointDot(int circle_left, int diameter, QWidget* parent)
+    : QWidget(parent), circle_left_(circle_left), diameter_(diameter) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
 
 void PointDot::paintEvent(QPaintEvent*) {
-    constexpr int kDiameter = 10;
-    constexpr int kBoxWidth = 17;
-    // Placed on whole stage pixels; in a box of odd width it sits half a
-    // pixel right of the middle.
-    const int stageLeft = (kBoxWidth - kDiameter + 1) / 2;
-    const int left = StagePixel(stageLeft, factor_);
-    const int width = StagePixel(stageLeft + kDiameter, factor_) - left;
-    const int height = StagePixel(kDiameter, factor_);
+    const int left = StagePixel(circle_left_, factor_);
+    const int width = StagePixel(circle_left_ + diameter_, factor_) - left;
+    const int height = StagePixel(diameter_, factor_);
     const double rx = width / 2.0;
     const double ry = height / 2.0;
     QPainter painter(this);

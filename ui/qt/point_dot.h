@@ -6,12 +6,13 @@
 
 namespace hirei {
 
-// The black dot that marks point A on the track: a solid circle 10 pixels
-// across, centred in its box, the rest of the box see-through; its pixels
-// grow with the zoom factor.
+// The black dot that marks point A on the track: a solid circle diameter
+// stage pixels across, circle_left stage pixels from its box's left edge and
+// at its top, the rest of the box see-through; its pixels grow with the zoom
+// factor.
 class PointDot : public QWidget, public Zoomable {
 public:
-    explicit PointDot(QWidget* parent);
+    PointDot(int circle_left, int diameter, QWidget* parent);
 
     void ZoomTo(double factor) override { factor_ = factor; }
 
@@ -19,6 +20,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    int circle_left_;
+    int diameter_;
     double factor_ = 1;
 };
 

@@ -1,22 +1,21 @@
 #include "ui/qt/qt_port.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
-#include <QRadioButton>
 
 #include <chrono>
 #include <optional>
 
 #include "core/segment_raster.h"
 #include "ui/qt/clock_text.h"
-#include "ui/qt/lesson_window.h"
 #include "ui/qt/program_end.h"
 #include "ui/qt/short_time_slices.h"
-#include "ui/qt/window_font.h"
+#include "ui/qt/stage.h"
 
 namespace hirei {
 namespace {
@@ -30,23 +29,22 @@ QString FromUtf8(const std::string& text) {
 
 }  // namespace
 
-QtPort::QtPort(LessonWindow& window) : window_(window) {
+QtPort::QtPort(Stage& stage, const StageControls& controls) : stage_(stage), controls_(controls) {
     // The frame waits run on this thread.
     AskForShortTimeSlices();
 }
 
 void QtPort::Segment(float x, float y, float dx, float dy, Colour colour) {
-    const QRect touched = window_.drawing().Segment(x, y, dx, dy, colour);
+    const QRect touched = stage_.drawing().Segment(x, y, dx, dy, colour);
     if (!touched.isEmpty()) {
-        window_.stage().update(touched);
+        stage_.update(touched);
     }
 }
 
 void QtPort::Print(float x, float y, const std::string& text) {
-    const QColor colour = window_.palette().color(QPalette::ButtonText);
-    const QRect touched = window_.drawing().Print(x, y, FromUtf8(text), PrintFont(), colour);
+    const QRect touched = stage_.drawing().Print(x, y, FromUtf8(text));
     if (!touched.isEmpty()) {
-        window_.stage().update(touched);
+        stage_.update(touched);
     }
 }
 
@@ -59,41 +57,41 @@ float QtPort::PictureTop(Picture picture) const { return static_cast<float>(Plac
 void QtPort::SetPictureLeft(Picture picture, float left) {
     QRect place = PlaceOf(picture);
     place.moveLeft(WholePixel(left));
-    window_.stage().Place(window_.widgets().picture(picture), place);
+    stage_.Place(controls_.picture(picture), place);
 }
 
 void QtPort::SetPictureTop(Picture picture, float top) {
     QRect place = PlaceOf(picture);
     place.moveTop(WholePixel(top));
-    window_.stage().Place(window_.widgets().picture(picture), place);
+    stage_.Place(controls_.picture(picture), place);
 }
 
-QRect QtPort::PlaceOf(Picture picture) const { return window_.stage().GeometryOf(window_.widgets().picture(picture)); }
+QRect QtPort::PlaceOf(Picture picture) const { return stage_.GeometryOf(controls_.picture(picture)); }
 
-void QtPort::SetEnabled(Control control, bool enabled) { window_.widgets().control(control)->setEnabled(enabled); }
+void QtPort::SetEnabled(Control control, bool enabled) { controls_.control(control)->setEnabled(enabled); }
 
-void QtPort::SetFocus(Control control) { window_.widgets().control(control)->setFocus(Qt::OtherFocusReason); }
+void QtPort::SetFocus(Control control) { controls_.control(control)->setFocus(Qt::OtherFocusReason); }
 
 int QtPort::CheckValue(Control box) const {
-    const auto* check = qobject_cast<const QCheckBox*>(window_.widgets().control(box));
+    const auto* check = qobject_cast<const QCheckBox*>(controls_.control(box));
     return check != nullptr && check->isChecked() ? 1 : 0;
 }
 
-bool QtPort::IsEnabled(Control control) const { return window_.widgets().control(control)->isEnabled(); }
+bool QtPort::IsEnabled(Control control) const { return controls_.control(control)->isEnabled(); }
 
 Direction QtPort::SelectedDirection() const {
-    return window_.widgets().east_option->isChecked() ? Direction::East : Direction::West;
+    return controls_.button(Control::EastOption)->isChecked() ? Direction::East : Direction::West;
 }
 
-std::string QtPort::SpeedText() const { return window_.widgets().speed_box->currentText().toStdString(); }
+std::string QtPort::SpeedText() const { return controls_.speed_box()->currentText().toStdString(); }
 
 void QtPort::SetClockText(const std::string& text) {
-    ShowClockText(*window_.widgets().clock_box, FromUtf8(text), window_.stage().factor());
+    ShowClockText(*controls_.clock_box(), FromUtf8(text), stage_.factor());
 }
 
 void QtPort::SetDirectionLabel(const std::string& text) {
-    QLabel* label = window_.widgets().direction_label;
-    Stage& stage = window_.stage();
+    QLabel* label = controls_.direction_label;
+    Stage& stage = stage_;
     // The label sizes itself to its text, keeping the room its layout gave
     // around the text it had; in stage pixels, with its font at stage size.
     const QFontMetrics metrics(stage.FontOf(label));
@@ -104,7 +102,7 @@ void QtPort::SetDirectionLabel(const std::string& text) {
     stage.Place(label, place);
 }
 
-void QtPort::SetTitle(const std::string& text) { window_.setWindowTitle(FromUtf8(text)); }
+void QtPort::SetTitle(const std::string& text) { stage_.window()->setWindowTitle(FromUtf8(text)); }
 
 void QtPort::PumpEvents() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
 

@@ -3,16 +3,18 @@
 #include <QRect>
 
 #include "core/port.h"
+#include "ui/qt/stage_controls.h"
 #include "ui/qt/wake_alarm.h"
 
 namespace hirei {
 
-class LessonWindow;
+class Stage;
 
-// The lesson's view of its window and of the platform, over Qt.
+// The lesson's view of its window and of the platform, over Qt: it draws on
+// the stage, moves its pictures and sets the controls of the map.
 class QtPort : public Port {
 public:
-    explicit QtPort(LessonWindow& window);
+    QtPort(Stage& stage, const StageControls& controls);
 
     void Segment(float x, float y, float dx, float dy, Colour colour) override;
     void Print(float x, float y, const std::string& text) override;
@@ -40,7 +42,8 @@ public:
 private:
     QRect PlaceOf(Picture picture) const;
 
-    LessonWindow& window_;
+    Stage& stage_;
+    const StageControls& controls_;
     WakeAlarm alarm_;
 };
 

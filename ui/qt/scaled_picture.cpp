@@ -2,12 +2,13 @@
 
 #include <cmath>
 
+#include "layout/layout.h"
+
 namespace hirei {
 namespace {
 
-QPixmap Load(const QString& stem, int times) {
-    const QString suffix = times == 1 ? QString() : QStringLiteral("@%1x").arg(times);
-    QPixmap pixmap(stem + suffix + QStringLiteral(".jpg"));
+QPixmap Load(const std::string& stem, int times) {
+    QPixmap pixmap(QString::fromStdString(":/assets/" + PictureFile(stem.c_str(), times)));
     // Qt reads "@2x" in a name as a picture for a screen of two device
     // pixels a pixel; here every pixel of the picture is a screen pixel.
     pixmap.setDevicePixelRatio(1);
@@ -16,7 +17,7 @@ QPixmap Load(const QString& stem, int times) {
 
 }  // namespace
 
-ScaledPicture::ScaledPicture(const QString& stem, QWidget* parent) : QLabel(parent), stem_(stem) {
+ScaledPicture::ScaledPicture(const std::string& stem, QWidget* parent) : QLabel(parent), stem_(stem) {
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setMargin(0);
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -29,8 +30,7 @@ ScaledPicture::ScaledPicture(const QString& stem, QWidget* parent) : QLabel(pare
 void ScaledPicture::ZoomTo(double factor) {
     if (factor == factor_) return;
     factor_ = factor;
-    const int times = factor <= 1 ? 1 : factor <= 2 ? 2 : 4;
-    const QPixmap source = Load(stem_, times);
+    const QPixmap source = Load(stem_, PictureTimes(factor));
     const QSize size(static_cast<int>(std::lround(natural_.width() * factor)),
                      static_cast<int>(std::lround(natural_.height() * factor)));
     setPixmap(source.size() == size ? source : source.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));

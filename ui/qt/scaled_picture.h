@@ -4,6 +4,8 @@
 #include <QPixmap>
 #include <QString>
 
+#include <string>
+
 #include "ui/qt/zoomable.h"
 
 namespace hirei {
@@ -14,17 +16,14 @@ namespace hirei {
 // smaller, so that it is never an enlargement.
 class ScaledPicture : public QLabel, public Zoomable {
 public:
-    // stem: the resource without its ending, such as ":/assets/sky".
-    ScaledPicture(const QString& stem, QWidget* parent);
-
-    // The picture's size in stage pixels.
-    QSize naturalSize() const { return natural_; }
+    // stem: the picture's name without its ending, such as "sky".
+    ScaledPicture(const std::string& stem, QWidget* parent);
 
     void ZoomTo(double factor) override;
     QSize ScreenSize(QSize placed) const override;
 
 private:
-    QString stem_;
+    std::string stem_;
     QSize natural_;
     double factor_ = 0;
 };

@@ -8,7 +8,7 @@
 
 namespace hirei {
 
-ShapeRectangle::ShapeRectangle(QWidget* parent, const QColor& fill, const QColor& border)
+ShapeRectangle::ShapeRectangle(const QColor& fill, const QColor& border, QWidget* parent)
     : QWidget(parent), fill_(fill), border_(border) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_OpaquePaintEvent);

@@ -11,7 +11,7 @@ namespace hirei {
 // lets every mouse click through. The border grows with the zoom factor.
 class ShapeRectangle : public QWidget, public Zoomable {
 public:
-    ShapeRectangle(QWidget* parent, const QColor& fill, const QColor& border);
+    ShapeRectangle(const QColor& fill, const QColor& border, QWidget* parent);
 
     void ZoomTo(double factor) override;
 

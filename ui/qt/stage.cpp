@@ -8,8 +8,8 @@
 #include <cmath>
 
 #include "core/stage_scale.h"
+#include "ui/qt/window_font.h"
 #include "ui/qt/zoom_style.h"
-#include "ui/qt/zoomable.h"
 
 namespace hirei {
 namespace {
@@ -17,12 +17,13 @@ namespace {
 // The controls' style is the application's: it takes the factor of the one
 // stage that is shown.
 void ZoomTheStyle(double factor) {
-    if (auto* style = dynamic_cast<ZoomStyle*>(QApplication::style())) style->SetFactor(factor);
+    if (ZoomStyle* style = ZoomStyle::Current()) style->SetFactor(factor);
 }
 
 }  // namespace
 
-Stage::Stage(QWidget* window) : QWidget(window), drawing_(kWidth, kHeight) {
+Stage::Stage(QWidget* window)
+    : QWidget(window), drawing_(kWidth, kHeight, PrintFont(), palette().color(QPalette::ButtonText)) {
     setObjectName(QStringLiteral("Stage"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     resize(kWidth, kHeight);
@@ -52,9 +53,10 @@ Stage::Placed& Stage::Entry(QWidget* element) {
     return *found;
 }
 
-void Stage::Place(QWidget* element, const QRect& geometry) {
+void Stage::Place(QWidget* element, const QRect& geometry, Zoomable* zoomable) {
     Placed& placed = Entry(element);
     placed.geometry = geometry;
+    if (zoomable != nullptr) placed.zoomable = zoomable;
     Apply(element, placed);
 }
 
@@ -63,7 +65,7 @@ QRect Stage::GeometryOf(const QWidget* element) const { return placed_.value(ele
 void Stage::SetFont(QWidget* element, const QFont& font) {
     Placed& placed = Entry(element);
     placed.font = font;
-    placed.hasFont = true;
+    placed.has_font = true;
     Apply(element, placed);
 }
 
@@ -79,11 +81,11 @@ QRect Stage::ToScreen(const QRect& stage) const {
 void Stage::Apply(QWidget* element, const Placed& placed) {
     const double f = factor();
     QRect screen = ToScreen(placed.geometry);
-    if (auto* zoomable = dynamic_cast<Zoomable*>(element)) {
-        zoomable->ZoomTo(f);
-        screen.setSize(zoomable->ScreenSize(screen.size()));
+    if (placed.zoomable != nullptr) {
+        placed.zoomable->ZoomTo(f);
+        screen.setSize(placed.zoomable->ScreenSize(screen.size()));
     }
-    if (placed.hasFont) {
+    if (placed.has_font) {
         QFont font = placed.font;
         font.setPixelSize(std::max(1, static_cast<int>(std::lround(placed.font.pixelSize() * f))));
         element->setFont(font);

@@ -5,7 +5,9 @@
 #include <QRect>
 #include <QWidget>
 
+#include "core/stage_scale.h"
 #include "ui/qt/drawing_surface.h"
+#include "ui/qt/zoomable.h"
 
 namespace hirei {
 
@@ -17,8 +19,8 @@ namespace hirei {
 // Elements are the stage's children and live as long as it does.
 class Stage : public QWidget {
 public:
-    static constexpr int kWidth = 1000;
-    static constexpr int kHeight = 509;
+    static constexpr int kWidth = kStageWidth;
+    static constexpr int kHeight = kStageHeight;
 
     explicit Stage(QWidget* window);
 
@@ -26,7 +28,9 @@ public:
     void SetFactor(double factor);
     DrawingSurface& drawing() { return drawing_; }
 
-    void Place(QWidget* element, const QRect& geometry);
+    // An element that draws itself is given as zoomable too, the first time
+    // it is placed; the stage tells it each new factor.
+    void Place(QWidget* element, const QRect& geometry, Zoomable* zoomable = nullptr);
     QRect GeometryOf(const QWidget* element) const;
     void SetFont(QWidget* element, const QFont& font);
     // The font given to an element, at its size in stage pixels.
@@ -41,7 +45,8 @@ private:
     struct Placed {
         QRect geometry;
         QFont font;
-        bool hasFont = false;
+        bool has_font = false;
+        Zoomable* zoomable = nullptr;
     };
     Placed& Entry(QWidget* element);
     void Apply(QWidget* element, const Placed& placed);

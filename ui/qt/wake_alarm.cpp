@@ -17,9 +17,8 @@
 namespace hirei {
 namespace {
 
-// The lead follows the median of how late the rings are: each ring moves
-// it one step towards its own lateness, so a rare stall moves it one step
-// only. It never exceeds the longest stretch worth reading off the clock.
+// The lead follows the median of how late the rings are, never more than the
+// longest stretch worth reading off the clock.
 constexpr double kLeadStepMs = 0.002;
 constexpr double kLongestLeadMs = 0.5;
 
@@ -40,7 +39,7 @@ itimerspec At(double ms) {
 
 }  // namespace
 
-WakeAlarm::WakeAlarm() {
+WakeAlarm::WakeAlarm() : lead_(kLeadStepMs, kLongestLeadMs, 0) {
     // The steady clock is CLOCK_MONOTONIC on Linux.
     fd_ = timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC);
     if (fd_ < 0) {
@@ -56,7 +55,7 @@ WakeAlarm::~WakeAlarm() {
 }
 
 void WakeAlarm::Set(double deadline_ms) {
-    ring_at_ms_ = deadline_ms - lead_ms_;
+    ring_at_ms_ = deadline_ms - lead_.ms();
     const itimerspec when = At(ring_at_ms_);
     // Setting the timer also forgets a ring not yet read.
     timerfd_settime(fd_, TFD_TIMER_ABSTIME, &when, nullptr);
@@ -86,8 +85,7 @@ void WakeAlarm::Ring() {
     if (read(fd_, &rings, sizeof rings) != sizeof rings) return;
     rung_ = true;
     if (!learns_) return;
-    const double late = SteadyMs() - ring_at_ms_;
-    lead_ms_ = std::clamp(lead_ms_ + (late > lead_ms_ ? kLeadStepMs : -kLeadStepMs), 0.0, kLongestLeadMs);
+    lead_.Learn(SteadyMs() - ring_at_ms_);
 }
 
 }  // namespace hirei

@@ -4,6 +4,8 @@
 
 #include <optional>
 
+#include "scene/frame_wait.h"
+
 class QSocketNotifier;
 
 namespace hirei {
@@ -40,7 +42,7 @@ private:
     QSocketNotifier* notifier_ = nullptr;
     std::optional<double> deadline_ms_;
     double ring_at_ms_ = 0;
-    double lead_ms_ = 0;
+    LatenessLead lead_;
     bool rung_ = false;
     // Only a ring set for a time still ahead tells how late rings are.
     bool learns_ = false;

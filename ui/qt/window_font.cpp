@@ -5,6 +5,8 @@
 
 #include <cstdio>
 
+#include "layout/layout.h"
+
 namespace hirei {
 namespace {
 
@@ -53,7 +55,7 @@ QFont WindowFont(int pixelSize, bool bold) {
 }
 
 QFont PrintFont() {
-    QFont font = WindowFont(27, true);
+    QFont font = WindowFont(kPrintFont.pixels, kPrintFont.bold);
     font.setStyleStrategy(QFont::NoAntialias);
     return font;
 }

@@ -12,7 +12,7 @@ void ShowLessonWindow(LessonWindow& window, bool fullScreen) {
     } else {
         window.show();
     }
-    window.widgets().control(Control::ResetButton)->setFocus(Qt::OtherFocusReason);
+    window.controls().control(Control::ResetButton)->setFocus(Qt::OtherFocusReason);
 }
 
 }  // namespace hirei

@@ -18,7 +18,13 @@ QRect Times(const QRect& r, double factor) {
 
 }  // namespace
 
-ZoomStyle::ZoomStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+ZoomStyle* ZoomStyle::current_ = nullptr;
+
+ZoomStyle::ZoomStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) { current_ = this; }
+
+ZoomStyle::~ZoomStyle() {
+    if (current_ == this) current_ = nullptr;
+}
 
 int ZoomStyle::pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const {
     const int value = QProxyStyle::pixelMetric(metric, option, widget);

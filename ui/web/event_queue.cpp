@@ -65,6 +65,10 @@ EM_ASYNC_JS(void, SuspendUntilJs, (double deadline), {
 // clang-format on
 
 // clang-format off
+EM_JS(void, TakeNoKeysJs, (), { Module.keyRule = { taken: {}, every: false }; });
+// clang-format on
+
+// clang-format off
 EM_ASYNC_JS(void, YieldJs, (), { await new Promise((resolve) => Module.resumeSoon(resolve)); });
 // clang-format on
 
@@ -83,6 +87,8 @@ void TakeKeys(const std::string& focus_kind, const std::vector<std::string>& nam
 }
 
 void TakeEveryKey(bool every_key) { val::module_property("keyRule").set("every", every_key); }
+
+void TakeNoKeys() { TakeNoKeysJs(); }
 
 val NextEvent() { return val::module_property("events").call<val>("shift"); }
 

@@ -21,6 +21,8 @@ void QueueEvents(const emscripten::val& target, const char* type);
 // With every_key set, every keydown is taken (while the key card shows).
 void TakeKeys(const std::string& focus_kind, const std::vector<std::string>& names);
 void TakeEveryKey(bool every_key);
+// Leaves every key to the browser from now on.
+void TakeNoKeys();
 
 // The next queued event, or undefined.
 emscripten::val NextEvent();

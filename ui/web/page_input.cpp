@@ -238,11 +238,7 @@ bool PageInput::SpeedTextKey(const std::string& key) {
 
 void PageInput::Carry(KeyCommand command) {
     if (const auto button = ButtonOf(command)) {
-        // As a click: the button takes the focus, then its handler runs;
-        // neither happens while it is disabled.
-        if (!port_.IsEnabled(*button)) return;
-        port_.SetFocus(*button);
-        Dispatch(lesson_, *button);
+        PressControl(lesson_, *button);
         return;
     }
     switch (command) {

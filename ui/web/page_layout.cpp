@@ -3,25 +3,13 @@
 #include <string>
 
 #include "lesson/keys.h"
+#include "ui/web/css_colour.h"
 #include "ui/web/picture_files.h"
 
 using emscripten::val;
 
 namespace hirei::web {
 namespace {
-
-// Em heights in pixels of the layout's point sizes at 96 dots per inch.
-constexpr int k9pt = 12;
-constexpr int k12pt = 16;
-constexpr int k15_75pt = 21;
-constexpr int k20_25pt = 27;
-
-struct Box {
-    int left;
-    int top;
-    int width;
-    int height;
-};
 
 // Embind passes a std::string as UTF-8 but a C string as Latin-1.
 val Text(const char* utf8) { return val(std::string(utf8)); }
@@ -31,7 +19,7 @@ std::string Px(int v) { return std::to_string(v) + "px"; }
 
 val Document() { return val::global("document"); }
 
-val Create(val parent, const char* tag, const char* id, const char* cls, Box box) {
+val Create(val parent, const char* tag, const char* id, const char* cls, StageRect box) {
     val element = Document().call<val>("createElement", val(tag));
     if (id != nullptr) element.set("id", val(id));
     if (cls != nullptr) element.set("className", val(cls));
@@ -44,70 +32,105 @@ val Create(val parent, const char* tag, const char* id, const char* cls, Box box
     return element;
 }
 
-void SetFont(val element, int pixels, bool bold) {
-    element["style"].set("fontSize", Px(pixels));
-    if (bold) element["style"].set("fontWeight", Text("bold"));
+void SetFont(val element, Font font) {
+    element["style"].set("fontSize", Px(font.pixels));
+    if (font.bold) element["style"].set("fontWeight", Text("bold"));
 }
 
-val Label(val stage, const char* id, const char* text, Box box, int pixels, bool bold) {
-    val label = Create(stage, "div", id, "label", box);
-    label.set("textContent", Text(text));
-    SetFont(label, pixels, bold);
+val Label(val stage, const Element& e) {
+    val label = Create(stage, "div", e.name, "label", e.place);
+    label.set("textContent", Text(e.text));
+    SetFont(label, e.font);
     return label;
 }
 
 // Its file is chosen for the scale it is shown at (ShowPicturesFor).
-val Picture(val stage, const char* id, const char* name, const char* description, Box box) {
-    val picture = Create(stage, "img", id, "picture", box);
-    picture.set("alt", Text(name));
-    picture.set("title", Text(description));
+val Picture(val stage, const Element& e, StageRect box) {
+    val picture = Create(stage, "img", e.name, "picture", box);
+    picture.set("alt", Text(e.accessible_name));
+    picture.set("title", Text(e.description));
     picture.set("draggable", false);
     return picture;
 }
 
-val Shape(val stage, const char* id, Box box, const char* fill, const char* border) {
-    val shape = Create(stage, "div", id, "shape", box);
-    shape["style"].set("background", val(fill));
-    shape["style"].set("border", val(std::string("1px solid ") + border));
+val Shape(val stage, const Element& e) {
+    val shape = Create(stage, "div", e.name, "shape", e.place);
+    shape["style"].set("background", val(CssColour(e.fill)));
+    shape["style"].set("border", val("1px solid " + CssColour(e.border)));
     return shape;
 }
 
-val PushButton(val stage, const char* id, const char* text, Box box, Control control) {
-    val button = Create(stage, "button", id, nullptr, box);
+val PushButton(val stage, const Element& e) {
+    val button = Create(stage, "button", e.name, nullptr, e.place);
     button.set("type", Text("button"));
-    button.set("textContent", Text(text));
+    button.set("textContent", Text(e.text));
     button["dataset"].set("keys", Text("button"));
-    SetFont(button, k9pt, false);
-    // The tooltip names the button's key.
-    if (const auto key = KeyNameOf(control)) {
-        button.set("title", val(std::string(text) + "（" + *key + "）"));
-    }
+    SetFont(button, e.font);
     return button;
 }
 
 // A check box or an option button: the input inside a label that carries
 // the text, so that a click on the text ticks the box as on the desktop.
-val Choice(val stage, const char* id, const char* type, const char* text, Box box, int pixels) {
-    val label = Create(stage, "label", (std::string(id) + "Label").c_str(), "choice", box);
-    SetFont(label, pixels, false);
+val Choice(val stage, const Element& e) {
+    val label = Create(stage, "label", (std::string(e.name) + "Label").c_str(), "choice", e.place);
+    SetFont(label, e.font);
     val input = Document().call<val>("createElement", Text("input"));
-    input.set("type", val(type));
-    input.set("id", val(id));
-    if (std::string(type) == "radio") input.set("name", Text("direction"));
+    const bool option = e.kind == ElementKind::OptionButton;
+    input.set("type", Text(option ? "radio" : "checkbox"));
+    input.set("id", val(e.name));
+    if (option) input.set("name", Text("direction"));
     label.call<void>("appendChild", input);
-    label.call<void>("appendChild", Document().call<val>("createTextNode", Text(text)));
+    label.call<void>("appendChild", Document().call<val>("createTextNode", Text(e.text)));
     return input;
 }
 
-val TextBox(val parent, const char* id, const char* keys, Box box, int pixels, const char* name) {
-    val input = Create(parent, "input", id, nullptr, box);
+val TextBox(val parent, const Element& e, const char* keys, StageRect box) {
+    val input = Create(parent, "input", e.name, nullptr, box);
     input.set("type", Text("text"));
     input.set("autocomplete", Text("off"));
     input.set("spellcheck", false);
     input["dataset"].set("keys", val(keys));
-    input.call<void>("setAttribute", Text("aria-label"), Text(name));
-    SetFont(input, pixels, false);
+    input.call<void>("setAttribute", Text("aria-label"), Text(e.accessible_name));
+    SetFont(input, e.font);
     return input;
+}
+
+// The speed box is a text box with a button beside it that opens the list.
+constexpr int kDropWidth = 15;
+constexpr int kComboBorder = 1;
+
+val SpeedBox(val stage, const Element& e, PageElements& p) {
+    val combo = Create(stage, "div", "SpeedCombo", "combo", e.place);
+    const int inner_height = e.place.height - 2 * kComboBorder;
+    const int text_width = e.place.width - 2 * kComboBorder - kDropWidth;
+    val box = TextBox(combo, e, "speed", {0, 0, text_width, inner_height});
+    box.set("value", val(SpeedItems()[kInitialSpeedItem]));
+    p.speed_drop = Create(combo, "button", "SpeedDrop", nullptr, {text_width, 0, kDropWidth, inner_height});
+    p.speed_drop.set("type", Text("button"));
+    p.speed_drop.set("tabIndex", -1);
+    p.speed_drop.set("title", Text("分速の一覧"));
+    // Its face is a symbol; its name says what it does.
+    p.speed_drop.call<void>("setAttribute", Text("aria-label"), Text("分速の一覧を開く"));
+    return box;
+}
+
+// The list opens under the speed box, one item every 20 pixels.
+void BuildSpeedList(val stage, PageElements& p) {
+    constexpr int kItemHeight = 20;
+    const StageRect box = ElementOf(Control::SpeedBox).place;
+    const int items = static_cast<int>(SpeedItems().size());
+    p.speed_list = Create(stage, "div", "SpeedList", nullptr,
+                          {box.left, box.top + box.height, box.width, 2 * kComboBorder + items * kItemHeight});
+    p.speed_list.call<void>("setAttribute", Text("role"), Text("listbox"));
+    p.speed_list.set("hidden", true);
+    for (int i = 0; i < items; ++i) {
+        val item = Document().call<val>("createElement", Text("div"));
+        item.set("id", val("SpeedItem" + std::to_string(i)));
+        item.call<void>("setAttribute", Text("role"), Text("option"));
+        item.set("textContent", val(SpeedItems()[static_cast<std::size_t>(i)]));
+        p.speed_list.call<void>("appendChild", item);
+        p.speed_items.push_back(item);
+    }
 }
 
 // The card lies over the whole stage, so that any click closes it.
@@ -144,115 +167,91 @@ void BuildEndedState(val ended) {
     ended.call<void>("appendChild", again);
 }
 
+constexpr StageRect kWholeStage{0, 0, kStageWidth, kStageHeight};
+
+void Build(val stage, const Element& e, PageElements& p) {
+    switch (e.kind) {
+        case ElementKind::PushButton: {
+            val button = PushButton(stage, e);
+            // The tooltip names the button's key.
+            if (const auto key = KeyNameOf(e.control)) {
+                button.set("title", val(std::string(e.text) + "（" + *key + "）"));
+            }
+            p.control(e.control) = button;
+            break;
+        }
+        case ElementKind::OptionButton:
+        case ElementKind::CheckBox: p.control(e.control) = Choice(stage, e); break;
+        case ElementKind::ClockBox: p.control(e.control) = TextBox(stage, e, "clock", e.place); break;
+        case ElementKind::SpeedBox: p.control(e.control) = SpeedBox(stage, e, p); break;
+        case ElementKind::Label: {
+            val label = Label(stage, e);
+            if (&e == &DirectionLabel()) p.direction_label = label;
+            break;
+        }
+        case ElementKind::Picture: {
+            const bool east = &e == &ElementOf(Picture::EastTrain);
+            if (east || &e == &ElementOf(Picture::WestTrain)) {
+                // The trains stand at the corner, shifted to their places on
+                // layers of their own.
+                val train = Picture(stage, e, {0, 0, e.place.width, e.place.height});
+                train["style"].set("transform", Text("translate(" + Px(e.place.left) + ", " + Px(e.place.top) + ")"));
+                train["style"].set("willChange", Text("transform"));
+                (east ? p.east_train : p.west_train) = train;
+                p.pictures.push_back({train, e.picture});
+            } else {
+                p.pictures.push_back({Picture(stage, e, e.place), e.picture});
+            }
+            break;
+        }
+        case ElementKind::Shape: Shape(stage, e); break;
+        case ElementKind::Dot: {
+            val dot = Create(stage, "div", e.name, "dot", DotCircle(e));
+            dot.set("title", Text(e.accessible_name));
+            break;
+        }
+        case ElementKind::Area:
+            // The drawing itself, under everything else.
+            p.canvas = Create(stage, "canvas", e.name, nullptr, kWholeStage);
+            p.canvas.call<void>("setAttribute", Text("role"), Text("img"));
+            p.canvas.call<void>("setAttribute", Text("aria-label"),
+                                Text(std::string(e.accessible_name) + "：" + e.description));
+            break;
+    }
+}
+
 }  // namespace
 
 void ShowPicturesFor(PageElements& page, double device_scale) {
-    const int times = device_scale <= 1 ? 1 : device_scale <= 2 ? 2 : 4;
+    const int times = PictureTimes(device_scale);
     if (times == page.picture_times) return;
     page.picture_times = times;
-    const std::string suffix = times == 1 ? "" : "@" + std::to_string(times) + "x";
-    for (auto& [element, stem] : page.pictures) element.set("src", val(PictureAddress(stem + suffix + ".jpg")));
-}
-
-const std::vector<const char*>& SpeedItems() {
-    static const std::vector<const char*> items = {" 1", " 2", " 3", " 4", " 5", "10", "20"};
-    return items;
+    for (auto& [element, stem] : page.pictures)
+        element.set("src", val(PictureAddress(PictureFile(stem.c_str(), times))));
 }
 
 PageElements BuildPage(const val& stage) {
     PageElements p;
     p.stage = stage;
     p.controls.assign(kControlCount, val::undefined());
-
-    // The drawing lies under everything else.
-    p.canvas = Create(stage, "canvas", "Board", nullptr, {0, 0, 1000, 509});
-    p.canvas.call<void>("setAttribute", Text("role"), Text("img"));
-    p.canvas.call<void>("setAttribute", Text("aria-label"),
-                        Text("数直線と表：1分ごとに数直線の目もりと道のり、表の x と y がかかれる"));
-
-    // Decorations, bottom of the stack first.
-    p.pictures.push_back({Picture(stage, "Sky", "空", "太陽と雲のある空の絵", {0, 0, 423, 71}), "sky"});
-    p.pictures.push_back({Picture(stage, "Town", "町", "建物と木が並ぶ町の絵", {592, 8, 380, 118}), "town"});
-    // The trains stand at the corner, shifted to their places on layers of
-    // their own.
-    p.east_train = Picture(stage, "EastTrain", "東へ走る電車", "右向きの電車。前照灯が右側にある", {0, 0, 123, 58});
-    p.west_train = Picture(stage, "WestTrain", "西へ走る電車", "左向きの電車。前照灯が左側にある", {0, 0, 123, 58});
-    p.east_train["style"].set("transform", Text("translate(616px, 136px)"));
-    p.west_train["style"].set("transform", Text("translate(768px, 136px)"));
-    for (val* train : {&p.east_train, &p.west_train}) (*train)["style"].set("willChange", Text("transform"));
-    p.pictures.push_back({p.east_train, "train_east"});
-    p.pictures.push_back({p.west_train, "train_west"});
-    Shape(stage, "Track", {0, 191, 1000, 3}, "#800000", "#800000");
-    Label(stage, "EastEndLabel", "東", {976, 104, 27, 27}, k20_25pt, false);
-    Label(stage, "WestEndLabel", "西", {0, 104, 27, 27}, k20_25pt, false);
-    Label(stage, "PointALabel", "Ａ", {490, 104, 19, 27}, k20_25pt, false);
-    val dot = Create(stage, "div", "PointADot", "dot", {494, 188, 10, 10});
-    dot.set("title", Text("地点Ａ"));
-    Label(stage, "ClockCaption", "地点Ａを通過してから", {432, 8, 154, 16}, k12pt, true);
-    Label(stage, "MinutesCaption", "分後", {544, 48, 34, 16}, k12pt, true);
-    Label(stage, "SpeedCaption", "分速", {176, 80, 52, 21}, k15_75pt, true);
-    Label(stage, "KmCaption", "ｋｍ", {280, 83, 27, 16}, k12pt, true);
-    p.direction_label = Label(stage, "DirectionLabel", "東へ", {120, 80, 44, 21}, k15_75pt, true);
-    Shape(stage, "ResetPanel", {16, 416, 113, 81}, "#c0c000", "#808000");
-    Shape(stage, "RunPanel", {136, 416, 505, 81}, "#008080", "#008000");
-    Shape(stage, "BoardPanel", {248, 424, 377, 65}, "#000080", "#00c0c0");
-    Shape(stage, "ExitPanel", {904, 416, 81, 81}, "#804040", "#c00000");
-
-    // Controls that take input, in tab order.
-    auto& c = p.controls;
-    const auto at = [&c](Control control) -> val& { return c[static_cast<std::size_t>(control)]; };
-    at(Control::ResetButton) = PushButton(stage, "ResetButton", "初期設定", {32, 424, 81, 33}, Control::ResetButton);
-    at(Control::StartButton) = PushButton(stage, "StartButton", "スタート", {152, 432, 81, 49}, Control::StartButton);
-    at(Control::EastOption) = Choice(stage, "EastOption", "radio", "東へ", {24, 464, 49, 25}, k9pt);
-    at(Control::WestOption) = Choice(stage, "WestOption", "radio", "西へ", {72, 464, 49, 25}, k9pt);
-    at(Control::NumberLineBox) = Choice(stage, "NumberLineBox", "checkbox", "数直線", {264, 432, 81, 25}, k12pt);
-    at(Control::TableBox) = Choice(stage, "TableBox", "checkbox", "表", {264, 456, 129, 25}, k12pt);
-    at(Control::ClockBox) =
-        TextBox(stage, "ClockBox", "clock", {488, 32, 41, 36}, k20_25pt, "地点Ａを通過してからの時間（分）");
-    at(Control::StopButton) = PushButton(stage, "StopButton", "ストップ", {408, 448, 57, 33}, Control::StopButton);
-    at(Control::ForwardButton) = PushButton(stage, "ForwardButton", "進む", {560, 448, 49, 33}, Control::ForwardButton);
-    at(Control::BackButton) = PushButton(stage, "BackButton", "戻る", {504, 448, 49, 33}, Control::BackButton);
-    val combo = Create(stage, "div", "SpeedCombo", "combo", {224, 80, 49, 24});
-    at(Control::SpeedBox) = TextBox(combo, "SpeedBox", "speed", {0, 0, 32, 22}, k12pt, "分速（km）");
-    at(Control::SpeedBox).set("value", val(SpeedItems()[kInitialSpeedItem]));
-    p.speed_drop = Create(combo, "button", "SpeedDrop", nullptr, {32, 0, 15, 22});
-    p.speed_drop.set("type", Text("button"));
-    p.speed_drop.set("tabIndex", -1);
-    p.speed_drop.set("title", Text("分速の一覧"));
-    // Its face is a symbol; its name says what it does.
-    p.speed_drop.call<void>("setAttribute", Text("aria-label"), Text("分速の一覧を開く"));
-    at(Control::ExitButton) = PushButton(stage, "ExitButton", "終了", {912, 432, 65, 49}, Control::ExitButton);
-    at(Control::ValuesBox) = Choice(stage, "ValuesBox", "checkbox", "数値", {344, 432, 49, 25}, k9pt);
-    at(Control::EastOption).set("checked", true);
-
-    // The page's own: full screen for devices without an F11 key.
-    p.full_screen_button = Create(stage, "button", "FullScreenButton", nullptr, {824, 448, 65, 33});
-    p.full_screen_button.set("type", Text("button"));
-    p.full_screen_button.set("textContent", Text("全画面"));
-    p.full_screen_button.set("title", Text("全画面（F11）"));
-    p.full_screen_button["dataset"].set("keys", Text("button"));
-    SetFont(p.full_screen_button, k9pt, false);
-
-    p.speed_cover = Create(stage, "div", "SpeedCover", "cover", {0, 0, 1000, 509});
-    p.speed_cover.set("hidden", true);
-    const int items = static_cast<int>(SpeedItems().size());
-    p.speed_list = Create(stage, "div", "SpeedList", nullptr, {224, 104, 49, 2 + items * 20});
-    p.speed_list.call<void>("setAttribute", Text("role"), Text("listbox"));
-    p.speed_list.set("hidden", true);
-    for (int i = 0; i < items; ++i) {
-        val item = Document().call<val>("createElement", Text("div"));
-        item.set("id", val("SpeedItem" + std::to_string(i)));
-        item.call<void>("setAttribute", Text("role"), Text("option"));
-        item.set("textContent", val(SpeedItems()[static_cast<std::size_t>(i)]));
-        p.speed_list.call<void>("appendChild", item);
-        p.speed_items.push_back(item);
+    for (const Element& e : StageElements()) Build(stage, e, p);
+    for (const Element& e : StageElements()) {
+        if (e.checked) p.control(e.control).set("checked", true);
     }
 
-    p.key_card = Create(stage, "div", "KeyCard", "cover", {0, 0, 1000, 509});
+    // The page's own: full screen for devices without an F11 key.
+    p.full_screen_button = PushButton(stage, FullScreenButton());
+    p.full_screen_button.set("title", Text(std::string(FullScreenButton().text) + "（F11）"));
+
+    p.speed_cover = Create(stage, "div", "SpeedCover", "cover", kWholeStage);
+    p.speed_cover.set("hidden", true);
+    BuildSpeedList(stage, p);
+
+    p.key_card = Create(stage, "div", "KeyCard", "cover", kWholeStage);
     p.key_card.set("hidden", true);
     BuildKeyCard(p.key_card);
 
-    p.ended = Create(stage, "form", "Ended", nullptr, {0, 0, 1000, 509});
+    p.ended = Create(stage, "form", "Ended", nullptr, kWholeStage);
     p.ended.set("hidden", true);
     BuildEndedState(p.ended);
     return p;

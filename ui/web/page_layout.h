@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/port.h"
+#include "layout/layout.h"
 
 namespace hirei::web {
 
@@ -39,21 +40,16 @@ struct PageElements {
     emscripten::val& picture(Picture p) { return p == Picture::EastTrain ? east_train : west_train; }
 };
 
-// Shows the pictures from the files drawn at 1, 2 or 4 times their size,
-// whichever is the smallest that is not enlarged at this many device pixels
-// per stage pixel, as the desktop window does.
+// Shows the pictures from the files made for this many device pixels per
+// stage pixel, as the desktop window does (PictureTimes).
 void ShowPicturesFor(PageElements& page, double device_scale);
 
-// The speed box's list, in order.
-const std::vector<const char*>& SpeedItems();
-// The list item shown at start: " 2".
-inline constexpr int kInitialSpeedItem = 1;
-
-// Creates every control, label, panel, the track, the dot and the pictures
-// in the stage element at their places, with their fonts, texts, initial
-// values, stacking and tab order, and the page's own overlays (the speed
-// list, the key card, the ended state). Each element's id says what it is,
-// such as "ResetButton", "EastOption", "PointALabel" or "EastTrain".
+// Creates a page element for every element of the layout (layout/layout.h)
+// in the stage element, at its place, with its font, text, accessible name,
+// initial value, stacking and tab order, and the page's own: the full-screen
+// button and the overlays (the speed list, the key card, the ended state).
+// Each element's id is its element's name, such as "ResetButton",
+// "EastOption", "PointALabel" or "EastTrain".
 PageElements BuildPage(const emscripten::val& stage);
 
 }  // namespace hirei::web

@@ -9,25 +9,16 @@
 
 #include "core/segment_raster.h"
 #include "core/stage_scale.h"
+#include "layout/layout.h"
+#include "ui/web/css_colour.h"
 
 using emscripten::val;
 
 namespace hirei::web {
 namespace {
 
-// The window font: 20.25 pt at 96 dots per inch, bold.
-constexpr int kPrintPixels = 27;
 // Glyphs of a bold face can reach a pixel or two past their measured box.
 constexpr int kInkMargin = 2;
-
-const char* CssColour(Colour colour) {
-    switch (colour) {
-        case Colour::Yellow: return "#ffff00";
-        case Colour::White: return "#ffffff";
-        case Colour::Black: break;
-    }
-    return "#000000";
-}
 
 // The pixels of the rectangles as rectangles that do not overlap: per row
 // the merged spans, and a row whose one span is that of the row above joined
@@ -100,9 +91,10 @@ void StageCanvas::SetScale(double device_scale) {
     scale_ = device_scale;
     canvas_.set("width", DeviceEdge(kStageWidth));
     canvas_.set("height", DeviceEdge(kStageHeight));
-    context_.set("fillStyle", val("#ffffff"));
+    context_.set("fillStyle", val(CssColour(PaletteRgb(Colour::White))));
     context_.call<void>("fillRect", 0, 0, DeviceEdge(kStageWidth), DeviceEdge(kStageHeight));
-    context_.set("font", val("bold " + std::to_string(kPrintPixels * scale_) + "px " + font_family_));
+    context_.set("font", val(std::string(kPrintFont.bold ? "bold " : "") + std::to_string(kPrintFont.pixels * scale_) +
+                             "px " + font_family_));
     context_.set("textBaseline", val("alphabetic"));
     ascent_ = context_.call<val>("measureText", val(std::string("Ａ")))["fontBoundingBoxAscent"].as<double>() / scale_;
     device_rects_.clear();
@@ -122,13 +114,14 @@ void StageCanvas::QueueFill(StageRect r, Colour colour) {
 
 void StageCanvas::Flush() {
     if (device_rects_.empty()) return;
-    FillDeviceRects(device_rects_.data(), static_cast<int>(device_rects_.size() / 4), CssColour(queued_colour_));
+    FillDeviceRects(device_rects_.data(), static_cast<int>(device_rects_.size() / 4),
+                    CssColour(PaletteRgb(queued_colour_)).c_str());
     device_rects_.clear();
 }
 
 void StageCanvas::PaintText(float x, float y, const std::string& text) {
     Flush();
-    context_.set("fillStyle", val("#000000"));
+    context_.set("fillStyle", val(CssColour(PaletteRgb(Colour::Black))));
     context_.call<void>("fillText", val(text), DeviceEdge(WholePixel(x)),
                         std::round((WholePixel(y) + ascent_) * scale_));
 }

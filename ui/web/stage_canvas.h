@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "core/drawing_record.h"
 #include "core/port.h"
-#include "ui/web/drawing_record.h"
 
 namespace hirei::web {
 

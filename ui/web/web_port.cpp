@@ -2,10 +2,10 @@
 
 #include <emscripten.h>
 
-#include <algorithm>
 #include <limits>
 
 #include "core/segment_raster.h"
+#include "layout/layout.h"
 #include "ui/web/event_queue.h"
 
 using emscripten::val;
@@ -20,10 +20,10 @@ std::string Px(int v) { return std::to_string(v) + "px"; }
 constexpr double kFreshPassMs = 0.25;
 // Browser timers count whole milliseconds; a shorter wait resumes at once.
 constexpr double kShortestTimerMs = 1.0;
-// The timer's lead moves this far toward each lateness seen, so it settles
-// on the median lateness; a stall moves it one step only.
+// The timer's lead moves this far toward each lateness seen.
 constexpr double kLeadStepMs = 0.02;
 constexpr double kLongestLeadMs = 4.0;
+constexpr double kFirstLeadMs = 1.0;
 
 }  // namespace
 
@@ -37,15 +37,20 @@ EM_JS(void, ShowEndedState, (), {
         event.preventDefault();
         location.replace(location.href);
     });
-    // The browser has its keys back, F5 among them.
-    Module.keyRule = { taken: {}, every: false };
     document.getElementById("StartAgainButton").focus();
 });
 // clang-format on
 
 WebPort::WebPort(PageElements& page, StageCanvas& canvas, std::function<void(const val&)> handle_event)
-    : page_(page), canvas_(canvas), handle_event_(std::move(handle_event)) {
+    : page_(page),
+      canvas_(canvas),
+      handle_event_(std::move(handle_event)),
+      timer_lead_(kLeadStepMs, kLongestLeadMs, kFirstLeadMs) {
     enabled_.fill(true);
+    for (const Picture picture : {Picture::EastTrain, Picture::WestTrain}) {
+        const StageRect& place = ElementOf(picture).place;
+        PlaceOf(picture) = {place.left, place.top};
+    }
     SpeedTextChanged();
 }
 
@@ -132,22 +137,20 @@ void WebPort::PumpEventsUntil(double deadline_ms) {
         // The timer rings early by how late it has been, and the frame wait
         // passes what is left through quick resumptions; a timer set for the
         // deadline itself would make every frame late.
-        const double wake_ms = deadline_ms - timer_lead_ms_;
+        const double wake_ms = deadline_ms - timer_lead_.ms();
         const bool by_timer = wake_ms - now >= kShortestTimerMs;
         SuspendUntilEventOr(by_timer ? wake_ms : now);
         resumed_ms_ = NowMs();
         // A resumption before the timer's time came from an event.
-        if (by_timer && resumed_ms_ >= wake_ms) {
-            const double late = resumed_ms_ - wake_ms;
-            timer_lead_ms_ =
-                std::clamp(timer_lead_ms_ + (late > timer_lead_ms_ ? kLeadStepMs : -kLeadStepMs), 0.0, kLongestLeadMs);
-        }
+        if (by_timer && resumed_ms_ >= wake_ms) timer_lead_.Learn(resumed_ms_ - wake_ms);
     }
     HandleQueuedEvents();
 }
 
 void WebPort::EndProgram() {
     canvas_.Flush();
+    // The browser has its keys back, F5 among them.
+    TakeNoKeys();
     ShowEndedState();
     // Every handler and wait on the stack stays where it is for good, so no
     // handler runs after this; the page offers to start again, and still

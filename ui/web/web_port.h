@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/port.h"
+#include "scene/frame_wait.h"
 #include "ui/web/page_layout.h"
 #include "ui/web/stage_canvas.h"
 
@@ -45,6 +46,7 @@ public:
     // The speed box's text is read every frame; the page reports each change
     // (typing, a pick), which can only happen while the program waits.
     void SpeedTextChanged();
+
     // After the end of the program only the page's fit to the window goes on.
     bool HasEnded() const { return ended_; }
 
@@ -63,7 +65,7 @@ private:
     std::function<void(const emscripten::val&)> handle_event_;
     // The pictures' places and the controls' enabled states as last set;
     // nothing else changes them, so they are not read back from the page.
-    std::array<Place, 2> places_{{{616, 136}, {768, 136}}};
+    std::array<Place, 2> places_{};
     std::array<bool, kControlCount> enabled_{};
     std::string clock_text_;
     std::string speed_text_;
@@ -71,7 +73,7 @@ private:
     double resumed_ms_ = 0;
     // How early the page's timer is set before a deadline: the browser's
     // timers wake late, so this follows how late they have been.
-    double timer_lead_ms_ = 1.0;
+    LatenessLead timer_lead_;
     bool ended_ = false;
 };
 

@@ -1,8 +1,8 @@
-// The web page's record of the drawing, natively: painting it again must
+// The record of the drawing: painting it again must
 // give exactly the picture that drawing it in order gave, and it must not
 // grow with what has been painted over.
 
-#include "ui/web/drawing_record.h"
+#include "core/drawing_record.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "ui/web/drawing_record.h"
+#include "core/drawing_record.h"
 
 #include <algorithm>
 

@@ -6,19 +6,12 @@
 #include <vector>
 
 #include "core/port.h"
+#include "core/stage_scale.h"
 
 namespace hirei {
 
-// A rectangle of stage pixels: left, top, width, height.
-struct StageRect {
-    int left = 0;
-    int top = 0;
-    int width = 0;
-    int height = 0;
-};
-
-// What the lesson has drawn on the stage, kept so that the canvas can be
-// painted afresh when its resolution changes (a resize, full screen, another
+// What the lesson has drawn on the stage, kept so that a front-end can paint
+// it afresh at another resolution (a zoom, a resize, full screen, another
 // device-pixel ratio). Pen fills are kept per stage pixel and prints as a
 // list; a print whose every pixel was painted over later is forgotten, so the
 // record stays as small as what is visible, however long the lesson runs.

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+
+#include "core/port.h"
+
+namespace hirei {
+
+// A colour as red, green and blue, 0 to 255 each.
+struct Rgb {
+    std::uint8_t red = 0;
+    std::uint8_t green = 0;
+    std::uint8_t blue = 0;
+};
+
+// The colour a palette number shows in, on every front-end.
+constexpr Rgb PaletteRgb(Colour colour) {
+    switch (colour) {
+        case Colour::Yellow: return {255, 255, 0};
+        case Colour::White: return {255, 255, 255};
+        case Colour::Black: break;
+    }
+    return {0, 0, 0};
+}
+
+}  // namespace hirei

@@ -1,0 +1,189 @@
+#include "layout/layout.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <stdexcept>
+
+#include "core/track.h"
+
+namespace hirei {
+namespace {
+
+constexpr const char* kEastCaption = "東へ";
+constexpr const char* kWestCaption = "西へ";
+constexpr const char* kDirectionLabelName = "DirectionLabel";
+constexpr const char* kBoardName = "Board";
+constexpr const char* kEastTrainName = "EastTrain";
+constexpr const char* kWestTrainName = "WestTrain";
+
+constexpr Element Control_(const char* name, ElementKind kind, Control control, const char* text, StageRect place,
+                           int pixels) {
+    Element e;
+    e.name = name;
+    e.kind = kind;
+    e.control = control;
+    e.text = text;
+    e.place = place;
+    e.font = {pixels, false};
+    return e;
+}
+
+constexpr Element PushButton(const char* name, Control control, const char* text, StageRect place) {
+    return Control_(name, ElementKind::PushButton, control, text, place, k9pt);
+}
+
+constexpr Element OptionButton(const char* name, Control control, const char* text, StageRect place) {
+    return Control_(name, ElementKind::OptionButton, control, text, place, k9pt);
+}
+
+constexpr Element CheckBox(const char* name, Control control, const char* text, StageRect place, int pixels) {
+    return Control_(name, ElementKind::CheckBox, control, text, place, pixels);
+}
+
+constexpr Element Label(const char* name, const char* text, StageRect place, Font font) {
+    Element e;
+    e.name = name;
+    e.kind = ElementKind::Label;
+    e.text = text;
+    e.place = place;
+    e.font = font;
+    return e;
+}
+
+constexpr Element Shape(const char* name, StageRect place, Rgb fill, Rgb border) {
+    Element e;
+    e.name = name;
+    e.kind = ElementKind::Shape;
+    e.place = place;
+    e.fill = fill;
+    e.border = border;
+    return e;
+}
+
+constexpr Element Named(Element e, const char* accessible_name, const char* description) {
+    e.accessible_name = accessible_name;
+    e.description = description;
+    return e;
+}
+
+constexpr Element Checked(Element e) {
+    e.checked = true;
+    return e;
+}
+
+constexpr Element Decoration(const char* name, ElementKind kind, StageRect place, const char* accessible_name,
+                             const char* description) {
+    Element e;
+    e.name = name;
+    e.kind = kind;
+    e.place = place;
+    return Named(e, accessible_name, description);
+}
+
+constexpr Element Picture_(const char* name, const char* stem, StageRect place, const char* accessible_name,
+                           const char* description) {
+    Element e = Decoration(name, ElementKind::Picture, place, accessible_name, description);
+    e.picture = stem;
+    return e;
+}
+
+constexpr Font kLargeLabel{k20_25pt, false};
+constexpr Font kCaption{k12pt, true};
+constexpr Font kLargeCaption{k15_75pt, true};
+
+constexpr auto kElements = std::to_array<Element>({
+    // The board is drawn on the stage itself; this area only names it. The
+    // pen reaches one row beyond the board's rows.
+    Decoration(kBoardName, ElementKind::Area, {0, kBoardTop - 1, kStageWidth, kBoardBottom - kBoardTop + 3},
+               "数直線と表", "1分ごとに数直線の目もりと道のり、表の x と y がかかれる"),
+    Picture_("Sky", "sky", {0, 0, 423, 71}, "空", "太陽と雲のある空の絵"),
+    Picture_("Town", "town", {592, 8, 380, 118}, "町", "建物と木が並ぶ町の絵"),
+    Picture_(kEastTrainName, "train_east", {616, 136, 123, 58}, "東へ走る電車", "右向きの電車。前照灯が右側にある"),
+    Picture_(kWestTrainName, "train_west", {768, 136, 123, 58}, "西へ走る電車", "左向きの電車。前照灯が左側にある"),
+    // The 3-pixel track centred on row 192.
+    Named(Shape("Track", {0, 191, 1000, 3}, {128, 0, 0}, {128, 0, 0}), "線路", "東西にのびる線路"),
+    Label("EastEndLabel", "東", {976, 104, 27, 27}, kLargeLabel),
+    Label("WestEndLabel", "西", {0, 104, 27, 27}, kLargeLabel),
+    Label("PointALabel", "Ａ", {490, 104, 19, 27}, kLargeLabel),
+    Decoration("PointADot", ElementKind::Dot, {490, 188, 17, 10}, "地点Ａ", "線路の上の地点Ａを示す黒い点"),
+    Label("ClockCaption", "地点Ａを通過してから", {432, 8, 154, 16}, kCaption),
+    Label("MinutesCaption", "分後", {544, 48, 34, 16}, kCaption),
+    Label("SpeedCaption", "分速", {176, 80, 52, 21}, kLargeCaption),
+    Label("KmCaption", "ｋｍ", {280, 83, 27, 16}, kCaption),
+    Label(kDirectionLabelName, kEastCaption, {120, 80, 44, 21}, kLargeCaption),
+    Shape("ResetPanel", {16, 416, 113, 81}, {192, 192, 0}, {128, 128, 0}),
+    Shape("RunPanel", {136, 416, 505, 81}, {0, 128, 128}, {0, 128, 0}),
+    Shape("BoardPanel", {248, 424, 377, 65}, {0, 0, 128}, {0, 192, 192}),
+    Shape("ExitPanel", {904, 416, 81, 81}, {128, 64, 64}, {192, 0, 0}),
+
+    // Controls that take input, in tab order.
+    PushButton("ResetButton", Control::ResetButton, "初期設定", {32, 424, 81, 33}),
+    PushButton("StartButton", Control::StartButton, "スタート", {152, 432, 81, 49}),
+    Checked(OptionButton("EastOption", Control::EastOption, kEastCaption, {24, 464, 49, 25})),
+    OptionButton("WestOption", Control::WestOption, kWestCaption, {72, 464, 49, 25}),
+    CheckBox("NumberLineBox", Control::NumberLineBox, "数直線", {264, 432, 81, 25}, k12pt),
+    CheckBox("TableBox", Control::TableBox, "表", {264, 456, 129, 25}, k12pt),
+    Named(Control_("ClockBox", ElementKind::ClockBox, Control::ClockBox, nullptr, {488, 32, 41, 36}, k20_25pt),
+          "地点Ａを通過してからの時間（分）", "電車の先頭が地点Ａを通過してから何分後かを表示する"),
+    PushButton("StopButton", Control::StopButton, "ストップ", {408, 448, 57, 33}),
+    PushButton("ForwardButton", Control::ForwardButton, "進む", {560, 448, 49, 33}),
+    PushButton("BackButton", Control::BackButton, "戻る", {504, 448, 49, 33}),
+    Named(Control_("SpeedBox", ElementKind::SpeedBox, Control::SpeedBox, nullptr, {224, 80, 49, 24}, k12pt),
+          "分速（km）", "電車の速さ。一覧から選ぶか数を入力する"),
+    PushButton("ExitButton", Control::ExitButton, "終了", {912, 432, 65, 49}),
+    CheckBox("ValuesBox", Control::ValuesBox, "数値", {344, 432, 49, 25}, k9pt),
+});
+
+// A push button of the page's own, which no Control names.
+constexpr Element kFullScreenButton =
+    PushButton("FullScreenButton", Control::ResetButton, "全画面", {824, 448, 65, 33});
+
+constexpr auto kSpeedItems = std::to_array<const char*>({" 1", " 2", " 3", " 4", " 5", "10", "20"});
+
+template <typename Match>
+const Element& Find(Match match) {
+    const auto found = std::find_if(kElements.begin(), kElements.end(), match);
+    if (found == kElements.end()) throw std::logic_error("an element missing from the layout");
+    return *found;
+}
+
+const Element& WithName(const char* name) {
+    return Find([name](const Element& e) { return std::strcmp(e.name, name) == 0; });
+}
+
+}  // namespace
+
+std::span<const Element> StageElements() { return kElements; }
+
+const Element& ElementOf(Control control) {
+    return Find([control](const Element& e) { return e.IsControl() && e.control == control; });
+}
+
+const Element& ElementOf(Picture picture) {
+    return WithName(picture == Picture::EastTrain ? kEastTrainName : kWestTrainName);
+}
+
+const Element& DirectionLabel() { return WithName(kDirectionLabelName); }
+
+const Element& BoardArea() { return WithName(kBoardName); }
+
+const char* DirectionCaption(Direction direction) { return direction == Direction::East ? kEastCaption : kWestCaption; }
+
+std::span<const char* const> SpeedItems() { return kSpeedItems; }
+
+const Element& FullScreenButton() { return kFullScreenButton; }
+
+int PictureTimes(double scale) { return scale <= 1 ? 1 : scale <= 2 ? 2 : 4; }
+
+std::string PictureFile(const char* stem, int times) {
+    return std::string(stem) + (times == 1 ? "" : "@" + std::to_string(times) + "x") + ".jpg";
+}
+
+StageRect DotCircle(const Element& dot) {
+    constexpr int kDiameter = 10;
+    const int inset = (dot.place.width - kDiameter + 1) / 2;
+    return {dot.place.left + inset, dot.place.top, kDiameter, kDiameter};
+}
+
+}  // namespace hirei

@@ -1,0 +1,108 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <vector>
+
+#include "core/colour.h"
+#include "core/port.h"
+#include "core/stage_scale.h"
+
+namespace hirei {
+
+// What an element of the stage is; each front-end makes its own kind of
+// widget or page element for it.
+enum class ElementKind {
+    // Controls, each the one of its Control.
+    PushButton,
+    OptionButton,
+    CheckBox,
+    ClockBox,
+    SpeedBox,
+    // Decorations: they take no input.
+    Label,
+    Picture,
+    Shape,
+    Dot,
+    // A see-through area that only names what is drawn there.
+    Area,
+};
+
+// A text's em height in stage pixels, and its weight.
+struct Font {
+    int pixels = 0;
+    bool bold = false;
+};
+
+// Em heights of the layout's point sizes at 96 dots per inch.
+inline constexpr int k9pt = 12;
+inline constexpr int k12pt = 16;
+inline constexpr int k15_75pt = 21;
+inline constexpr int k20_25pt = 27;
+
+// Text the lesson prints on the board.
+inline constexpr Font kPrintFont{k20_25pt, true};
+
+inline constexpr const char* kWindowTitle = "62 比例と反比例 (by t.Varno)";
+
+// One element of the stage: a row of the layout.
+struct Element {
+    // The object name in the window and the id on the page, such as
+    // "ResetButton" or "PointALabel".
+    const char* name = "";
+    ElementKind kind = ElementKind::Label;
+    StageRect place;
+    // The caption shown, or nullptr.
+    const char* text = nullptr;
+    Font font;
+    // For a control kind: which one it is.
+    Control control = Control::ResetButton;
+    // For an option button or a check box: whether it starts ticked.
+    bool checked = false;
+    // For a picture: the stem of its files, such as "sky" for sky.jpg.
+    const char* picture = nullptr;
+    // For a shape: its fill and its 1-pixel border.
+    Rgb fill;
+    Rgb border;
+    // What screen readers announce, where the element has no text of its own
+    // to be announced by, and what they add on request.
+    const char* accessible_name = nullptr;
+    const char* description = nullptr;
+
+    bool IsControl() const { return kind <= ElementKind::SpeedBox; }
+};
+
+// Every element of the stage, the bottom of the stack first; the controls
+// come last, in tab order.
+std::span<const Element> StageElements();
+
+const Element& ElementOf(Control control);
+const Element& ElementOf(Picture picture);
+// The label that names the direction, whose text the lesson changes.
+const Element& DirectionLabel();
+// The area under the board, named for screen readers.
+const Element& BoardArea();
+
+// The direction options' captions; the direction label shows the selected one.
+const char* DirectionCaption(Direction direction);
+
+// The speed box's list, in order, and the item shown at start: " 2".
+std::span<const char* const> SpeedItems();
+inline constexpr int kInitialSpeedItem = 1;
+
+// The page's own button for full screen, for devices without an F11 key; the
+// desktop window has the key and its window manager.
+const Element& FullScreenButton();
+
+// The pictures' files are drawn at 1, 2 and 4 times their size: shown at a
+// scale (screen or device pixels per stage pixel), a picture takes the
+// smallest that is not enlarged, and the file name of a stem at those times,
+// such as "sky@2x.jpg".
+int PictureTimes(double scale);
+std::string PictureFile(const char* stem, int times);
+
+// The dot's circle within its box: 10 pixels across, on whole stage pixels,
+// half a pixel right of the middle of the box's odd width.
+StageRect DotCircle(const Element& dot);
+
+}  // namespace hirei
