@@ -209,7 +209,7 @@ void PageInput::Key(const val& event) {
     const auto key = KeyOfName(name);
     if (!key) return;
     const auto command = CommandForKey(*key, ctrl, FocusOfKind(kind));
-    if (command && PageCarriesOut(*command)) Carry(*command);
+    if (command && PageCarriesOut(*command)) Carry(*command, event["repeat"].as<bool>());
 }
 
 bool PageInput::SpeedTextKey(const std::string& key) {
@@ -236,11 +236,13 @@ bool PageInput::SpeedTextKey(const std::string& key) {
     return false;
 }
 
-void PageInput::Carry(KeyCommand command) {
-    if (const auto button = ButtonOf(command)) {
-        PressControl(lesson_, *button);
+void PageInput::Carry(KeyCommand command, bool auto_repeat) {
+    if (ButtonOf(command)) {
+        if (const auto button = ButtonPressedBy(command, auto_repeat)) PressControl(lesson_, *button);
         return;
     }
+    // Full screen and the key card toggle: a held key toggles them once.
+    if (auto_repeat) return;
     switch (command) {
         case KeyCommand::ToggleFullScreen: ToggleFullScreen(); break;
         case KeyCommand::ShowKeyCard: ShowKeyCard(true); break;

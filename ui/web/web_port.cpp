@@ -147,6 +147,8 @@ void WebPort::PumpEventsUntil(double deadline_ms) {
     HandleQueuedEvents();
 }
 
+void WebPort::HoldInput(bool held) { HoldQueuedInput(held); }
+
 void WebPort::EndProgram() {
     canvas_.Flush();
     // The browser has its keys back, F5 among them.
