@@ -40,6 +40,45 @@ for (const engine of d.ENGINES) describe(`controls and keys of the page in ${eng
     await page.close();
   });
 
+  it('shows the minutes whole in the clock box, " 9", " 10" and "-10" alike', async () => {
+    const page = await d.openPage(session);
+    await d.click(page, 'NumberLineBox');
+    await d.click(page, 'StartButton');
+    await d.waitClock(page, ' 1');
+    await d.click(page, 'StopButton');
+    await d.waitRunEnd(page);
+    // Typed, the speed steps the train faster and resets nothing.
+    await d.click(page, 'SpeedBox');
+    await page.$eval('#SpeedBox', (box) => { box.value = ''; });
+    await page.keyboard.type('20');
+    // The figures lie inside the box's text area, the end of the text in sight.
+    const whole = () => page.$eval('#ClockBox', (box) => {
+      const style = getComputedStyle(box);
+      const context = document.createElement('canvas').getContext('2d');
+      context.font = `${style.fontWeight} ${style.fontSize} ${style.fontFamily}`;
+      const figures = context.measureText(box.value.trim()).width;
+      // Engines differ on whether a text box's scroll area holds its padding.
+      const content = box.offsetWidth - 2 * parseFloat(style.borderLeftWidth)
+        - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight);
+      const padded = box.clientWidth > content + 0.5;
+      const left = padded ? parseFloat(style.paddingLeft) : 0;
+      const right = padded ? parseFloat(style.paddingRight) : 0;
+      const end = box.scrollWidth - right;
+      return end - figures >= box.scrollLeft + left - 0.5 && end <= box.scrollLeft + box.clientWidth - right + 0.5;
+    });
+    for (const [button, minutes] of [['ForwardButton', [2, 3, 4, 5, 6, 7, 8, 9, 10]], ['BackButton', [9, 8, 7, 6, 5, 4, 3,
+      2, 1, 0, -1, -2, -3, -4, -5, -6, -7, -8, -9, -10]]]) {
+      for (const minute of minutes) {
+        await d.click(page, button);
+        await d.waitClock(page, minuteText(minute));
+        await d.waitEnabled(page, button);
+        if ([9, 10, -1, -10].includes(minute)) assert.ok(await whole(), `minute ${minute} whole`);
+      }
+    }
+    assert.deepEqual(page.errors, []);
+    await page.close();
+  });
+
   it('resets the scene when an item is picked from the list in the middle of a run; typing does not', async () => {
     const page = await d.openPage(session);
     await d.click(page, 'NumberLineBox');

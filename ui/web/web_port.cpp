@@ -6,6 +6,7 @@
 
 #include "core/segment_raster.h"
 #include "layout/layout.h"
+#include "ui/web/clock_text.h"
 #include "ui/web/event_queue.h"
 
 using emscripten::val;
@@ -106,7 +107,7 @@ void WebPort::SetClockText(const std::string& text) {
     // Most frames write the text the box already shows.
     if (text == clock_text_) return;
     clock_text_ = text;
-    page_.control(Control::ClockBox).set("value", val(text));
+    ShowClockText(page_.control(Control::ClockBox), text);
 }
 
 void WebPort::SetDirectionLabel(const std::string& text) { page_.direction_label.set("textContent", val(text)); }
