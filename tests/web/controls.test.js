@@ -175,6 +175,9 @@ for (const engine of d.ENGINES) describe(`controls and keys of the page in ${eng
     await page.keyboard.press('Home');
     await page.keyboard.type('b.');
     assert.equal(await page.$eval('#SpeedBox', (b) => b.value), 'b. 2');
+    // However much is typed, the box keeps its longest text.
+    await page.keyboard.type('1'.repeat(30));
+    assert.equal(await page.$eval('#SpeedBox', (b) => b.value), `b.${'1'.repeat(20)} 2`);
     assert.equal(await d.isEnabled(page, 'StartButton'), true);
     // Enter on a text that is a list item picks it.
     await page.$eval('#SpeedBox', (b) => { b.value = ''; });

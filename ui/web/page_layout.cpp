@@ -105,6 +105,7 @@ val SpeedBox(val stage, const Element& e, PageElements& p) {
     const int text_width = e.place.width - 2 * kComboBorder - kDropWidth;
     val box = TextBox(combo, e, "speed", {0, 0, text_width, inner_height});
     box.set("value", val(SpeedItems()[kInitialSpeedItem]));
+    box.set("maxLength", kLongestSpeedText);
     p.speed_drop = Create(combo, "button", "SpeedDrop", nullptr, {text_width, 0, kDropWidth, inner_height});
     p.speed_drop.set("type", Text("button"));
     p.speed_drop.set("tabIndex", -1);
