@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <string>
 
 namespace hirei {
@@ -74,6 +75,10 @@ public:
     virtual double NowMs() const = 0;
 
     bool Ticked(Control box) const { return CheckValue(box) != 0; }
+
+    // The deadline of the last frame wait: the next frame keeps to the
+    // schedule it set (kept here, by the frame wait alone, one per window).
+    double last_frame_deadline_ms = -std::numeric_limits<double>::infinity();
 };
 
 }  // namespace hirei
