@@ -76,6 +76,24 @@ describe('the page on a touch screen', () => {
     await page.close();
   });
 
+  it('shows no 全画面 button on a browser without full screen, as on an iPhone', async () => {
+    const page = await session.browser.newPage();
+    await page.evaluateOnNewDocument(() => {
+      for (const name of ['fullscreenEnabled', 'webkitFullscreenEnabled']) {
+        Object.defineProperty(Document.prototype, name, { get: () => false });
+      }
+    });
+    await page.setViewport({ width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
+    await page.goto(session.url);
+    await d.waitFirstFrame(page);
+    assert.equal(await page.$eval('#FullScreenButton', (b) => b.hidden && b.getClientRects().length === 0), true);
+    await page.close();
+    // Where the browser has it, the button shows.
+    const tablet = await openTablet(session);
+    assert.equal(await tablet.$eval('#FullScreenButton', (b) => !b.hidden && b.getClientRects().length === 1), true);
+    await tablet.close();
+  });
+
   it('takes a double tap as two taps, with no zoom; a pinch, a drag and a long press on the stage do nothing to the page', async () => {
     const page = await openTablet(session);
     await tap(page, 'NumberLineBox');
