@@ -22,9 +22,9 @@
 #include "bench/run_settings.h"
 #include "bench/sample_stats.h"
 #include "lesson/start_run.h"
-#include "ui/qt/application_setup.h"
-#include "ui/qt/lesson_window.h"
-#include "ui/qt/window_startup.h"
+#include "ui/qt/startup/application_setup.h"
+#include "ui/qt/startup/window_startup.h"
+#include "ui/qt/window/lesson_window.h"
 
 namespace hb = hirei::bench;
 
@@ -72,7 +72,7 @@ void MeasureStartup(const Settings& settings) {
     std::vector<double> ms;
     for (int i = 0; i < settings.startups; ++i) {
         const hb::ChildRun run = hb::RunChild(ProbePath(), {});
-        ms.push_back(static_cast<double>(std::stoll(hb::FieldOf(run.output, "shown_ns")) - run.spawnedNs) / 1e6);
+        ms.push_back(static_cast<double>(std::stoll(hb::FieldOf(run.output, "shown_ns")) - run.spawned_ns) / 1e6);
     }
     const double median = hb::Median(ms);
     hb::ReportFigure(stdout, "startup_ms", median);
@@ -113,14 +113,14 @@ void MeasurePacing(const Settings& settings) {
     for (std::size_t i = 0; i < typed.size(); ++i) {
         hb::BlockPlan plan;
         plan.speed = typed[i];
-        plan.stopAtWait = settings.quick ? kShortStopAtWait : 0;
-        plan.expectedRunWaits = settings.quick ? kRunToAWaits : kFullRunWaits;
-        plan.backSteps = settings.steps / 2;
-        plan.forwardSteps = settings.steps - plan.backSteps;
+        plan.stop_at_wait = settings.quick ? kShortStopAtWait : 0;
+        plan.expected_run_waits = settings.quick ? kRunToAWaits : kFullRunWaits;
+        plan.back_steps = settings.steps / 2;
+        plan.forward_steps = settings.steps - plan.back_steps;
         hb::SpeedFigures& figures = speeds[SpeedKey(plan.speed)];
         // The order of the two waits alternates from one speed to the next.
-        const bool productFirst = i % 2 == 0;
-        for (bool product : {productFirst, !productFirst}) {
+        const bool product_first = i % 2 == 0;
+        for (bool product : {product_first, !product_first}) {
             (product ? figures.product : figures.reference) =
                 hb::MeasureBlock(form, product ? hb::WaitKind::Product : hb::WaitKind::Reference, plan);
         }
@@ -142,15 +142,15 @@ void MeasureZoomed(const Settings& settings) {
 
     hb::BlockPlan plan;
     plan.speed = " 2";
-    plan.stopAtWait = settings.quick ? kShortStopAtWait : 0;
-    plan.expectedRunWaits = settings.quick ? kRunToAWaits : kFullRunWaits;
-    plan.backSteps = settings.steps / 2;
-    plan.forwardSteps = settings.steps - plan.backSteps;
+    plan.stop_at_wait = settings.quick ? kShortStopAtWait : 0;
+    plan.expected_run_waits = settings.quick ? kRunToAWaits : kFullRunWaits;
+    plan.back_steps = settings.steps / 2;
+    plan.forward_steps = settings.steps - plan.back_steps;
     const hb::BlockFigures f = hb::MeasureBlock(form, hb::WaitKind::Product, plan);
-    hb::ReportFigure(stdout, "draw.scale2.median_us", hb::Median(f.drawUs));
-    hb::ReportFigure(stdout, "draw.scale2.p99_us", hb::Percentile(f.drawUs, 99));
-    hb::ReportFigure(stdout, "pace.product.2.scale2.cpu_over_wall", f.runCpuMs / f.runWallMs);
-    hb::ReportFigure(stdout, "pace.product.2.scale2.error_median_ms", hb::Median(f.waitErrorsMs));
+    hb::ReportFigure(stdout, "draw.scale2.median_us", hb::Median(f.draw_us));
+    hb::ReportFigure(stdout, "draw.scale2.p99_us", hb::Percentile(f.draw_us, 99));
+    hb::ReportFigure(stdout, "pace.product.2.scale2.cpu_over_wall", f.run_cpu_ms / f.run_wall_ms);
+    hb::ReportFigure(stdout, "pace.product.2.scale2.error_median_ms", hb::Median(f.wait_errors_ms));
 
     std::vector<double> ms;
     for (int i = 0; i < (settings.quick ? 2 : 10); ++i) {

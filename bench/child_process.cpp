@@ -17,7 +17,7 @@ ChildRun RunChild(const std::string& path, const std::vector<std::string>& args)
     // What the child says on standard error reaches the user as it is.
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     ChildRun run;
-    run.spawnedNs = WallNs();
+    run.spawned_ns = WallNs();
     child.start(QString::fromStdString(path), arguments);
     if (!child.waitForStarted())
         throw std::runtime_error("cannot start " + path + ": " + child.errorString().toStdString());

@@ -8,7 +8,7 @@ namespace hirei::bench {
 
 struct ChildRun {
     // The shared monotonic clock just before the child was spawned.
-    std::int64_t spawnedNs = 0;
+    std::int64_t spawned_ns = 0;
     std::string output;
 };
 

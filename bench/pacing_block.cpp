@@ -9,15 +9,15 @@
 #include "lesson/start_run.h"
 #include "lesson/steps.h"
 #include "scene/frame_wait.h"
-#include "ui/qt/lesson_window.h"
+#include "ui/qt/window/lesson_window.h"
 
 namespace hirei::bench {
 namespace {
 
 void Collect(const std::vector<WaitSpan>& waits, BlockFigures& f) {
     for (std::size_t i = 0; i < waits.size(); ++i) {
-        f.waitErrorsMs.push_back(waits[i].end_ms - waits[i].start_ms - f.nominalWaitMs);
-        if (i > 0) f.drawUs.push_back((waits[i].start_ms - waits[i - 1].end_ms) * 1e3);
+        f.wait_errors_ms.push_back(waits[i].end_ms - waits[i].start_ms - f.nominal_wait_ms);
+        if (i > 0) f.draw_us.push_back((waits[i].start_ms - waits[i - 1].end_ms) * 1e3);
     }
 }
 
@@ -32,45 +32,45 @@ double WaitedMs(const std::vector<WaitSpan>& waits) {
 BlockFigures MeasureBlock(LessonWindow& window, WaitKind kind, const BlockPlan& plan) {
     TypeSpeed(window, plan.speed);
     BlockFigures f;
-    f.nominalWaitMs = FrameWaitMs(ReadNumber(plan.speed));
+    f.nominal_wait_ms = FrameWaitMs(ReadNumber(plan.speed));
 
     TimedPort timed(window.port(), kind);
     Lesson lesson{timed, {}};
-    if (plan.stopAtWait > 0) {
+    if (plan.stop_at_wait > 0) {
         // Stands for a click on the stop button handled inside the wait.
         timed.SetWaitStartHook([&lesson, &plan](std::size_t before) {
-            if (before == plan.stopAtWait) Stop(lesson);
+            if (before == plan.stop_at_wait) Stop(lesson);
         });
     }
     const double wall0 = WallMs();
     const double cpu0 = ProcessCpuMs();
     const long sleeps0 = ThreadSleeps();
     Start(lesson);
-    f.runCpuMs = ProcessCpuMs() - cpu0;
-    f.runSleeps = ThreadSleeps() - sleeps0;
-    f.runWallMs = WallMs() - wall0;
+    f.run_cpu_ms = ProcessCpuMs() - cpu0;
+    f.run_sleeps = ThreadSleeps() - sleeps0;
+    f.run_wall_ms = WallMs() - wall0;
     timed.SetWaitStartHook({});
 
     const std::vector<WaitSpan> run = timed.TakeWaits();
-    if (run.size() != plan.expectedRunWaits) {
+    if (run.size() != plan.expected_run_waits) {
         throw std::runtime_error("the run made " + std::to_string(run.size()) + " frame waits, not " +
-                                 std::to_string(plan.expectedRunWaits));
+                                 std::to_string(plan.expected_run_waits));
     }
-    f.runWaits = run.size();
-    f.runWaitedMs = WaitedMs(run);
+    f.run_waits = run.size();
+    f.run_waited_ms = WaitedMs(run);
     Collect(run, f);
 
     Stop(lesson);
-    for (int i = 0; i < plan.backSteps + plan.forwardSteps; ++i) {
-        if (i < plan.backSteps) {
+    for (int i = 0; i < plan.back_steps + plan.forward_steps; ++i) {
+        if (i < plan.back_steps) {
             StepBack(lesson);
         } else {
             StepForward(lesson);
         }
         Collect(timed.TakeWaits(), f);
     }
-    f.totalCpuMs = ProcessCpuMs() - cpu0;
-    f.totalWallMs = WallMs() - wall0;
+    f.total_cpu_ms = ProcessCpuMs() - cpu0;
+    f.total_wall_ms = WallMs() - wall0;
     return f;
 }
 

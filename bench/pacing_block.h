@@ -18,28 +18,28 @@ struct BlockPlan {
     std::string speed;
     // 0 lets the run go to the far edge; n > 0 clicks Stop inside the run's
     // wait number n, which in the approach ends the run at Ａ.
-    std::size_t stopAtWait = 0;
-    std::size_t expectedRunWaits = 0;
-    int backSteps = 0;
-    int forwardSteps = 0;
+    std::size_t stop_at_wait = 0;
+    std::size_t expected_run_waits = 0;
+    int back_steps = 0;
+    int forward_steps = 0;
 };
 
 struct BlockFigures {
-    double nominalWaitMs = 0;
+    double nominal_wait_ms = 0;
     // Every frame wait of the run and the steps, measured minus nominal.
-    std::vector<double> waitErrorsMs;
+    std::vector<double> wait_errors_ms;
     // From the end of one wait to the start of the next in the same handler.
-    std::vector<double> drawUs;
-    std::size_t runWaits = 0;
-    double runWallMs = 0;
-    double runCpuMs = 0;
+    std::vector<double> draw_us;
+    std::size_t run_waits = 0;
+    double run_wall_ms = 0;
+    double run_cpu_ms = 0;
     // Times the window's thread went to sleep during the run.
-    long runSleeps = 0;
+    long run_sleeps = 0;
     // The time the run spent in its waits.
-    double runWaitedMs = 0;
+    double run_waited_ms = 0;
     // The run and the steps together.
-    double totalWallMs = 0;
-    double totalCpuMs = 0;
+    double total_wall_ms = 0;
+    double total_cpu_ms = 0;
 };
 
 // Drives the block through the window's handlers with the given wait.

@@ -7,11 +7,11 @@ namespace {
 
 // The targets, by speed key; speeds without one report figures only.
 struct PaceTargets {
-    double errorMedianMs;
-    double errorP99Ms;
+    double error_median_ms;
+    double error_p99_ms;
     // The run may exceed its waits plus its drawing work by this share.
-    double runExcess;
-    double runRatio;
+    double run_excess;
+    double run_ratio;
 };
 const std::map<std::string, PaceTargets> kPaceTargets = {{"2", {0.05, 0.5, 0.01, 1.015}}};
 const std::map<std::string, double> kCpuRatioTargets = {{"2", 0.10}, {"20", 0.30}};
@@ -25,34 +25,34 @@ const char* WaitName(bool product) { return product ? "product" : "reference"; }
 void ReportBlock(std::FILE* out, const std::string& speed, bool product, const BlockFigures& f) {
     const std::string block = std::string("pace.") + WaitName(product) + "." + speed;
     const std::string key = block + ".";
-    const double median = Median(f.waitErrorsMs);
-    const double p99 = Percentile(f.waitErrorsMs, 99);
-    const double nominalRunMs = static_cast<double>(f.runWaits) * f.nominalWaitMs;
+    const double median = Median(f.wait_errors_ms);
+    const double p99 = Percentile(f.wait_errors_ms, 99);
+    const double nominal_run_ms = static_cast<double>(f.run_waits) * f.nominal_wait_ms;
     ReportFigure(out, key + "error_median_ms", median);
     ReportFigure(out, key + "error_p99_ms", p99);
-    const double runRatio = f.runWallMs / nominalRunMs;
-    ReportFigure(out, key + "run_ratio", runRatio);
-    ReportFigure(out, key + "cpu_over_wall", f.runCpuMs / f.runWallMs);
+    const double run_ratio = f.run_wall_ms / nominal_run_ms;
+    ReportFigure(out, key + "run_ratio", run_ratio);
+    ReportFigure(out, key + "cpu_over_wall", f.run_cpu_ms / f.run_wall_ms);
     // The run's drawing work is all of its time outside the waits.
-    const double drawingMs = f.runWallMs - f.runWaitedMs;
-    const double cpuOverDrawing = f.runCpuMs / drawingMs;
-    ReportFigure(out, key + "cpu_over_drawing", cpuOverDrawing);
-    ReportFigure(out, key + "sleeps_per_frame", static_cast<double>(f.runSleeps) / static_cast<double>(f.runWaits));
+    const double drawing_ms = f.run_wall_ms - f.run_waited_ms;
+    const double cpu_over_drawing = f.run_cpu_ms / drawing_ms;
+    ReportFigure(out, key + "cpu_over_drawing", cpu_over_drawing);
+    ReportFigure(out, key + "sleeps_per_frame", static_cast<double>(f.run_sleeps) / static_cast<double>(f.run_waits));
     std::fprintf(out,
                  "# %s: %zu frame waits of %g ms in the run, %zu in all; run %.1f ms wall, %.1f ms CPU, "
                  "%.1f ms outside the waits; run and steps %.1f ms wall, %.1f ms CPU\n",
-                 block.c_str(), f.runWaits, f.nominalWaitMs, f.waitErrorsMs.size(), f.runWallMs, f.runCpuMs, drawingMs,
-                 f.totalWallMs, f.totalCpuMs);
+                 block.c_str(), f.run_waits, f.nominal_wait_ms, f.wait_errors_ms.size(), f.run_wall_ms, f.run_cpu_ms,
+                 drawing_ms, f.total_wall_ms, f.total_cpu_ms);
     if (!product) return;
     if (const auto limit = kCpuOverDrawingTargets.find(speed); limit != kCpuOverDrawingTargets.end()) {
-        ReportTarget(out, key + "cpu_over_drawing", cpuOverDrawing, limit->second);
+        ReportTarget(out, key + "cpu_over_drawing", cpu_over_drawing, limit->second);
     }
     const auto target = kPaceTargets.find(speed);
     if (target == kPaceTargets.end()) return;
-    ReportTarget(out, key + "error_median_ms", median, target->second.errorMedianMs);
-    ReportTarget(out, key + "error_p99_ms", p99, target->second.errorP99Ms);
-    ReportTarget(out, key + "run_ratio", runRatio, target->second.runRatio);
-    ReportTarget(out, key + "run_ms", f.runWallMs, (nominalRunMs + drawingMs) * (1 + target->second.runExcess));
+    ReportTarget(out, key + "error_median_ms", median, target->second.error_median_ms);
+    ReportTarget(out, key + "error_p99_ms", p99, target->second.error_p99_ms);
+    ReportTarget(out, key + "run_ratio", run_ratio, target->second.run_ratio);
+    ReportTarget(out, key + "run_ms", f.run_wall_ms, (nominal_run_ms + drawing_ms) * (1 + target->second.run_excess));
 }
 
 }  // namespace
@@ -69,15 +69,15 @@ void ReportPacing(std::FILE* out, const std::map<std::string, SpeedFigures>& spe
     for (const auto& [key, figures] : speeds) {
         ReportBlock(out, key, true, figures.product);
         ReportBlock(out, key, false, figures.reference);
-        const double ratio = figures.product.totalCpuMs / figures.reference.totalCpuMs;
+        const double ratio = figures.product.total_cpu_ms / figures.reference.total_cpu_ms;
         ReportFigure(out, "cpu_ratio." + key, ratio);
         if (const auto target = kCpuRatioTargets.find(key); target != kCpuRatioTargets.end()) {
             ReportTarget(out, "cpu_ratio." + key, ratio, target->second);
         }
     }
     const BlockFigures& drawn = speeds.at(draw).product;
-    const double median = Median(drawn.drawUs);
-    const double p99 = Percentile(drawn.drawUs, 99);
+    const double median = Median(drawn.draw_us);
+    const double p99 = Percentile(drawn.draw_us, 99);
     ReportFigure(out, "draw.median_us", median);
     ReportFigure(out, "draw.p99_us", p99);
     ReportTarget(out, "draw.median_us", median, kDrawMedianUs);

@@ -3,8 +3,8 @@
 #include <QAbstractButton>
 #include <QComboBox>
 
-#include "lesson/settings.h"
-#include "ui/qt/lesson_window.h"
+#include "lesson/settings_handlers.h"
+#include "ui/qt/window/lesson_window.h"
 
 namespace hirei::bench {
 

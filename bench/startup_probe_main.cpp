@@ -13,9 +13,9 @@
 #include "bench/process_usage.h"
 #include "bench/run_settings.h"
 #include "lesson/start_run.h"
-#include "ui/qt/application_setup.h"
-#include "ui/qt/lesson_window.h"
-#include "ui/qt/window_startup.h"
+#include "ui/qt/startup/application_setup.h"
+#include "ui/qt/startup/window_startup.h"
+#include "ui/qt/window/lesson_window.h"
 
 namespace {
 

@@ -27,26 +27,26 @@ std::vector<WaitSpan> TimedPort::TakeWaits() {
 }
 
 void TimedPort::EnterPump() {
-    if (waiting_ || pumpDepth_ > 0) return;
-    const double start = firstClockReading_ ? *firstClockReading_ : inner_.NowMs();
-    firstClockReading_.reset();
+    if (waiting_ || pump_depth_ > 0) return;
+    const double start = first_clock_reading_ ? *first_clock_reading_ : inner_.NowMs();
+    first_clock_reading_.reset();
     const std::size_t before = waits_.size();
     waits_.push_back({start, start});
     waiting_ = true;
     if (hook_) {
         // The hook's calls, like a handler's, are part of the wait.
-        const DepthGuard inside(pumpDepth_);
+        const DepthGuard inside(pump_depth_);
         hook_(before);
     }
 }
 
 void TimedPort::EndWait() const {
-    if (pumpDepth_ > 0) return;
+    if (pump_depth_ > 0) return;
     if (waiting_) {
         waits_.back().end_ms = inner_.NowMs();
         waiting_ = false;
     }
-    firstClockReading_.reset();
+    first_clock_reading_.reset();
 }
 
 void TimedPort::Segment(float x, float y, float dx, float dy, Colour colour) {
@@ -126,13 +126,13 @@ void TimedPort::SetTitle(const std::string& text) {
 
 void TimedPort::PumpEvents() {
     EnterPump();
-    const DepthGuard nested(pumpDepth_);
+    const DepthGuard nested(pump_depth_);
     inner_.PumpEvents();
 }
 
 void TimedPort::PumpEventsUntil(double deadline_ms) {
     EnterPump();
-    const DepthGuard nested(pumpDepth_);
+    const DepthGuard nested(pump_depth_);
     if (kind_ == WaitKind::Product) {
         inner_.PumpEventsUntil(deadline_ms);
         return;
@@ -156,8 +156,8 @@ void TimedPort::EndProgram() {
 double TimedPort::NowMs() const {
     const double now = inner_.NowMs();
     // The wait's deadline is its first reading plus the frame's wait.
-    if (!waiting_ && pumpDepth_ == 0 && !firstClockReading_) {
-        firstClockReading_ = now;
+    if (!waiting_ && pump_depth_ == 0 && !first_clock_reading_) {
+        first_clock_reading_ = now;
     }
     return now;
 }

@@ -75,10 +75,10 @@ private:
     std::function<void(std::size_t)> hook_;
     // The clock and the control reads are const calls, yet they mark where
     // a wait starts and ends.
-    mutable std::optional<double> firstClockReading_;
+    mutable std::optional<double> first_clock_reading_;
     mutable bool waiting_ = false;
     // Calls made by handlers nested inside a pump belong to its wait.
-    int pumpDepth_ = 0;
+    int pump_depth_ = 0;
     mutable std::vector<WaitSpan> waits_;
 };
 

@@ -18,6 +18,16 @@ bool Overlap(const StageRect& a, const StageRect& b) {
            b.top < a.top + a.height;
 }
 
+// The smallest rectangle holding both; an empty one holds nothing.
+StageRect Union(const StageRect& a, const StageRect& b) {
+    if (a.width == 0 || a.height == 0) return b;
+    const int left = std::min(a.left, b.left);
+    const int top = std::min(a.top, b.top);
+    const int right = std::max(a.left + a.width, b.left + b.width);
+    const int bottom = std::max(a.top + a.height, b.top + b.height);
+    return {left, top, right - left, bottom - top};
+}
+
 }  // namespace
 
 DrawingRecord::DrawingRecord(int width, int height)
@@ -35,7 +45,13 @@ void DrawingRecord::Fill(StageRect rect, Colour colour) {
         std::fill_n(colour_.begin() + static_cast<std::ptrdiff_t>(row + r.left), r.width, value);
         std::fill_n(order_.begin() + static_cast<std::ptrdiff_t>(row + r.left), r.width, prints_made_);
     }
+    // Most fills, such as the beam's every frame, lie away from every print.
+    if (!Overlap(prints_reach_, r)) return;
+    const std::size_t kept = prints_.size();
     std::erase_if(prints_, [&](const Printed& p) { return Overlap(p.ink, r) && PaintedOverSince(p.ink, p.order); });
+    if (prints_.size() == kept) return;
+    prints_reach_ = {};
+    for (const Printed& p : prints_) prints_reach_ = Union(prints_reach_, p.ink);
 }
 
 void DrawingRecord::Print(float x, float y, std::string text, StageRect ink) {
@@ -43,6 +59,7 @@ void DrawingRecord::Print(float x, float y, std::string text, StageRect ink) {
     ++prints_made_;
     if (visible.width == 0 || visible.height == 0) return;
     prints_.push_back({x, y, std::move(text), visible, prints_made_});
+    prints_reach_ = Union(prints_reach_, visible);
 }
 
 // Rows are cleared from the top down, so the bottom row is the last to be
@@ -61,7 +78,7 @@ void DrawingRecord::Replay(const std::function<void(StageRect, Colour)>& fill,
                            const std::function<void(const Printed&)>& print) const {
     // A pixel's layer is the number of kept prints made before the pen last
     // came there: layer k is painted after print k - 1 and before print k.
-    const auto layerOf = [&](std::uint32_t order) {
+    const auto layer_of = [&](std::uint32_t order) {
         return static_cast<std::size_t>(
             std::upper_bound(prints_.begin(), prints_.end(), order,
                              [](std::uint32_t o, const Printed& p) { return o < p.order; }) -
@@ -77,9 +94,10 @@ void DrawingRecord::Replay(const std::function<void(StageRect, Colour)>& fill,
         int x = 0;
         while (x < width_) {
             const std::uint8_t value = colour_[row + x];
-            const std::size_t layer = value == 0 ? 0 : layerOf(order_[row + x]);
+            const std::size_t layer = value == 0 ? 0 : layer_of(order_[row + x]);
             int end = x + 1;
-            while (end < width_ && colour_[row + end] == value && (value == 0 || layerOf(order_[row + end]) == layer)) {
+            while (end < width_ && colour_[row + end] == value &&
+                   (value == 0 || layer_of(order_[row + end]) == layer)) {
                 ++end;
             }
             const auto colour = static_cast<Colour>(value - 1);

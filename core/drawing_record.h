@@ -50,6 +50,8 @@ private:
     // Per pixel: how many prints had been made when the pen last came.
     std::vector<std::uint32_t> order_;
     std::vector<Printed> prints_;
+    // A rectangle that holds the ink of every kept print.
+    StageRect prints_reach_;
     std::uint32_t prints_made_ = 0;
 };
 

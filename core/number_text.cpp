@@ -75,9 +75,9 @@ double ReadHexDigits(std::string_view digits) {
 // Octal digits carry three bits each; regrouped by four they become hex digits,
 // so long octal texts round as correctly as hex ones.
 std::string OctalAsHex(std::string_view octal) {
-    const std::size_t bitCount = octal.size() * 3;
-    const std::size_t padding = (4 - bitCount % 4) % 4;
-    std::string nibbles((bitCount + padding) / 4, '\0');
+    const std::size_t bit_count = octal.size() * 3;
+    const std::size_t padding = (4 - bit_count % 4) % 4;
+    std::string nibbles((bit_count + padding) / 4, '\0');
     std::size_t bit = padding;
     for (const char c : octal) {
         const int digit = c - '0';
@@ -93,11 +93,11 @@ std::string OctalAsHex(std::string_view octal) {
     return nibbles;
 }
 
-double ReadRadixWhole(std::string_view afterPrefix, char radixLetter) {
-    if (radixLetter == 'H' || radixLetter == 'h') {
-        return ReadHexDigits(afterPrefix.substr(0, CountLeading(afterPrefix, IsHexDigit)));
+double ReadRadixWhole(std::string_view after_prefix, char radix_letter) {
+    if (radix_letter == 'H' || radix_letter == 'h') {
+        return ReadHexDigits(after_prefix.substr(0, CountLeading(after_prefix, IsHexDigit)));
     }
-    return ReadHexDigits(OctalAsHex(afterPrefix.substr(0, CountLeading(afterPrefix, IsOctalDigit))));
+    return ReadHexDigits(OctalAsHex(after_prefix.substr(0, CountLeading(after_prefix, IsOctalDigit))));
 }
 
 std::int64_t Saturated(std::int64_t value) { return std::clamp(value, -kExponentCap, kExponentCap); }
@@ -122,8 +122,8 @@ std::int64_t ReadExponent(std::string_view text) {
 
 // The magnitude of significant digits times ten to the given power, with
 // values outside the double range brought to its largest finite value or 0.
-double ScaledDigits(std::string_view significant, std::int64_t powerOfTen) {
-    const std::int64_t order = powerOfTen + static_cast<std::int64_t>(significant.size());
+double ScaledDigits(std::string_view significant, std::int64_t power_of_ten) {
+    const std::int64_t order = power_of_ten + static_cast<std::int64_t>(significant.size());
     if (order > kOverflowOrder) {
         return std::numeric_limits<double>::max();
     }
@@ -134,7 +134,7 @@ double ScaledDigits(std::string_view significant, std::int64_t powerOfTen) {
     // every locale, correctly rounded.
     std::string normalized(significant);
     normalized += 'e';
-    normalized += std::to_string(powerOfTen);
+    normalized += std::to_string(power_of_ten);
     const double value = std::strtod(normalized.c_str(), nullptr);
     if (std::isinf(value)) {
         return std::numeric_limits<double>::max();
@@ -164,16 +164,16 @@ double ReadDecimal(std::string_view text) {
     std::string significant;
     significant.reserve(whole.size() + fraction.size());
     significant.append(whole).append(fraction);
-    std::int64_t powerOfTen = Saturated(ReadExponent(text.substr(pos)) - static_cast<std::int64_t>(fraction.size()));
+    std::int64_t power_of_ten = Saturated(ReadExponent(text.substr(pos)) - static_cast<std::int64_t>(fraction.size()));
 
-    const std::size_t firstNonZero = significant.find_first_not_of('0');
-    if (firstNonZero == std::string::npos) {
+    const std::size_t first_non_zero = significant.find_first_not_of('0');
+    if (first_non_zero == std::string::npos) {
         return negative ? -0.0 : 0.0;
     }
-    const std::size_t lastNonZero = significant.find_last_not_of('0');
-    powerOfTen += static_cast<std::int64_t>(significant.size() - 1 - lastNonZero);
-    const double magnitude =
-        ScaledDigits(std::string_view(significant).substr(firstNonZero, lastNonZero - firstNonZero + 1), powerOfTen);
+    const std::size_t last_non_zero = significant.find_last_not_of('0');
+    power_of_ten += static_cast<std::int64_t>(significant.size() - 1 - last_non_zero);
+    const double magnitude = ScaledDigits(
+        std::string_view(significant).substr(first_non_zero, last_non_zero - first_non_zero + 1), power_of_ten);
     return negative ? -magnitude : magnitude;
 }
 
@@ -181,11 +181,11 @@ std::string PositionalForm(const std::string& digits, int exponent) {
     if (exponent < 0) {
         return "." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
     }
-    const auto wholeCount = static_cast<std::size_t>(exponent) + 1;
-    if (digits.size() <= wholeCount) {
-        return digits + std::string(wholeCount - digits.size(), '0');
+    const auto whole_count = static_cast<std::size_t>(exponent) + 1;
+    if (digits.size() <= whole_count) {
+        return digits + std::string(whole_count - digits.size(), '0');
     }
-    return digits.substr(0, wholeCount) + "." + digits.substr(wholeCount);
+    return digits.substr(0, whole_count) + "." + digits.substr(whole_count);
 }
 
 std::string ExponentForm(const std::string& digits, int exponent) {
@@ -194,11 +194,11 @@ std::string ExponentForm(const std::string& digits, int exponent) {
         text += "." + digits.substr(1);
     }
     text += exponent < 0 ? "E-" : "E+";
-    const std::string exponentDigits = std::to_string(std::abs(exponent));
-    if (exponentDigits.size() < 2) {
+    const std::string exponent_digits = std::to_string(std::abs(exponent));
+    if (exponent_digits.size() < 2) {
         text += '0';
     }
-    return text + exponentDigits;
+    return text + exponent_digits;
 }
 
 }  // namespace
@@ -233,12 +233,12 @@ std::string NumberText(double value) {
     char buffer[40];
     std::snprintf(buffer, sizeof buffer, "%.*e", kSignificantDigits - 1, std::fabs(value));
     const std::string_view scientific(buffer);
-    const std::size_t exponentMark = scientific.find('e');
+    const std::size_t exponent_mark = scientific.find('e');
     std::string digits;
-    std::copy_if(scientific.begin(), scientific.begin() + static_cast<std::ptrdiff_t>(exponentMark),
+    std::copy_if(scientific.begin(), scientific.begin() + static_cast<std::ptrdiff_t>(exponent_mark),
                  std::back_inserter(digits), IsDecimalDigit);
     digits.erase(digits.find_last_not_of('0') + 1);
-    const int exponent = std::atoi(buffer + exponentMark + 1);
+    const int exponent = std::atoi(buffer + exponent_mark + 1);
 
     if (exponent < kSmallestPositionalExponent || exponent >= kSignificantDigits) {
         return sign + ExponentForm(digits, exponent);

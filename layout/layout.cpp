@@ -13,7 +13,6 @@ namespace {
 constexpr const char* kEastCaption = "東へ";
 constexpr const char* kWestCaption = "西へ";
 constexpr const char* kDirectionLabelName = "DirectionLabel";
-constexpr const char* kBoardName = "Board";
 constexpr const char* kEastTrainName = "EastTrain";
 constexpr const char* kWestTrainName = "WestTrain";
 
@@ -95,8 +94,8 @@ constexpr Font kLargeCaption{k15_75pt, true};
 constexpr auto kElements = std::to_array<Element>({
     // The board is drawn on the stage itself; this area only names it. The
     // pen reaches one row beyond the board's rows.
-    Decoration(kBoardName, ElementKind::Area, {0, kBoardTop - 1, kStageWidth, kBoardBottom - kBoardTop + 3},
-               "数直線と表", "1分ごとに数直線の目もりと道のり、表の x と y がかかれる"),
+    Decoration("Board", ElementKind::Area, {0, kBoardTop - 1, kStageWidth, kBoardBottom - kBoardTop + 3}, "数直線と表",
+               "1分ごとに数直線の目もりと道のり、表の x と y がかかれる"),
     Picture_("Sky", "sky", {0, 0, 423, 71}, "空", "太陽と雲のある空の絵"),
     Picture_("Town", "town", {592, 8, 380, 118}, "町", "建物と木が並ぶ町の絵"),
     Picture_(kEastTrainName, "train_east", {616, 136, 123, 58}, "東へ走る電車", "右向きの電車。前照灯が右側にある"),
@@ -165,8 +164,6 @@ const Element& ElementOf(Picture picture) {
 }
 
 const Element& DirectionLabel() { return WithName(kDirectionLabelName); }
-
-const Element& BoardArea() { return WithName(kBoardName); }
 
 const char* DirectionCaption(Direction direction) { return direction == Direction::East ? kEastCaption : kWestCaption; }
 

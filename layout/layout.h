@@ -80,8 +80,6 @@ const Element& ElementOf(Control control);
 const Element& ElementOf(Picture picture);
 // The label that names the direction, whose text the lesson changes.
 const Element& DirectionLabel();
-// The area under the board, named for screen readers.
-const Element& BoardArea();
 
 // The direction options' captions; the direction label shows the selected one.
 const char* DirectionCaption(Direction direction);

@@ -1,6 +1,6 @@
 #include "lesson/dispatch.h"
 
-#include "lesson/settings.h"
+#include "lesson/settings_handlers.h"
 #include "lesson/start_run.h"
 #include "lesson/steps.h"
 

@@ -29,89 +29,89 @@ bool NotPast(const Course& c, int position, int limit) { return c.step > 0 ? pos
 
 bool AtOrPast(const Course& c, int position, int limit) { return c.step > 0 ? position >= limit : position <= limit; }
 
-void Frame(Port& s, const Course& c) {
-    DrawBeam(s, c.direction);
-    EraseBeam(s, c.direction);
+void Frame(Port& port, const Course& c) {
+    DrawBeam(port, c.direction);
+    EraseBeam(port, c.direction);
 }
 
-void ShowMinutes(Lesson& l) { l.port.SetClockText(NumberText(l.state.minutes)); }
+void ShowMinutes(Lesson& lesson) { lesson.port.SetClockText(NumberText(lesson.state.minutes)); }
 
 // The train's place is the loop variable itself: a step nested inside a
 // wait moves the run on from wherever that step left the train.
-void Approach(Lesson& l, const Course& c) {
-    Port& s = l.port;
-    LessonState& st = l.state;
-    EraseBeam(s, c.direction);
-    for (st.train_x = static_cast<std::int16_t>(c.start); NotPast(c, st.train_x, c.front_on_a);
-         st.train_x = static_cast<std::int16_t>(st.train_x + c.step)) {
-        s.SetPictureLeft(c.picture, st.train_x);
-        Frame(s, c);
+void Approach(Lesson& lesson, const Course& c) {
+    Port& port = lesson.port;
+    LessonState& state = lesson.state;
+    EraseBeam(port, c.direction);
+    for (state.train_x = static_cast<std::int16_t>(c.start); NotPast(c, state.train_x, c.front_on_a);
+         state.train_x = static_cast<std::int16_t>(state.train_x + c.step)) {
+        port.SetPictureLeft(c.picture, state.train_x);
+        Frame(port, c);
     }
 }
 
-void TimedPhase(Lesson& l, const Course& c) {
-    Port& s = l.port;
-    LessonState& st = l.state;
-    EraseBeam(s, c.direction);
+void TimedPhase(Lesson& lesson, const Course& c) {
+    Port& port = lesson.port;
+    LessonState& state = lesson.state;
+    EraseBeam(port, c.direction);
     for (;;) {
-        if (AtOrPast(c, st.train_x, c.last) || st.stop_requested) break;
-        st.train_x = static_cast<std::int16_t>(st.train_x + c.step);
-        s.SetPictureLeft(c.picture, st.train_x);
-        st.minutes = static_cast<std::int16_t>(MinuteOf(st.train_x, c.direction));
-        ShowMinutes(l);
-        if (OnWholeMinute(st.train_x, c.direction) && st.minutes < 5) {
-            MinuteMark(s, c.direction, st.train_x, st.minutes);
+        if (AtOrPast(c, state.train_x, c.last) || state.stop_requested) break;
+        state.train_x = static_cast<std::int16_t>(state.train_x + c.step);
+        port.SetPictureLeft(c.picture, state.train_x);
+        state.minutes = static_cast<std::int16_t>(MinuteOf(state.train_x, c.direction));
+        ShowMinutes(lesson);
+        if (OnWholeMinute(state.train_x, c.direction) && state.minutes < 5) {
+            MinuteMark(port, c.direction, state.train_x, state.minutes);
         }
-        Frame(s, c);
+        Frame(port, c);
     }
     // The beam stays lit where the train came to rest.
-    DrawBeam(s, c.direction);
+    DrawBeam(port, c.direction);
 }
 
-void BoardRun(Lesson& l, const Course& c) {
-    Approach(l, c);
-    l.port.SetEnabled(Control::StopButton, true);
-    l.state.minutes = 0;
-    ShowMinutes(l);
-    MinuteZeroMark(l.port);
-    TimedPhase(l, c);
+void BoardRun(Lesson& lesson, const Course& c) {
+    Approach(lesson, c);
+    lesson.port.SetEnabled(Control::StopButton, true);
+    lesson.state.minutes = 0;
+    ShowMinutes(lesson);
+    MinuteZeroMark(lesson.port);
+    TimedPhase(lesson, c);
 }
 
-void PlainRun(Lesson& l, const Course& c) {
-    Port& s = l.port;
-    LessonState& st = l.state;
-    EraseBeam(s, c.direction);
-    for (st.train_x = static_cast<std::int16_t>(c.start); NotPast(c, st.train_x, c.last);
-         st.train_x = static_cast<std::int16_t>(st.train_x + c.step)) {
-        s.SetPictureLeft(c.picture, st.train_x);
-        st.minutes = static_cast<std::int16_t>(MinuteOf(st.train_x, c.direction));
-        s.SetClockText(st.minutes < 0 ? "" : NumberText(st.minutes));
-        Frame(s, c);
+void PlainRun(Lesson& lesson, const Course& c) {
+    Port& port = lesson.port;
+    LessonState& state = lesson.state;
+    EraseBeam(port, c.direction);
+    for (state.train_x = static_cast<std::int16_t>(c.start); NotPast(c, state.train_x, c.last);
+         state.train_x = static_cast<std::int16_t>(state.train_x + c.step)) {
+        port.SetPictureLeft(c.picture, state.train_x);
+        state.minutes = static_cast<std::int16_t>(MinuteOf(state.train_x, c.direction));
+        port.SetClockText(state.minutes < 0 ? "" : NumberText(state.minutes));
+        Frame(port, c);
     }
 }
 
 }  // namespace
 
 void Start(Lesson& lesson) {
-    Port& s = lesson.port;
+    Port& port = lesson.port;
     lesson.state.stop_requested = false;
     for (Control c :
          {Control::ResetButton, Control::EastOption, Control::WestOption, Control::StartButton, Control::ForwardButton,
           Control::BackButton, Control::NumberLineBox, Control::TableBox, Control::ValuesBox}) {
-        s.SetEnabled(c, false);
+        port.SetEnabled(c, false);
     }
-    s.SetClockText("");
-    const Course course = CourseFor(s.SelectedDirection());
-    if (s.Ticked(Control::NumberLineBox) || s.Ticked(Control::TableBox)) {
+    port.SetClockText("");
+    const Course course = CourseFor(port.SelectedDirection());
+    if (port.Ticked(Control::NumberLineBox) || port.Ticked(Control::TableBox)) {
         BoardRun(lesson, course);
     } else {
         PlainRun(lesson, course);
     }
     for (Control c : {Control::NumberLineBox, Control::TableBox, Control::ValuesBox, Control::StartButton,
                       Control::ResetButton, Control::EastOption, Control::WestOption}) {
-        s.SetEnabled(c, true);
+        port.SetEnabled(c, true);
     }
-    s.SetFocus(Control::StartButton);
+    port.SetFocus(Control::StartButton);
 }
 
 }  // namespace hirei

@@ -56,42 +56,42 @@ private:
 };
 
 void Step(Lesson& lesson, bool forward) {
-    Port& s = lesson.port;
-    LessonState& st = lesson.state;
+    Port& port = lesson.port;
+    LessonState& state = lesson.state;
     // A click on the other step button while a step moves the train would
     // start from where that step began; it is ignored instead.
-    if ((forward ? st.back_steps_moving : st.forward_steps_moving) > 0) return;
-    MovingStep moving(forward ? st.forward_steps_moving : st.back_steps_moving);
+    if ((forward ? state.back_steps_moving : state.forward_steps_moving) > 0) return;
+    MovingStep moving(forward ? state.forward_steps_moving : state.back_steps_moving);
 
     const Control own = forward ? Control::ForwardButton : Control::BackButton;
-    s.SetEnabled(own, false);
-    s.SetFocus(forward ? Control::BackButton : Control::ForwardButton);
-    const Direction d = s.SelectedDirection();
+    port.SetEnabled(own, false);
+    port.SetFocus(forward ? Control::BackButton : Control::ForwardButton);
+    const Direction d = port.SelectedDirection();
     const Picture picture = TrainOf(d);
 
-    const std::optional<std::int16_t> target = StepTarget(st.train_x, d, forward);
+    const std::optional<std::int16_t> target = StepTarget(state.train_x, d, forward);
     if (!target) {
-        s.SetEnabled(own, true);
+        port.SetEnabled(own, true);
         return;
     }
 
-    EraseBeam(s, d);
-    const int from = st.train_x;
+    EraseBeam(port, d);
+    const int from = state.train_x;
     const int direction = *target >= from ? 1 : -1;
     for (int p = from;; p += direction) {
-        s.SetPictureLeft(picture, static_cast<float>(p));
-        DrawBeam(s, d);
-        EraseBeam(s, d);
+        port.SetPictureLeft(picture, static_cast<float>(p));
+        DrawBeam(port, d);
+        EraseBeam(port, d);
         if (p == *target) break;
     }
-    st.train_x = *target;
-    DrawBeam(s, d);
-    st.minutes = static_cast<std::int16_t>(MinuteOf(st.train_x, d));
-    s.SetClockText(NumberText(st.minutes));
-    const bool mark_due = forward ? st.minutes < 5 : st.minutes > -5;
-    if (mark_due && s.Ticked(Control::NumberLineBox)) MinuteMarkNumberLine(s, d, st.train_x, st.minutes);
-    if (mark_due && s.Ticked(Control::TableBox)) MinuteMarkTable(s, d, st.train_x, st.minutes);
-    s.SetEnabled(own, true);
+    state.train_x = *target;
+    DrawBeam(port, d);
+    state.minutes = static_cast<std::int16_t>(MinuteOf(state.train_x, d));
+    port.SetClockText(NumberText(state.minutes));
+    const bool mark_due = forward ? state.minutes < 5 : state.minutes > -5;
+    if (mark_due && port.Ticked(Control::NumberLineBox)) MinuteMarkNumberLine(port, d, state.train_x, state.minutes);
+    if (mark_due && port.Ticked(Control::TableBox)) MinuteMarkTable(port, d, state.train_x, state.minutes);
+    port.SetEnabled(own, true);
 }
 
 }  // namespace

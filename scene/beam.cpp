@@ -17,26 +17,26 @@ struct Ray {
 constexpr std::array<Ray, 5> kEastRays{{{23, -4}, {24, -2}, {25, 0}, {24, 2}, {23, 4}}};
 
 // Each ray reads the picture's place anew, as the fan is drawn ray by ray.
-void PaintFan(Port& s, Direction d, Colour colour) {
+void PaintFan(Port& port, Direction d, Colour colour) {
     const bool east = d == Direction::East;
     const Picture picture = TrainOf(d);
     const float sign = east ? 1.0f : -1.0f;
     for (const Ray& ray : kEastRays) {
-        const float x = s.PictureLeft(picture) + static_cast<float>(east ? kEastBeamDx : kWestBeamDx);
-        const float y = s.PictureTop(picture) + static_cast<float>(kBeamDy);
-        s.Segment(x, y, sign * ray.dx, ray.dy, colour);
+        const float x = port.PictureLeft(picture) + static_cast<float>(east ? kEastBeamDx : kWestBeamDx);
+        const float y = port.PictureTop(picture) + static_cast<float>(kBeamDy);
+        port.Segment(x, y, sign * ray.dx, ray.dy, colour);
     }
 }
 
 }  // namespace
 
-double Speed(const Port& s) { return ReadNumber(s.SpeedText()); }
+double Speed(const Port& port) { return ReadNumber(port.SpeedText()); }
 
-void DrawBeam(Port& s, Direction d) {
-    PaintFan(s, d, Colour::Yellow);
-    WaitMs(s, FrameWaitMs(Speed(s)));
+void DrawBeam(Port& port, Direction d) {
+    PaintFan(port, d, Colour::Yellow);
+    WaitMs(port, FrameWaitMs(Speed(port)));
 }
 
-void EraseBeam(Port& s, Direction d) { PaintFan(s, d, Colour::White); }
+void EraseBeam(Port& port, Direction d) { PaintFan(port, d, Colour::White); }
 
 }  // namespace hirei

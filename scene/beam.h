@@ -7,10 +7,10 @@ namespace hirei {
 // The headlight fan in front of the train of a direction, drawn at the
 // picture's current place. Drawing ends with the frame wait; erasing does
 // not wait.
-void DrawBeam(Port& s, Direction d);
-void EraseBeam(Port& s, Direction d);
+void DrawBeam(Port& port, Direction d);
+void EraseBeam(Port& port, Direction d);
 
 // The speed a as typed into the speed box, read afresh at each call.
-double Speed(const Port& s);
+double Speed(const Port& port);
 
 }  // namespace hirei

@@ -4,10 +4,10 @@
 
 namespace hirei {
 
-void DrawNumberLine(Port& s);
-void DrawTableFrame(Port& s);
-void EraseNumberLine(Port& s);
-void EraseTable(Port& s);
-void EraseBoard(Port& s);
+void DrawNumberLine(Port& port);
+void DrawTableFrame(Port& port);
+void EraseNumberLine(Port& port);
+void EraseTable(Port& port);
+void EraseBoard(Port& port);
 
 }  // namespace hirei

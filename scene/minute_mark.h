@@ -8,13 +8,13 @@ namespace hirei {
 // and the minutes.
 // The number-line part: the tick at the front and, when the values box is
 // ticked, the distance in km under it.
-void MinuteMarkNumberLine(Port& s, Direction d, int train_x, int minutes);
+void MinuteMarkNumberLine(Port& port, Direction d, int train_x, int minutes);
 // The table part: one column with the minutes over the distance.
-void MinuteMarkTable(Port& s, Direction d, int train_x, int minutes);
+void MinuteMarkTable(Port& port, Direction d, int train_x, int minutes);
 // Both parts, each only while its board box is ticked.
-void MinuteMark(Port& s, Direction d, int train_x, int minutes);
+void MinuteMark(Port& port, Direction d, int train_x, int minutes);
 // A run's mark of minute 0 at Ａ, both parts as their boxes ask, printed
 // without the leading blank and whatever the values box says.
-void MinuteZeroMark(Port& s);
+void MinuteZeroMark(Port& port);
 
 }  // namespace hirei

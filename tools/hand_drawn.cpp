@@ -17,12 +17,12 @@ constexpr double kKnotSpacing = 22.0;
 // Outlines shorter than this wobble less, so small details stay neat.
 constexpr double kFullWobbleLength = 90.0;
 
-double smoothStep(double t) { return t * t * (3.0 - 2.0 * t); }
+double SmoothStep(double t) { return t * t * (3.0 - 2.0 * t); }
 
-double length(QPointF v) { return std::hypot(v.x(), v.y()); }
+double Length(QPointF v) { return std::hypot(v.x(), v.y()); }
 
 // The point at arc length s along a polyline with cumulative lengths.
-QPointF pointAt(const QPolygonF& polyline, const std::vector<double>& cumulative, double s) {
+QPointF PointAt(const QPolygonF& polyline, const std::vector<double>& cumulative, double s) {
     const auto upper = std::upper_bound(cumulative.begin(), cumulative.end(), s);
     const auto index =
         static_cast<std::size_t>(std::clamp<std::ptrdiff_t>(upper - cumulative.begin(), 1, std::ssize(cumulative) - 1));
@@ -39,14 +39,14 @@ HandDrawn::HandDrawn(QPainter& painter, std::uint32_t seed, double amplitude)
 
 // xorshift32: tiny, and its output is the same on every compiler, unlike
 // the standard distributions.
-double HandDrawn::nextUnit() {
+double HandDrawn::NextUnit() {
     state_ ^= state_ << 13;
     state_ ^= state_ >> 17;
     state_ ^= state_ << 5;
     return static_cast<double>(state_) / 2147483647.5 - 1.0;
 }
 
-QPainterPath HandDrawn::wobbled(const QPainterPath& path) {
+QPainterPath HandDrawn::Wobbled(const QPainterPath& path) {
     QPainterPath result;
     result.setFillRule(path.fillRule());
     for (const QPolygonF& polyline : path.toSubpathPolygons()) {
@@ -55,28 +55,28 @@ QPainterPath HandDrawn::wobbled(const QPainterPath& path) {
         }
         std::vector<double> cumulative{0.0};
         for (qsizetype i = 1; i < polyline.size(); ++i) {
-            cumulative.push_back(cumulative.back() + length(polyline[i] - polyline[i - 1]));
+            cumulative.push_back(cumulative.back() + Length(polyline[i] - polyline[i - 1]));
         }
         const double total = cumulative.back();
         if (total <= 0.0) {
             continue;
         }
-        const bool closed = length(polyline.first() - polyline.last()) < 0.01;
+        const bool closed = Length(polyline.first() - polyline.last()) < 0.01;
         const double amplitude = amplitude_ * std::min(1.0, total / kFullWobbleLength);
 
         // Random knots along the outline; a closed outline wraps round so
         // that it has no step where it starts and ends.
-        const int knotCount = std::max(closed ? 3 : 1, static_cast<int>(std::lround(total / kKnotSpacing)));
+        const int knot_count = std::max(closed ? 3 : 1, static_cast<int>(std::lround(total / kKnotSpacing)));
         std::vector<double> knots;
-        for (int i = 0; i < knotCount + (closed ? 0 : 1); ++i) {
-            knots.push_back(nextUnit());
+        for (int i = 0; i < knot_count + (closed ? 0 : 1); ++i) {
+            knots.push_back(NextUnit());
         }
-        auto offsetAt = [&](double s) {
-            const double position = s / total * knotCount;
-            const int before = std::min(static_cast<int>(position), knotCount - 1);
-            const double t = smoothStep(position - before);
+        auto offset_at = [&](double s) {
+            const double position = s / total * knot_count;
+            const int before = std::min(static_cast<int>(position), knot_count - 1);
+            const double t = SmoothStep(position - before);
             const double a = knots[static_cast<std::size_t>(before)];
-            const double b = knots[static_cast<std::size_t>(closed ? (before + 1) % knotCount : before + 1)];
+            const double b = knots[static_cast<std::size_t>(closed ? (before + 1) % knot_count : before + 1)];
             return amplitude * (a + (b - a) * t);
         };
 
@@ -89,10 +89,11 @@ QPainterPath HandDrawn::wobbled(const QPainterPath& path) {
             // A closed outline takes its direction across the seam too.
             const double back = closed ? std::fmod(s - kSampleStep + total, total) : std::max(0.0, s - kSampleStep);
             const double ahead = closed ? std::fmod(s + kSampleStep, total) : std::min(total, s + kSampleStep);
-            const QPointF tangent = pointAt(polyline, cumulative, ahead) - pointAt(polyline, cumulative, back);
-            const double tangentLength = length(tangent);
-            const QPointF normal = tangentLength > 0.0 ? QPointF(-tangent.y(), tangent.x()) / tangentLength : QPointF();
-            shifted << pointAt(polyline, cumulative, s) + normal * offsetAt(s);
+            const QPointF tangent = PointAt(polyline, cumulative, ahead) - PointAt(polyline, cumulative, back);
+            const double tangent_length = Length(tangent);
+            const QPointF normal =
+                tangent_length > 0.0 ? QPointF(-tangent.y(), tangent.x()) / tangent_length : QPointF();
+            shifted << PointAt(polyline, cumulative, s) + normal * offset_at(s);
         }
         result.addPolygon(shifted);
         if (closed) {
@@ -102,15 +103,15 @@ QPainterPath HandDrawn::wobbled(const QPainterPath& path) {
     return result;
 }
 
-void HandDrawn::shape(const QPainterPath& outline, const QColor& fill, const QColor& ink, double width) {
-    const QPainterPath path = wobbled(outline);
+void HandDrawn::Shape(const QPainterPath& outline, const QColor& fill, const QColor& ink, double width) {
+    const QPainterPath path = Wobbled(outline);
     painter_.fillPath(path, fill);
-    trace(path, ink, width);
+    Trace(path, ink, width);
 }
 
-void HandDrawn::stroke(const QPainterPath& path, const QColor& ink, double width) { trace(wobbled(path), ink, width); }
+void HandDrawn::Stroke(const QPainterPath& path, const QColor& ink, double width) { Trace(Wobbled(path), ink, width); }
 
-void HandDrawn::trace(const QPainterPath& path, const QColor& ink, double width) {
+void HandDrawn::Trace(const QPainterPath& path, const QColor& ink, double width) {
     // Mitre joins: round joins leave dark specks beside the many short
     // segments of a wobbly outline.
     painter_.strokePath(path, QPen(ink, width, Qt::SolidLine, Qt::RoundCap, Qt::MiterJoin));

@@ -16,19 +16,19 @@ public:
     HandDrawn(QPainter& painter, std::uint32_t seed, double amplitude);
 
     // A wobbly copy of the path; every call draws a fresh wobble.
-    QPainterPath wobbled(const QPainterPath& path);
+    QPainterPath Wobbled(const QPainterPath& path);
 
     // Fills a wobbly copy of a closed outline and traces it.
-    void shape(const QPainterPath& outline, const QColor& fill, const QColor& ink, double width);
+    void Shape(const QPainterPath& outline, const QColor& fill, const QColor& ink, double width);
 
     // Traces a wobbly copy of a path with round ends, without filling it.
-    void stroke(const QPainterPath& path, const QColor& ink, double width);
+    void Stroke(const QPainterPath& path, const QColor& ink, double width);
 
     // Traces a path exactly as given, with the pen of every outline.
-    void trace(const QPainterPath& path, const QColor& ink, double width);
+    void Trace(const QPainterPath& path, const QColor& ink, double width);
 
 private:
-    double nextUnit();
+    double NextUnit();
 
     QPainter& painter_;
     std::uint32_t state_;

@@ -22,7 +22,7 @@ constexpr int kIconSizes[] = {16, 32, 48, 64, 128};
 // not smaller than the zoom needs, never enlarged.
 constexpr int kPictureScales[] = {1, 2, 4};
 
-bool writeImage(const QDir& folder, const QString& name, const QImage& image) {
+bool WriteImage(const QDir& folder, const QString& name, const QImage& image) {
     const QString path = folder.filePath(name);
     QImageWriter writer(path);
     if (name.endsWith(QLatin1String(".jpg"))) {
@@ -43,28 +43,28 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "usage: hirei_make_assets [output-folder]\n");
         return 2;
     }
-    const QString folderPath = argc == 2 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(HIREI_ASSETS_SOURCE_DIR);
-    if (!QDir().mkpath(folderPath)) {
-        std::fprintf(stderr, "hirei_make_assets: cannot create %s\n", qPrintable(folderPath));
+    const QString folder_path = argc == 2 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(HIREI_ASSETS_SOURCE_DIR);
+    if (!QDir().mkpath(folder_path)) {
+        std::fprintf(stderr, "hirei_make_assets: cannot create %s\n", qPrintable(folder_path));
         return 1;
     }
-    const QDir folder(folderPath);
+    const QDir folder(folder_path);
 
     std::vector<std::pair<QString, QImage>> files;
     for (const int scale : kPictureScales) {
         const QString suffix = scale == 1 ? QString() : QStringLiteral("@%1x").arg(scale);
-        const QImage east = drawTrainEast(scale);
-        files.emplace_back(QStringLiteral("sky%1.jpg").arg(suffix), drawSky(scale));
-        files.emplace_back(QStringLiteral("town%1.jpg").arg(suffix), drawTown(scale));
+        const QImage east = DrawTrainEast(scale);
+        files.emplace_back(QStringLiteral("sky%1.jpg").arg(suffix), DrawSky(scale));
+        files.emplace_back(QStringLiteral("town%1.jpg").arg(suffix), DrawTown(scale));
         files.emplace_back(QStringLiteral("train_east%1.jpg").arg(suffix), east);
         files.emplace_back(QStringLiteral("train_west%1.jpg").arg(suffix), east.mirrored(true, false));
     }
     for (const int size : kIconSizes) {
-        files.emplace_back(QStringLiteral("icon_%1.png").arg(size), drawIcon(size));
+        files.emplace_back(QStringLiteral("icon_%1.png").arg(size), DrawIcon(size));
     }
 
     for (const auto& [name, image] : files) {
-        if (!writeImage(folder, name, image)) {
+        if (!WriteImage(folder, name, image)) {
             return 1;
         }
     }

@@ -5,9 +5,9 @@
 // The program's pictures, drawn from scratch on a white background, at
 // scale times their size in the window: the same drawing at every scale,
 // for screens that show the window zoomed.
-QImage drawSky(int scale);
-QImage drawTown(int scale);
+QImage DrawSky(int scale);
+QImage DrawTown(int scale);
 // The eastbound railcar; the westbound one is its mirror image.
-QImage drawTrainEast(int scale);
+QImage DrawTrainEast(int scale);
 // The window icon at size × size pixels, on a transparent background.
-QImage drawIcon(int size);
+QImage DrawIcon(int size);

@@ -9,52 +9,54 @@
 
 namespace {
 
-void drawSun(HandDrawn& pen, QPointF centre, double radius) {
+void DrawSun(HandDrawn& pen, QPointF centre, double radius) {
     constexpr int kRays = 12;
     for (int i = 0; i < kRays; ++i) {
         const double angle = qDegreesToRadians(360.0 * i / kRays + 15.0);
         const QPointF direction(std::cos(angle), std::sin(angle));
         QPainterPath ray(centre + direction * (radius + 4.0));
         ray.lineTo(centre + direction * (radius + 9.0));
-        pen.stroke(ray, palette::rayOrange, 2.6);
+        pen.Stroke(ray, palette::kRayOrange, 2.6);
     }
 
     QPainterPath disc;
     disc.addEllipse(centre, radius, radius);
-    pen.shape(disc, palette::sunOrange, palette::frameBrown, 1.6);
+    pen.Shape(disc, palette::kSunOrange, palette::kFrameBrown, 1.6);
 
     for (const double side : {-1.0, 1.0}) {
         QPainterPath cheek;
         cheek.addEllipse(centre + QPointF(side * 9.0, 3.5), 2.6, 1.8);
-        pen.shape(cheek, palette::cheekPink, palette::cheekPink, 0.5);
+        pen.Shape(cheek, palette::kCheekPink, palette::kCheekPink, 0.5);
         QPainterPath eye;
         eye.addEllipse(centre + QPointF(side * 5.0, -3.5), 1.4, 2.0);
-        pen.shape(eye, palette::frameBrown, palette::frameBrown, 0.6);
+        pen.Shape(eye, palette::kFrameBrown, palette::kFrameBrown, 0.6);
     }
     QPainterPath smile;
     smile.arcMoveTo(QRectF(centre.x() - 6.5, centre.y() - 5.0, 13.0, 11.0), 200.0);
     smile.arcTo(QRectF(centre.x() - 6.5, centre.y() - 5.0, 13.0, 11.0), 200.0, 140.0);
-    pen.stroke(smile, palette::frameBrown, 1.6);
+    pen.Stroke(smile, palette::kFrameBrown, 1.6);
 }
 
 // A puffy cloud: a flat-bottomed bar with round bumps on top, merged into
 // one outline.
-void drawCloud(HandDrawn& pen, QPointF bottomLeft, double width, double height) {
+void DrawCloud(HandDrawn& pen, QPointF bottom_left, double width, double height) {
     QPainterPath puffs;
     puffs.setFillRule(Qt::WindingFill);
     const double base = height * 0.45;
-    puffs.addRoundedRect(QRectF(bottomLeft.x(), bottomLeft.y() - base, width, base), base / 2, base / 2);
-    puffs.addEllipse(QPointF(bottomLeft.x() + width * 0.30, bottomLeft.y() - base), width * 0.20, height * 0.40);
-    puffs.addEllipse(QPointF(bottomLeft.x() + width * 0.58, bottomLeft.y() - base * 1.1), width * 0.24, height * 0.55);
-    puffs.addEllipse(QPointF(bottomLeft.x() + width * 0.80, bottomLeft.y() - base * 0.8), width * 0.15, height * 0.35);
-    pen.shape(puffs.simplified(), palette::cloudWhite, palette::frameBrown, 1.3);
+    puffs.addRoundedRect(QRectF(bottom_left.x(), bottom_left.y() - base, width, base), base / 2, base / 2);
+    puffs.addEllipse(QPointF(bottom_left.x() + width * 0.30, bottom_left.y() - base), width * 0.20, height * 0.40);
+    puffs.addEllipse(QPointF(bottom_left.x() + width * 0.58, bottom_left.y() - base * 1.1), width * 0.24,
+                     height * 0.55);
+    puffs.addEllipse(QPointF(bottom_left.x() + width * 0.80, bottom_left.y() - base * 0.8), width * 0.15,
+                     height * 0.35);
+    pen.Shape(puffs.simplified(), palette::kCloudWhite, palette::kFrameBrown, 1.3);
 }
 
 }  // namespace
 
-QImage drawSky(int scale) {
+QImage DrawSky(int scale) {
     QImage image(423 * scale, 71 * scale, QImage::Format_RGB32);
-    image.fill(palette::paper);
+    image.fill(palette::kPaper);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.scale(scale, scale);
@@ -62,15 +64,15 @@ QImage drawSky(int scale) {
 
     QPainterPath frame;
     frame.addRoundedRect(QRectF(3.0, 3.0, 417.0, 65.0), 13.0, 13.0);
-    const QPainterPath border = pen.wobbled(frame);
-    painter.fillPath(border, palette::skyBlue);
+    const QPainterPath border = pen.Wobbled(frame);
+    painter.fillPath(border, palette::kSkyBlue);
 
     painter.setClipPath(border);
-    drawSun(pen, QPointF(44.0, 35.5), 14.5);
-    drawCloud(pen, QPointF(300.0, 40.0), 50.0, 24.0);
-    drawCloud(pen, QPointF(358.0, 58.0), 44.0, 22.0);
+    DrawSun(pen, QPointF(44.0, 35.5), 14.5);
+    DrawCloud(pen, QPointF(300.0, 40.0), 50.0, 24.0);
+    DrawCloud(pen, QPointF(358.0, 58.0), 44.0, 22.0);
     painter.setClipping(false);
 
-    pen.trace(border, palette::frameBrown, 2.4);
+    pen.Trace(border, palette::kFrameBrown, 2.4);
     return image;
 }

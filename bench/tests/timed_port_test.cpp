@@ -37,7 +37,7 @@ struct RunCase {
     WaitKind kind;
     const char* speed;
     std::size_t waits;
-    double nominalMs;
+    double nominal_ms;
 };
 
 TEST(TimedPort, ABoardRunIsTimedFrameByFrameWithEitherWait) {
@@ -58,8 +58,8 @@ TEST(TimedPort, ABoardRunIsTimedFrameByFrameWithEitherWait) {
             // schedule, so that the i-th ends i nominal lengths after the
             // first, give or take the last pump passes, and none overlaps
             // the next.
-            ASSERT_LE(waits[i].end_ms - waits[i].start_ms, c.nominalMs + 0.25) << "wait " << i;
-            ASSERT_NEAR(waits[i].end_ms - waits[0].end_ms, c.nominalMs * static_cast<double>(i), 0.25) << "wait " << i;
+            ASSERT_LE(waits[i].end_ms - waits[i].start_ms, c.nominal_ms + 0.25) << "wait " << i;
+            ASSERT_NEAR(waits[i].end_ms - waits[0].end_ms, c.nominal_ms * static_cast<double>(i), 0.25) << "wait " << i;
             if (i > 0) {
                 ASSERT_GE(waits[i].start_ms, waits[i - 1].end_ms) << "wait " << i;
             }

@@ -21,20 +21,20 @@ struct Picture {
 
 std::ostream& operator<<(std::ostream& out, const Picture& picture) { return out << picture.path; }
 
-QImage load(const char* path) { return QImage(QString::fromLatin1(path)).convertToFormat(QImage::Format_ARGB32); }
+QImage Load(const char* path) { return QImage(QString::fromLatin1(path)).convertToFormat(QImage::Format_ARGB32); }
 
-bool isWhite(QColor c) { return c.red() >= 253 && c.green() >= 253 && c.blue() >= 253; }
+bool IsWhite(QColor c) { return c.red() >= 253 && c.green() >= 253 && c.blue() >= 253; }
 
 // Pale yellow: bright red and green, clearly less blue.
-bool isPaleYellow(QColor c) {
+bool IsPaleYellow(QColor c) {
     return c.red() >= 230 && c.green() >= 215 && c.blue() >= 100 && c.blue() <= c.green() - 50;
 }
 
-bool isRed(QColor c) { return c.red() >= 180 && c.green() <= 80 && c.blue() <= 80; }
+bool IsRed(QColor c) { return c.red() >= 180 && c.green() <= 80 && c.blue() <= 80; }
 
-bool isCyan(QColor c) { return c.alpha() == 255 && c.red() <= 60 && c.green() >= 180 && c.blue() >= 180; }
+bool IsCyan(QColor c) { return c.alpha() == 255 && c.red() <= 60 && c.green() >= 180 && c.blue() >= 180; }
 
-bool isOpaqueWhite(QColor c) { return c.alpha() == 255 && isWhite(c); }
+bool IsOpaqueWhite(QColor c) { return c.alpha() == 255 && IsWhite(c); }
 
 // Headlight centre row and the columns of the lamp at each end of a train.
 constexpr int kHeadlightRow = 39;
@@ -45,19 +45,19 @@ constexpr int kStripeRow = 34;
 class PictureTest : public ::testing::TestWithParam<Picture> {};
 
 TEST_P(PictureTest, LoadsWithItsExactSize) {
-    const QImage image = load(GetParam().path);
+    const QImage image = Load(GetParam().path);
     ASSERT_FALSE(image.isNull());
     EXPECT_EQ(image.width(), GetParam().width);
     EXPECT_EQ(image.height(), GetParam().height);
 }
 
 TEST_P(PictureTest, CornersAreWhiteBackground) {
-    const QImage image = load(GetParam().path);
+    const QImage image = Load(GetParam().path);
     ASSERT_FALSE(image.isNull());
     const int right = image.width() - 1;
     const int bottom = image.height() - 1;
     for (const auto& [x, y] : {std::pair{0, 0}, {right, 0}, {0, bottom}, {right, bottom}}) {
-        EXPECT_TRUE(isWhite(image.pixelColor(x, y))) << "corner " << x << "," << y;
+        EXPECT_TRUE(IsWhite(image.pixelColor(x, y))) << "corner " << x << "," << y;
     }
 }
 
@@ -67,24 +67,24 @@ INSTANTIATE_TEST_SUITE_P(Jpeg, PictureTest,
                                            Picture{":/assets/train_west.jpg", 123, 58}));
 
 TEST(TrainPicture, EastboundHeadlightIsAtTheRightEndOnly) {
-    const QImage east = load(":/assets/train_east.jpg");
+    const QImage east = Load(":/assets/train_east.jpg");
     ASSERT_FALSE(east.isNull());
-    EXPECT_TRUE(isPaleYellow(east.pixelColor(kRightLampX, kHeadlightRow)));
-    EXPECT_FALSE(isPaleYellow(east.pixelColor(kLeftLampX, kHeadlightRow)));
+    EXPECT_TRUE(IsPaleYellow(east.pixelColor(kRightLampX, kHeadlightRow)));
+    EXPECT_FALSE(IsPaleYellow(east.pixelColor(kLeftLampX, kHeadlightRow)));
 }
 
 TEST(TrainPicture, WestboundHeadlightIsAtTheLeftEndOnly) {
-    const QImage west = load(":/assets/train_west.jpg");
+    const QImage west = Load(":/assets/train_west.jpg");
     ASSERT_FALSE(west.isNull());
-    EXPECT_TRUE(isPaleYellow(west.pixelColor(kLeftLampX, kHeadlightRow)));
-    EXPECT_FALSE(isPaleYellow(west.pixelColor(kRightLampX, kHeadlightRow)));
+    EXPECT_TRUE(IsPaleYellow(west.pixelColor(kLeftLampX, kHeadlightRow)));
+    EXPECT_FALSE(IsPaleYellow(west.pixelColor(kRightLampX, kHeadlightRow)));
 }
 
 // JPEG blocks fall differently on a mirrored picture, so the match is
 // close rather than exact: small on average and nowhere far off.
 TEST(TrainPicture, WestboundMirrorsEastbound) {
-    const QImage east = load(":/assets/train_east.jpg");
-    const QImage west = load(":/assets/train_west.jpg").mirrored(true, false);
+    const QImage east = Load(":/assets/train_east.jpg");
+    const QImage west = Load(":/assets/train_west.jpg").mirrored(true, false);
     ASSERT_EQ(east.size(), west.size());
     long total = 0;
     int worst = 0;
@@ -103,10 +103,10 @@ TEST(TrainPicture, WestboundMirrorsEastbound) {
 }
 
 TEST(TrainPicture, StripeBelowTheWindowsIsRedAlongTheCar) {
-    const QImage east = load(":/assets/train_east.jpg");
+    const QImage east = Load(":/assets/train_east.jpg");
     ASSERT_FALSE(east.isNull());
     for (int x = 6; x <= 116; x += 10) {
-        EXPECT_TRUE(isRed(east.pixelColor(x, kStripeRow))) << "column " << x;
+        EXPECT_TRUE(IsRed(east.pixelColor(x, kStripeRow))) << "column " << x;
     }
 }
 
@@ -116,13 +116,13 @@ class IconTest : public ::testing::TestWithParam<int> {};
 // it, at every size.
 TEST_P(IconTest, ShowsCyanBarAboveWhiteWindow) {
     const int size = GetParam();
-    const QImage icon = load(qPrintable(QStringLiteral(":/assets/icon_%1.png").arg(size)));
+    const QImage icon = Load(qPrintable(QStringLiteral(":/assets/icon_%1.png").arg(size)));
     ASSERT_FALSE(icon.isNull());
     ASSERT_EQ(icon.width(), size);
     ASSERT_EQ(icon.height(), size);
-    EXPECT_TRUE(isCyan(icon.pixelColor(size / 2, size / 4)));
-    EXPECT_TRUE(isOpaqueWhite(icon.pixelColor(size / 2, size * 5 / 8)));
-    EXPECT_FALSE(isCyan(icon.pixelColor(size / 2, size * 5 / 8)));
+    EXPECT_TRUE(IsCyan(icon.pixelColor(size / 2, size / 4)));
+    EXPECT_TRUE(IsOpaqueWhite(icon.pixelColor(size / 2, size * 5 / 8)));
+    EXPECT_FALSE(IsCyan(icon.pixelColor(size / 2, size * 5 / 8)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, IconTest, ::testing::Values(16, 32, 48, 64, 128));

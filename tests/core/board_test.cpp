@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "lesson/dispatch.h"
-#include "lesson/settings.h"
+#include "lesson/settings_handlers.h"
 #include "support/recording_port.h"
 
 namespace hirei {

@@ -85,14 +85,14 @@ TEST_P(DiagonalSegment, StampsAConnectedLineOfSquaresBetweenBothEnds) {
     EXPECT_EQ(points.back().x, c.x1);
     EXPECT_EQ(points.back().y, c.y1);
     for (size_t i = 1; i < points.size(); ++i) {
-        const int stepX = points[i].x - points[i - 1].x;
-        const int stepY = points[i].y - points[i - 1].y;
-        EXPECT_LE(std::abs(stepX), 1) << i;
-        EXPECT_LE(std::abs(stepY), 1) << i;
-        EXPECT_EQ(std::max(std::abs(stepX), std::abs(stepY)), 1) << i;
+        const int step_x = points[i].x - points[i - 1].x;
+        const int step_y = points[i].y - points[i - 1].y;
+        EXPECT_LE(std::abs(step_x), 1) << i;
+        EXPECT_LE(std::abs(step_y), 1) << i;
+        EXPECT_EQ(std::max(std::abs(step_x), std::abs(step_y)), 1) << i;
         // Never moves away from the far end.
-        EXPECT_GE(stepX * (c.x1 - c.x0), 0) << i;
-        EXPECT_GE(stepY * (c.y1 - c.y0), 0) << i;
+        EXPECT_GE(step_x * (c.x1 - c.x0), 0) << i;
+        EXPECT_GE(step_y * (c.y1 - c.y0), 0) << i;
         // Stays within half a pixel of the ideal line.
         const double cross = static_cast<double>(points[i].x - c.x0) * (c.y1 - c.y0) -
                              static_cast<double>(points[i].y - c.y0) * (c.x1 - c.x0);

@@ -6,7 +6,7 @@
 
 #include "layout/layout.h"
 #include "tests/gui/window_fixture.h"
-#include "ui/qt/clock_text.h"
+#include "ui/qt/elements/clock_text.h"
 
 namespace hirei {
 namespace {

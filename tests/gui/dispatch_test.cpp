@@ -175,11 +175,11 @@ TEST_F(Dispatch, StopUnlocksTheStepsWhichMoveTheTrain) {
     ASSERT_TRUE(form.element("BackButton")->isEnabled());
     Click("ForwardButton");
     EXPECT_EQ(form.element("EastTrain")->x(), form.lesson().state.train_x);
-    const QString afterForward = Element<QLineEdit>("ClockBox")->text();
-    EXPECT_FALSE(afterForward.isEmpty());
+    const QString after_forward = Element<QLineEdit>("ClockBox")->text();
+    EXPECT_FALSE(after_forward.isEmpty());
     Click("BackButton");
     EXPECT_EQ(form.element("EastTrain")->x(), form.lesson().state.train_x);
-    EXPECT_NE(Element<QLineEdit>("ClockBox")->text(), afterForward);
+    EXPECT_NE(Element<QLineEdit>("ClockBox")->text(), after_forward);
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 
 #include "core/stage_scale.h"
 #include "tests/gui/window_fixture.h"
-#include "ui/qt/zoom_memory.h"
+#include "ui/qt/stage/zoom_memory.h"
 
 namespace hirei {
 namespace {

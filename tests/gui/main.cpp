@@ -6,7 +6,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include "ui/qt/application_setup.h"
+#include "ui/qt/startup/application_setup.h"
 
 // The window tests need one QApplication set up as the program sets it up.
 int main(int argc, char** argv) {

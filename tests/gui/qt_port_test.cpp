@@ -119,16 +119,16 @@ TEST_F(OpenedWindow, PumpsHandlePendingEventsAlsoWhenNested) {
 
     // A handler running inside a waiting pump waits in a pump of its own;
     // each wakes at its own deadline, so neither blocks for good.
-    bool innerDone = false;
+    bool inner_done = false;
     QTimer::singleShot(0, &form, [&] {
-        const double innerDeadline = s.NowMs() + 3;
-        while (s.NowMs() < innerDeadline) {
-            s.PumpEventsUntil(innerDeadline);
+        const double inner_deadline = s.NowMs() + 3;
+        while (s.NowMs() < inner_deadline) {
+            s.PumpEventsUntil(inner_deadline);
         }
-        innerDone = true;
+        inner_done = true;
     });
     const double deadline = s.NowMs() + 5;
-    while (!innerDone || s.NowMs() < deadline) {
+    while (!inner_done || s.NowMs() < deadline) {
         s.PumpEventsUntil(deadline);
     }
 
@@ -140,19 +140,19 @@ TEST_F(OpenedWindow, PumpsHandlePendingEventsAlsoWhenNested) {
 TEST_F(OpenedWindow, AnEventPostedDuringAWaitIsHandledBeforeItsDeadline) {
     Port& s = form.port();
     QObject receiver;
-    double handledAt = 0;
+    double handled_at = 0;
     // Posted from another thread while the wait is blocked, as the X
     // server's events come in while the window sleeps.
     std::thread poster([&] {
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
         QMetaObject::invokeMethod(
-            &receiver, [&] { handledAt = s.NowMs(); }, Qt::QueuedConnection);
+            &receiver, [&] { handled_at = s.NowMs(); }, Qt::QueuedConnection);
     });
     const double deadline = s.NowMs() + 300;
     WaitMs(s, 300);
     poster.join();
-    ASSERT_GT(handledAt, 0) << "the wait handled the event";
-    EXPECT_LT(handledAt, deadline) << "the blocked pump woke for it, not only the wait's last pass";
+    ASSERT_GT(handled_at, 0) << "the wait handled the event";
+    EXPECT_LT(handled_at, deadline) << "the blocked pump woke for it, not only the wait's last pass";
 }
 
 TEST_F(OpenedWindow, ClockAdvancesInFractionsOfAMillisecond) {

@@ -1,4 +1,4 @@
-#include "ui/qt/view_options.h"
+#include "ui/qt/startup/view_options.h"
 
 #include <QCommandLineParser>
 #include <gtest/gtest.h>
@@ -15,10 +15,10 @@ ViewOptions Read(const QStringList& arguments) {
 
 TEST(ViewOptions, ScaleAndFullScreenAreRead) {
     EXPECT_FALSE(Read({}).scale.has_value());
-    EXPECT_FALSE(Read({}).fullScreen);
+    EXPECT_FALSE(Read({}).full_screen);
     EXPECT_DOUBLE_EQ(Read({QStringLiteral("--scale"), QStringLiteral("1.5")}).scale.value_or(0), 1.5);
     EXPECT_DOUBLE_EQ(Read({QStringLiteral("--scale=4")}).scale.value_or(0), 4);
-    EXPECT_TRUE(Read({QStringLiteral("--fullscreen")}).fullScreen);
+    EXPECT_TRUE(Read({QStringLiteral("--fullscreen")}).full_screen);
 }
 
 TEST(ViewOptions, AScaleThatCannotBeUsedIsNamedInTheError) {

@@ -1,4 +1,4 @@
-#include "ui/qt/wake_alarm.h"
+#include "ui/qt/port/wake_alarm.h"
 
 #include <QCoreApplication>
 #include <QTimer>

@@ -10,8 +10,8 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
-#include "ui/qt/lesson_window.h"
-#include "ui/qt/window_startup.h"
+#include "ui/qt/startup/window_startup.h"
+#include "ui/qt/window/lesson_window.h"
 
 namespace hirei {
 

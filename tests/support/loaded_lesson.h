@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "lesson/settings.h"
+#include "lesson/settings_handlers.h"
 #include "support/recording_port.h"
 
 namespace hirei::testing {

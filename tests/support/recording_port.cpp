@@ -5,7 +5,7 @@
 #include <sstream>
 
 #include "lesson/dispatch.h"
-#include "lesson/settings.h"
+#include "lesson/settings_handlers.h"
 
 namespace hirei::testing {
 namespace {

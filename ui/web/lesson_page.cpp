@@ -4,7 +4,7 @@
 
 #include <limits>
 
-#include "lesson/settings.h"
+#include "lesson/settings_handlers.h"
 #include "ui/web/event_queue.h"
 
 using emscripten::val;

@@ -1,0 +1,71 @@
+#include "lesson/settings_handlers.h"
+
+#include "core/track.h"
+#include "layout/layout.h"
+#include "scene/beam.h"
+#include "scene/board.h"
+
+namespace hirei {
+namespace {
+
+void LockStepButtons(Port& port) {
+    port.SetEnabled(Control::StopButton, false);
+    port.SetEnabled(Control::ForwardButton, false);
+    port.SetEnabled(Control::BackButton, false);
+}
+
+}  // namespace
+
+void Open(Lesson& lesson) {
+    lesson.port.SetTitle(kWindowTitle);
+    ResetScene(lesson.port);
+}
+
+void ResetScene(Port& port) {
+    const Direction d = port.SelectedDirection();
+    const Picture active = TrainOf(d);
+    const Picture parked = TrainOf(Opposite(d));
+    const bool east = d == Direction::East;
+    EraseBeam(port, d);
+    port.SetPictureLeft(active, east ? kEastStartX : kWestStartX);
+    port.SetPictureTop(active, kTrainTop);
+    DrawBeam(port, d);
+    port.SetPictureLeft(parked, east ? kWestStartX : kEastStartX);
+    port.SetPictureTop(parked, kParkedTop);
+    EraseBoard(port);
+    port.SetClockText("");
+    if (port.Ticked(Control::NumberLineBox)) DrawNumberLine(port);
+    if (port.Ticked(Control::TableBox)) DrawTableFrame(port);
+    LockStepButtons(port);
+}
+
+void Reset(Lesson& lesson) { ResetScene(lesson.port); }
+
+void ChooseDirection(Lesson& lesson, Direction direction) {
+    Port& port = lesson.port;
+    // The train that leaves the track loses its beam where it stands.
+    port.SetDirectionLabel(DirectionCaption(direction));
+    EraseBeam(port, Opposite(direction));
+    ResetScene(port);
+}
+
+void SpeedPicked(Lesson& lesson) { ResetScene(lesson.port); }
+
+void BoardBoxClicked(Lesson& lesson) {
+    Port& port = lesson.port;
+    if (port.Ticked(Control::NumberLineBox)) {
+        DrawNumberLine(port);
+    } else {
+        EraseNumberLine(port);
+    }
+    if (port.Ticked(Control::TableBox)) {
+        DrawTableFrame(port);
+    } else {
+        EraseTable(port);
+    }
+    if (!port.Ticked(Control::NumberLineBox) && !port.Ticked(Control::TableBox)) LockStepButtons(port);
+}
+
+void Exit(Lesson& lesson) { lesson.port.EndProgram(); }
+
+}  // namespace hirei

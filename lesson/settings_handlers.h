@@ -1,0 +1,25 @@
+#pragma once
+
+#include "lesson/lesson.h"
+
+namespace hirei {
+
+// The reset of the scene, and the handlers of the reset button and of the
+// settings (the direction, the speed, the board boxes), which all come back
+// to it.
+
+// The window opens: the title, then a reset scene.
+void Open(Lesson& lesson);
+// Puts the selected train at its start with its beam, parks the other one,
+// clears the board and redraws what the boxes ask for.
+void ResetScene(Port& port);
+void Reset(Lesson& lesson);
+// An option became selected.
+void ChooseDirection(Lesson& lesson, Direction direction);
+// An item picked from the speed list.
+void SpeedPicked(Lesson& lesson);
+// Either board box was ticked or unticked; both boxes are re-applied.
+void BoardBoxClicked(Lesson& lesson);
+void Exit(Lesson& lesson);
+
+}  // namespace hirei

@@ -1,0 +1,124 @@
+#include "ui/qt/drawing/drawing_surface.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/colour.h"
+#include "core/segment_raster.h"
+#include "core/stage_scale.h"
+
+namespace hirei {
+namespace {
+
+QFont Scaled(const QFont& font, double factor) {
+    QFont scaled = font;
+    scaled.setPixelSize(std::max(1, static_cast<int>(std::lround(font.pixelSize() * factor))));
+    return scaled;
+}
+
+// The rectangle a print can paint: its cell and its ink, with room for
+// synthetic bold, which can reach a pixel or two past the metrics.
+QRect PrintReach(QPoint top_left, const QString& text, const QFont& font, int slack) {
+    const QFontMetrics metrics(font);
+    const QPoint baseline = top_left + QPoint(0, metrics.ascent());
+    const QRect cell(top_left, QSize(metrics.horizontalAdvance(text), metrics.height()));
+    const QRect ink = metrics.boundingRect(text).translated(baseline);
+    return (cell | ink).adjusted(-slack, -slack, slack, slack);
+}
+
+QRgb ToQRgb(Colour colour) {
+    const Rgb rgb = PaletteRgb(colour);
+    return qRgb(rgb.red, rgb.green, rgb.blue);
+}
+
+}  // namespace
+
+DrawingSurface::DrawingSurface(int width, int height, const QFont& font, const QColor& colour)
+    : width_(width),
+      height_(height),
+      font_(font),
+      colour_(colour.rgb()),
+      image_(width, height, QImage::Format_RGB32),
+      record_(width, height) {
+    image_.fill(Qt::white);
+    MapStagePixels();
+}
+
+void DrawingSurface::MapStagePixels() {
+    screen_x_.resize(static_cast<std::size_t>(width_) + 1);
+    screen_y_.resize(static_cast<std::size_t>(height_) + 1);
+    for (int q = 0; q <= width_; ++q) screen_x_[static_cast<std::size_t>(q)] = StagePixel(q, factor_);
+    for (int q = 0; q <= height_; ++q) screen_y_[static_cast<std::size_t>(q)] = StagePixel(q, factor_);
+}
+
+void DrawingSurface::SetFactor(double factor) {
+    if (factor == factor_) return;
+    factor_ = factor;
+    MapStagePixels();
+    Redraw();
+}
+
+// Fills the screen pixels of stage pixels already clipped to the stage.
+QRect DrawingSurface::Fill(const StageRect& part, QRgb rgb) {
+    // Plain pointers: a beam is a few hundred 3 x 3 stamps every frame.
+    QRgb* const screen = reinterpret_cast<QRgb*>(image_.bits());
+    const qsizetype stride = image_.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
+    const int left = screen_x_[static_cast<std::size_t>(part.left)];
+    const int right = screen_x_[static_cast<std::size_t>(part.left + part.width)];
+    const int top = screen_y_[static_cast<std::size_t>(part.top)];
+    const int bottom = screen_y_[static_cast<std::size_t>(part.top + part.height)];
+    for (int row = top; row < bottom; ++row) {
+        QRgb* line = screen + row * stride;
+        std::fill(line + left, line + right, rgb);
+    }
+    return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
+}
+
+QRect DrawingSurface::Segment(float x, float y, float dx, float dy, Colour colour) {
+    const QRgb rgb = ToQRgb(colour);
+    const QRect stage(0, 0, width_, height_);
+    QRect touched;
+    RasterizeSegment(x, y, x + dx, y + dy, [&](int left, int top, int width, int height) {
+        const QRect part = QRect(left, top, width, height).intersected(stage);
+        if (part.isEmpty()) return;
+        const StageRect clipped{part.left(), part.top(), part.width(), part.height()};
+        record_.Fill(clipped, colour);
+        touched |= Fill(clipped, rgb);
+    });
+    return touched;
+}
+
+QRect DrawingSurface::Print(float x, float y, const QString& text) {
+    // Glyphs of the scaled face stay within a few stage pixels of the
+    // glyphs at the stage's own size.
+    constexpr int kReachSlack = 4;
+    const QRect reach = PrintReach(QPoint(WholePixel(x), WholePixel(y)), text, font_, kReachSlack);
+    record_.Print(x, y, text.toStdString(), {reach.left(), reach.top(), reach.width(), reach.height()});
+    return Draw(x, y, text);
+}
+
+QRect DrawingSurface::Draw(float x, float y, const QString& text) {
+    const QFont font = Scaled(font_, factor_);
+    const QPoint top_left(StagePixel(WholePixel(x), factor_), StagePixel(WholePixel(y), factor_));
+    QPainter painter(&image_);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setRenderHint(QPainter::TextAntialiasing, false);
+    painter.setFont(font);
+    painter.setPen(QColor(colour_));
+    painter.setBackgroundMode(Qt::TransparentMode);
+    painter.drawText(top_left + QPoint(0, QFontMetrics(font).ascent()), text);
+    return PrintReach(top_left, text, font, 2).intersected(image_.rect());
+}
+
+void DrawingSurface::Redraw() {
+    image_ = QImage(StagePixel(width_, factor_), StagePixel(height_, factor_), QImage::Format_RGB32);
+    image_.fill(Qt::white);
+    record_.Replay(
+        [this](StageRect part, Colour colour) { Fill(part, ToQRgb(colour)); },
+        [this](const DrawingRecord::Printed& print) { Draw(print.x, print.y, QString::fromStdString(print.text)); });
+}
+
+}  // namespace hirei

@@ -1,0 +1,63 @@
+#include "ui/qt/elements/window_font.h"
+
+#include <QFontDatabase>
+#include <QStringList>
+
+#include <cstdio>
+
+#include "layout/layout.h"
+
+namespace hirei {
+namespace {
+
+// The layout was made for the first face; IPA P Gothic is the one the
+// Debian package brings, the others are Japanese gothic faces of the same
+// kind that Linux desktops carry.
+const QStringList kPreferredFaces = {
+    QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("MS PGothic"),       QStringLiteral("IPAPGothic"),
+    QStringLiteral("IPA Pゴシック"),   QStringLiteral("Noto Sans CJK JP"), QStringLiteral("VL PGothic"),
+    QStringLiteral("VL Gothic"),       QStringLiteral("TakaoPGothic"),     QStringLiteral("Takao Gothic"),
+};
+
+QStringList FindJapaneseFaces() {
+    QStringList faces;
+    // A face is taken by the name under which it lists Japanese, so that a
+    // face known by two names comes once.
+    for (const QString& face : kPreferredFaces) {
+        if (QFontDatabase::writingSystems(face).contains(QFontDatabase::Japanese)) faces << face;
+    }
+    // Any other installed face that writes Japanese comes after them.
+    for (const QString& face : QFontDatabase::families(QFontDatabase::Japanese)) {
+        if (!faces.contains(face) && !QFontDatabase::isPrivateFamily(face)) faces << face;
+    }
+    if (faces.isEmpty()) {
+        std::fputs(
+            "hirei: no Japanese font is installed, so the captions cannot be read; "
+            "install the Debian package fonts-ipafont-gothic\n",
+            stderr);
+    }
+    return faces;
+}
+
+}  // namespace
+
+const QStringList& JapaneseFaces() {
+    static const QStringList faces = FindJapaneseFaces();
+    return faces;
+}
+
+QFont WindowFont(int pixel_size, bool bold) {
+    QFont font;
+    if (!JapaneseFaces().isEmpty()) font.setFamilies(JapaneseFaces());
+    font.setPixelSize(pixel_size);
+    font.setBold(bold);
+    return font;
+}
+
+QFont PrintFont() {
+    QFont font = WindowFont(kPrintFont.pixels, kPrintFont.bold);
+    font.setStyleStrategy(QFont::NoAntialias);
+    return font;
+}
+
+}  // namespace hirei

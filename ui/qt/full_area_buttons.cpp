@@ -1,9 +1,0 @@
-#include "ui/qt/full_area_buttons.h"
-
-namespace hirei {
-
-bool FullAreaCheckBox::hitButton(const QPoint& pos) const { return rect().contains(pos); }
-
-bool FullAreaRadioButton::hitButton(const QPoint& pos) const { return rect().contains(pos); }
-
-}  // namespace hirei

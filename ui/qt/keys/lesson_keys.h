@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+
+#include "lesson/keys.h"
+#include "lesson/lesson.h"
+#include "ui/qt/stage/stage_controls.h"
+
+namespace hirei {
+
+// Drives the lesson from the keyboard and from presenter remotes: it sees
+// every key the application receives for the window, before the focused
+// control does, and carries out those of the key table (lesson/keys.h). A
+// key presses its button through PressControl, exactly as a click would, so
+// it does nothing while the button is disabled and also works nested inside
+// a run's frame wait. The other commands change the view, which is the
+// window's: view_command carries one out and says whether it took the key.
+// Keys the focused control needs pass on to it. While card shows, any key
+// or click closes it and does nothing else.
+class LessonKeys : public QObject {
+public:
+    LessonKeys(QWidget& window, const StageControls& controls, Lesson& lesson, QWidget& card,
+               std::function<bool(KeyCommand)> view_command);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    KeyFocus FocusOf(const QObject* receiver) const;
+    void Press(Control button);
+
+    QWidget& window_;
+    const StageControls& controls_;
+    Lesson& lesson_;
+    QWidget& card_;
+    std::function<bool(KeyCommand)> view_command_;
+    // The control that took the focus from a button being disabled.
+    QPointer<QWidget> fallen_into_;
+};
+
+}  // namespace hirei

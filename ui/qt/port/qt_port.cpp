@@ -1,0 +1,150 @@
+#include "ui/qt/port/qt_port.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
+
+#include <chrono>
+#include <optional>
+
+#include "core/segment_raster.h"
+#include "ui/qt/elements/clock_text.h"
+#include "ui/qt/port/program_end.h"
+#include "ui/qt/port/short_time_slices.h"
+#include "ui/qt/stage/stage.h"
+
+namespace hirei {
+namespace {
+
+// The longest sleep that lets no event in; events wait no longer than this.
+constexpr double kLongestDeafSleepMs = 2.0;
+
+QString FromUtf8(const std::string& text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+}  // namespace
+
+QtPort::QtPort(Stage& stage, const StageControls& controls) : stage_(stage), controls_(controls) {
+    // The frame waits run on this thread.
+    AskForShortTimeSlices();
+}
+
+void QtPort::Segment(float x, float y, float dx, float dy, Colour colour) {
+    const QRect touched = stage_.drawing().Segment(x, y, dx, dy, colour);
+    if (!touched.isEmpty()) {
+        stage_.update(touched);
+    }
+}
+
+void QtPort::Print(float x, float y, const std::string& text) {
+    const QRect touched = stage_.drawing().Print(x, y, FromUtf8(text));
+    if (!touched.isEmpty()) {
+        stage_.update(touched);
+    }
+}
+
+// Pictures keep their places in stage pixels; the stage shows them at the
+// zoom factor.
+float QtPort::PictureLeft(Picture picture) const { return static_cast<float>(PlaceOf(picture).x()); }
+
+float QtPort::PictureTop(Picture picture) const { return static_cast<float>(PlaceOf(picture).y()); }
+
+void QtPort::SetPictureLeft(Picture picture, float left) {
+    QRect place = PlaceOf(picture);
+    place.moveLeft(WholePixel(left));
+    stage_.Place(controls_.picture(picture), place);
+}
+
+void QtPort::SetPictureTop(Picture picture, float top) {
+    QRect place = PlaceOf(picture);
+    place.moveTop(WholePixel(top));
+    stage_.Place(controls_.picture(picture), place);
+}
+
+QRect QtPort::PlaceOf(Picture picture) const { return stage_.GeometryOf(controls_.picture(picture)); }
+
+void QtPort::SetEnabled(Control control, bool enabled) { controls_.control(control)->setEnabled(enabled); }
+
+void QtPort::SetFocus(Control control) { controls_.control(control)->setFocus(Qt::OtherFocusReason); }
+
+int QtPort::CheckValue(Control box) const {
+    const auto* check = qobject_cast<const QCheckBox*>(controls_.control(box));
+    return check != nullptr && check->isChecked() ? 1 : 0;
+}
+
+bool QtPort::IsEnabled(Control control) const { return controls_.control(control)->isEnabled(); }
+
+Direction QtPort::SelectedDirection() const {
+    return controls_.button(Control::EastOption)->isChecked() ? Direction::East : Direction::West;
+}
+
+std::string QtPort::SpeedText() const { return controls_.speed_box()->currentText().toStdString(); }
+
+void QtPort::SetClockText(const std::string& text) {
+    ShowClockText(*controls_.clock_box(), FromUtf8(text), stage_.factor());
+}
+
+void QtPort::SetDirectionLabel(const std::string& text) {
+    QLabel* label = controls_.direction_label;
+    Stage& stage = stage_;
+    // The label sizes itself to its text, keeping the room its layout gave
+    // around the text it had; in stage pixels, with its font at stage size.
+    const QFontMetrics metrics(stage.FontOf(label));
+    QRect place = stage.GeometryOf(label);
+    const int room = place.width() - metrics.horizontalAdvance(label->text());
+    label->setText(FromUtf8(text));
+    place.setWidth(metrics.horizontalAdvance(label->text()) + room);
+    stage.Place(label, place);
+}
+
+void QtPort::SetTitle(const std::string& text) { stage_.window()->setWindowTitle(FromUtf8(text)); }
+
+void QtPort::PumpEvents() { QCoreApplication::processEvents(TakenEvents()); }
+
+void QtPort::PumpEventsUntil(double deadline_ms) {
+    // A pump nested inside a handler sets the alarm to its own deadline and
+    // gives the enclosing pump's deadline back when it returns.
+    const std::optional<double> enclosing = alarm_.Deadline();
+    alarm_.Set(deadline_ms);
+    if (deadline_ms - NowMs() > kLongestDeafSleepMs) {
+        QCoreApplication::processEvents(TakenEvents() | QEventLoop::WaitForMoreEvents);
+    } else {
+        // Waking the dispatcher costs more than a plain sleep; events that
+        // come during so short a sleep are handled right after it.
+        QCoreApplication::processEvents(TakenEvents());
+        alarm_.SleepUntilRung();
+    }
+    // The alarm rings early by its usual lateness; the last microseconds
+    // are read off the clock.
+    if (alarm_.HasRung()) {
+        while (NowMs() < deadline_ms) {
+        }
+    }
+    if (enclosing) {
+        alarm_.Set(*enclosing);
+    } else {
+        alarm_.Clear();
+    }
+}
+
+// Qt keeps the user's input events it is told to leave, and delivers them
+// in order at the next pump that takes them.
+QEventLoop::ProcessEventsFlags QtPort::TakenEvents() const {
+    return input_held_ ? QEventLoop::ExcludeUserInputEvents : QEventLoop::AllEvents;
+}
+
+void QtPort::HoldInput(bool held) { input_held_ = held; }
+
+void QtPort::EndProgram() { EndProgramNow(); }
+
+double QtPort::NowMs() const {
+    const auto since = std::chrono::steady_clock::now().time_since_epoch();
+    return std::chrono::duration<double, std::milli>(since).count();
+}
+
+}  // namespace hirei

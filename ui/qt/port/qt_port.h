@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QEventLoop>
+#include <QRect>
+
+#include "core/port.h"
+#include "ui/qt/port/wake_alarm.h"
+#include "ui/qt/stage/stage_controls.h"
+
+namespace hirei {
+
+class Stage;
+
+// The lesson's view of its window and of the platform, over Qt: it draws on
+// the stage, moves its pictures and sets the controls of the map.
+class QtPort : public Port {
+public:
+    QtPort(Stage& stage, const StageControls& controls);
+
+    void Segment(float x, float y, float dx, float dy, Colour colour) override;
+    void Print(float x, float y, const std::string& text) override;
+
+    float PictureLeft(Picture picture) const override;
+    float PictureTop(Picture picture) const override;
+    void SetPictureLeft(Picture picture, float left) override;
+    void SetPictureTop(Picture picture, float top) override;
+
+    void SetEnabled(Control control, bool enabled) override;
+    bool IsEnabled(Control control) const override;
+    void SetFocus(Control control) override;
+    int CheckValue(Control box) const override;
+    Direction SelectedDirection() const override;
+    std::string SpeedText() const override;
+    void SetClockText(const std::string& text) override;
+    void SetDirectionLabel(const std::string& text) override;
+    void SetTitle(const std::string& text) override;
+
+    void PumpEvents() override;
+    void PumpEventsUntil(double deadline_ms) override;
+    void HoldInput(bool held) override;
+    [[noreturn]] void EndProgram() override;
+    double NowMs() const override;
+
+private:
+    QRect PlaceOf(Picture picture) const;
+    QEventLoop::ProcessEventsFlags TakenEvents() const;
+
+    Stage& stage_;
+    const StageControls& controls_;
+    WakeAlarm alarm_;
+    bool input_held_ = false;
+};
+
+}  // namespace hirei

@@ -1,0 +1,37 @@
+#include "ui/qt/startup/command_line.h"
+
+#include <QCommandLineParser>
+
+namespace hirei {
+
+CommandLine ParseCommandLine(const QStringList& arguments) {
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("比例と反比例: a train, a number line and a table for y = a·x"));
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                  QStringLiteral("Show this help and exit."));
+    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
+                                     QStringLiteral("Show the version and exit."));
+    parser.addOption(help);
+    parser.addOption(version);
+    AddViewOptions(parser);
+    if (!parser.parse(arguments)) {
+        return {2, "hirei: " + parser.errorText().toStdString() + " (try hirei --help)\n"};
+    }
+    if (!parser.positionalArguments().isEmpty()) {
+        return {2, "hirei: unexpected argument '" + parser.positionalArguments().first().toStdString() +
+                       "' (try hirei --help)\n"};
+    }
+    if (parser.isSet(help)) {
+        // The parser names the program by the application's name, which
+        // is not set before the application exists.
+        QString usage = parser.helpText();
+        usage.replace(QStringLiteral("<executable_name>"), QStringLiteral("hirei"));
+        return {0, usage.toStdString()};
+    }
+    if (parser.isSet(version)) return {0, "hirei " HIREI_VERSION "\n"};
+    ViewOptions view = ReadViewOptions(parser);
+    if (!view.error.isEmpty()) return {2, "hirei: " + view.error.toStdString() + " (try hirei --help)\n"};
+    return {std::nullopt, {}, view};
+}
+
+}  // namespace hirei

@@ -1,0 +1,37 @@
+#include <QApplication>
+#include <QStringList>
+
+#include <cstdio>
+#include <exception>
+#include <optional>
+
+#include "ui/qt/stage/zoom_memory.h"
+#include "ui/qt/startup/application_setup.h"
+#include "ui/qt/startup/command_line.h"
+#include "ui/qt/startup/display_check.h"
+#include "ui/qt/startup/window_startup.h"
+#include "ui/qt/window/lesson_window.h"
+
+int main(int argc, char** argv) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+    const hirei::CommandLine command = hirei::ParseCommandLine(arguments);
+    if (command.exit_status) {
+        std::fputs(command.text.c_str(), *command.exit_status == 0 ? stdout : stderr);
+        return *command.exit_status;
+    }
+    if (const auto missing = hirei::MissingDisplay()) {
+        std::fprintf(stderr, "hirei: %s\n", missing->c_str());
+        return 1;
+    }
+    const auto app = hirei::StartApplication(argv[0]);
+    std::optional<hirei::LessonWindow> window;
+    try {
+        window.emplace(command.view.scale.value_or(hirei::RememberedZoom()));
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "hirei: the window cannot start: %s\n", e.what());
+        return 1;
+    }
+    hirei::ShowLessonWindow(*window, command.view.full_screen);
+    return QApplication::exec();
+}

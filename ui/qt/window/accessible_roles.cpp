@@ -1,0 +1,39 @@
+#include "ui/qt/window/accessible_roles.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QComboBox>
+
+namespace hirei {
+namespace {
+
+class SpeedBoxAccessible : public QAccessibleWidget {
+public:
+    explicit SpeedBoxAccessible(QComboBox* box) : QAccessibleWidget(box, QAccessible::ComboBox) {}
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Value) return static_cast<QComboBox*>(widget())->currentText();
+        return QAccessibleWidget::text(t);
+    }
+};
+
+QAccessibleInterface* LessonAccessibles(const QString& class_name, QObject* object) {
+    if (object == nullptr || !object->isWidgetType()) return nullptr;
+    auto* widget = static_cast<QWidget*>(object);
+    if (class_name == QLatin1String("hirei::LessonWindow")) return new QAccessibleWidget(widget, QAccessible::Window);
+    if (auto* box = qobject_cast<QComboBox*>(object); box && box->objectName() == QLatin1String("SpeedBox")) {
+        return new SpeedBoxAccessible(box);
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void InstallAccessibleRoles() {
+    static bool installed = false;
+    if (installed) return;
+    installed = true;
+    QAccessible::installFactory(LessonAccessibles);
+}
+
+}  // namespace hirei

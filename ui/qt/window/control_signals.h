@@ -1,0 +1,11 @@
+#pragma once
+
+#include "lesson/lesson.h"
+#include "ui/qt/stage/stage_controls.h"
+
+namespace hirei {
+
+// Reports every handled event of the controls to the lesson's dispatch.
+void ConnectControls(const StageControls& controls, Lesson& lesson);
+
+}  // namespace hirei
