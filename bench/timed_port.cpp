@@ -178,6 +178,8 @@ void TimedPort::PumpEventsUntil(double deadline_ms) {
     } while (inner_.NowMs() < deadline_ms);
 }
 
+void TimedPort::HoldInput(bool held) { inner_.HoldInput(held); }
+
 void TimedPort::EndProgram() {
     EndWait();
     inner_.EndProgram();

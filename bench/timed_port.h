@@ -66,6 +66,7 @@ public:
 
     void PumpEvents() override;
     void PumpEventsUntil(double deadline_ms) override;
+    void HoldInput(bool held) override;
     [[noreturn]] void EndProgram() override;
     double NowMs() const override;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <string>
 
 namespace hirei {
@@ -91,12 +92,19 @@ public:
     // reaches deadline_ms. Woken by the clock, it returns at the deadline,
     // to a small part of a millisecond, and not before it.
     virtual void PumpEventsUntil(double deadline_ms) = 0;
+    // While held, the pumps handle no click, key or typing: the user's input
+    // stays queued, in order, and is handled once it is let in again.
+    virtual void HoldInput(bool held) = 0;
     // Ends the program at once; no handler runs after it.
     [[noreturn]] virtual void EndProgram() = 0;
     // A monotonic clock in milliseconds, finer than a millisecond; never wraps.
     virtual double NowMs() const = 0;
 
     bool Ticked(Control box) const { return CheckValue(box) != 0; }
+
+    // The deadline of the last frame wait: the next frame keeps to the
+    // schedule it set (kept here, by the frame wait alone, one per window).
+    double last_frame_deadline_ms = -std::numeric_limits<double>::infinity();
 };
 
 }  // namespace hirei

@@ -10,6 +10,8 @@ namespace {
 constexpr std::array<double, 6> kZoomSteps = {1.0, 1.25, 1.5, 2.0, 2.5, 3.0};
 // Factors this close count as equal, so that 1.2500001 is on the step.
 constexpr double kSameFactor = 1e-6;
+// The factor of a screen with no room at all, or one not yet measured.
+constexpr double kTinyFactor = 0.01;
 
 }  // namespace
 
@@ -33,7 +35,8 @@ double ZoomOut(double factor) {
 }
 
 StageFit FitArea(double screen_width, double screen_height, double area_width, double area_height) {
-    const double factor = ClampZoom(std::min(screen_width / area_width, screen_height / area_height));
+    double factor = std::min(screen_width / area_width, screen_height / area_height);
+    if (!(factor >= kTinyFactor)) factor = kTinyFactor;
     return {factor, (screen_width - area_width * factor) / 2, (screen_height - area_height * factor) / 2};
 }
 
@@ -52,8 +55,7 @@ GraphPlace GraphPlaceFor(double screen_width, double screen_height) {
 }
 
 StageFit FitStage(double screen_width, double screen_height) {
-    const double factor = ClampZoom(std::min(screen_width / kStageWidth, screen_height / kStageHeight));
-    return {factor, (screen_width - kStageWidth * factor) / 2, (screen_height - kStageHeight * factor) / 2};
+    return FitArea(screen_width, screen_height, kStageWidth, kStageHeight);
 }
 
 int StagePixel(double coordinate, double factor) { return static_cast<int>(std::floor(coordinate * factor + 0.5)); }

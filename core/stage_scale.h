@@ -25,18 +25,18 @@ double ClampZoom(double factor);
 // factor, the next step above or below it.
 double ZoomIn(double factor);
 double ZoomOut(double factor);
-// The largest factor at which the stage fits a screen of the given size,
-// aspect kept, and the stage's place centred on it.
+// The largest factor at which an area fits a screen of the given size,
+// aspect kept, and the area's place centred on it. However small the
+// screen, the area fits (a phone shows the stage at 0.39); a screen with no
+// room gives a tiny factor, never zero.
 struct StageFit {
     double factor;
     double left;
     double top;
 };
-StageFit FitStage(double screen_width, double screen_height);
-// The largest factor at which an area of the given size fits the screen,
-// aspect kept, and the area's place centred on it.
 StageFit FitArea(double screen_width, double screen_height, double area_width, double area_height);
-
+// The stage's fit: FitArea of its 1000 x 509 pixels.
+StageFit FitStage(double screen_width, double screen_height);
 // Where the graph pane stands: right of the stage, or centred below it.
 enum class GraphPlace { Right, Below };
 // The pane's corner in stage pixels from the stage's corner, and the size

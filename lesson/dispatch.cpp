@@ -11,6 +11,11 @@ bool Dispatch(Lesson& lesson, Control control) {
     // A key, or an event queued before the control was disabled, must not
     // reach a handler that the control's state now forbids.
     if (!lesson.port.IsEnabled(control)) return false;
+    LessonState& state = lesson.state;
+    if (++state.handlers_running >= kDeepestNesting && !state.input_held) {
+        state.input_held = true;
+        lesson.port.HoldInput(true);
+    }
     switch (control) {
         case Control::ResetButton: Reset(lesson); break;
         case Control::StartButton: Start(lesson); break;
@@ -26,6 +31,12 @@ bool Dispatch(Lesson& lesson, Control control) {
         case Control::SpeedBox: SpeedPicked(lesson); break;
         case Control::ValuesBox:
         case Control::ClockBox: break;
+    }
+    // Letting input in only at half the depth lets the held clicks nest a
+    // few hundred at a time, rather than one for each handler that ends.
+    if (--state.handlers_running <= kDeepestNesting / 2 && state.input_held) {
+        state.input_held = false;
+        lesson.port.HoldInput(false);
     }
     return true;
 }

@@ -11,7 +11,14 @@ namespace hirei {
 // pumping, and returns false without doing anything while the control is
 // disabled. The values box, the clock box and typing into the speed box
 // have no handler.
+//
+// Handlers nest at most kDeepestNesting deep: when that many run, the port
+// holds the user's input, which waits in order until the handlers have
+// fallen to half that depth; then it nests again. A class clicking at the
+// slowest speeds nests handlers faster than they end, and a browser's stack
+// holds about a thousand of them.
 bool Dispatch(Lesson& lesson, Control control);
+inline constexpr int kDeepestNesting = 500;
 
 // A button pressed by its key, as a click presses it: the button takes the
 // focus, a check box changes its tick, then its handler runs; none of this

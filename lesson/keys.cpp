@@ -48,6 +48,11 @@ std::optional<Control> ButtonOf(KeyCommand command) {
     }
 }
 
+std::optional<Control> ButtonPressedBy(KeyCommand command, bool auto_repeat) {
+    if (auto_repeat) return std::nullopt;
+    return ButtonOf(command);
+}
+
 const std::vector<KeyCardLine>& KeyCard() {
     static const std::vector<KeyCardLine> card = {
         {"F5", "スタート"},

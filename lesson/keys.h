@@ -42,6 +42,11 @@ std::optional<KeyCommand> CommandForKey(Key key, bool ctrl, KeyFocus focus);
 // The button a command presses, if it is one of the lesson's buttons or the
 // graph box, which its key ticks and unticks as a click does.
 std::optional<Control> ButtonOf(KeyCommand command);
+// The button one key press presses: that of its command, and none for the
+// auto-repeats of a held key, so that holding a key acts once and its
+// handler never nests inside its own frame waits. The view's commands
+// (zoom) have no button and repeat as the front-end likes.
+std::optional<Control> ButtonPressedBy(KeyCommand command, bool auto_repeat);
 
 // The key card: one line per key, in Japanese.
 struct KeyCardLine {

@@ -21,6 +21,10 @@ struct LessonState {
     std::int16_t back_steps_moving = 0;
     // What the run and the steps since the last reset or start have plotted.
     Graph graph{};
+    // Handlers running now, each nested inside the wait of the one before,
+    // and whether the port holds the user's input because of their depth.
+    std::int16_t handlers_running = 0;
+    bool input_held = false;
 };
 
 // One lesson on one front-end: the port it acts through and its state.

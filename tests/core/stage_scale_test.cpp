@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <utility>
 
 namespace hirei {
 namespace {
@@ -39,6 +40,15 @@ TEST(StageScale, FullScreenFitsTheWidthOfAWideScreenCentredVertically) {
     EXPECT_DOUBLE_EQ(tall.factor, 400.0 / 509);
     EXPECT_GT(tall.left, 0);
     EXPECT_DOUBLE_EQ(tall.top, 0);
+    // A phone in portrait: below the smallest zoom, still whole and centred.
+    const StageFit phone = FitStage(390, 844);
+    EXPECT_DOUBLE_EQ(phone.factor, 0.39);
+    EXPECT_DOUBLE_EQ(phone.left, 0);
+    EXPECT_DOUBLE_EQ(phone.top, (844 - 509 * 0.39) / 2);
+    // No room at all gives a tiny factor, never zero or not a number.
+    for (const auto& [width, height] : {std::pair{0.0, 0.0}, std::pair{-5.0, 300.0}}) {
+        EXPECT_GT(FitStage(width, height).factor, 0) << width << " x " << height;
+    }
 }
 
 TEST(StageScale, TheGraphStandsRightOfTheStageInLandscapeAndBelowItInPortrait) {

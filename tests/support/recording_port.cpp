@@ -179,6 +179,7 @@ void RecordingPort::RunDueActions() {
         long& depth;
         ~DepthGuard() { --depth; }
     } guard{depth_};
+    if (input_held_) return;
     for (std::size_t i = 0; i < scripted_.size(); ++i) {
         if (!scripted_[i].condition()) continue;
         // Taken out first: the action may pump and script again.
@@ -187,6 +188,11 @@ void RecordingPort::RunDueActions() {
         action();
         return;
     }
+}
+
+void RecordingPort::HoldInput(bool held) {
+    input_held_ = held;
+    if (Logging()) Record(held ? "hold-input" : "take-input");
 }
 
 void RecordingPort::EndProgram() {

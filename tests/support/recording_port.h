@@ -48,6 +48,7 @@ public:
     void SetTitle(const std::string& text) override;
     void PumpEvents() override;
     void PumpEventsUntil(double deadline_ms) override;
+    void HoldInput(bool held) override;
     [[noreturn]] void EndProgram() override;
     double NowMs() const override;
 
@@ -66,7 +67,8 @@ public:
     void SetCheck(Control box, int value) { checks_[box] = value; }
 
     // --- scripting ---
-    // Runs action nested inside the first pump pass at which condition holds.
+    // Runs action nested inside the first pump pass at which condition holds
+    // and the lesson takes input.
     void When(std::function<bool()> condition, std::function<void()> action);
     // Runs action nested inside pump pass number n (counted from 1).
     void AtPump(long n, std::function<void()> action);
@@ -121,6 +123,8 @@ private:
     bool graph_shown_ = false;
     std::string graph_description_;
     std::vector<std::string> graph_drawing_;
+    // While the lesson holds input, no scripted action runs.
+    bool input_held_ = false;
     // The colour of the last ray painted from each anchor, keyed by x * 10000 + y.
     std::map<long, Colour> ray_colour_;
     double clock_ms_ = 1000.0;

@@ -1,4 +1,4 @@
-// The graph pane in headless chromium: where it stands beside the stage,
+// The graph pane in every engine: where it stands beside the stage,
 // and the dots a run and steps leave on it, read from screenshots.
 const assert = require('node:assert/strict');
 const { describe, it, before, after } = require('node:test');
@@ -52,9 +52,9 @@ function assertOnLine(dots, slope) {
   }
 }
 
-describe('the graph pane', () => {
+for (const engine of d.ENGINES) describe(`the graph pane in ${engine}`, () => {
   let session;
-  before(async () => { session = await d.startSession(); });
+  before(async () => { session = await d.startSession(engine); });
   after(async () => { await session.close(); });
 
   it('stands right of the stage in landscape and below it in portrait, fitted together', async () => {

@@ -59,6 +59,9 @@ GraphCanvas::GraphCanvas(const val& canvas, std::string font_family)
     : canvas_(canvas), font_family_(std::move(font_family)) {
     val options = val::object();
     options.set("alpha", false);
+    // Kept in memory, as the stage's canvas: WebKit would otherwise draw it
+    // through its GL compositor every frame.
+    options.set("willReadFrequently", true);
     context_ = canvas_.call<val>("getContext", val("2d"), options);
     val::global("Module").set("graphContext", context_);
     SetScale(1.0);

@@ -4,6 +4,7 @@
 
 #include "lesson/keys.h"
 #include "ui/web/css_colour.h"
+#include "ui/web/picture_files.h"
 
 using emscripten::val;
 
@@ -108,10 +109,13 @@ val SpeedBox(val stage, const Element& e, PageElements& p) {
     const int text_width = e.place.width - 2 * kComboBorder - kDropWidth;
     val box = TextBox(combo, e, "speed", {0, 0, text_width, inner_height});
     box.set("value", val(SpeedItems()[kInitialSpeedItem]));
+    box.set("maxLength", kLongestSpeedText);
     p.speed_drop = Create(combo, "button", "SpeedDrop", nullptr, {text_width, 0, kDropWidth, inner_height});
     p.speed_drop.set("type", Text("button"));
     p.speed_drop.set("tabIndex", -1);
     p.speed_drop.set("title", Text("分速の一覧"));
+    // Its face is a symbol; its name says what it does.
+    p.speed_drop.call<void>("setAttribute", Text("aria-label"), Text("分速の一覧を開く"));
     return box;
 }
 
@@ -227,7 +231,8 @@ void ShowPicturesFor(PageElements& page, double device_scale) {
     const int times = PictureTimes(device_scale);
     if (times == page.picture_times) return;
     page.picture_times = times;
-    for (auto& [element, stem] : page.pictures) element.set("src", Text(PictureFile(stem.c_str(), times)));
+    for (auto& [element, stem] : page.pictures)
+        element.set("src", val(PictureAddress(PictureFile(stem.c_str(), times))));
 }
 
 PageElements BuildPage(const val& stage) {
@@ -251,7 +256,12 @@ PageElements BuildPage(const val& stage) {
     p.key_card.set("hidden", true);
     BuildKeyCard(p.key_card);
 
-    p.graph = Create(stage["parentNode"], "canvas", "GraphPane", nullptr, {0, 0, kGraphWidth, kStageHeight});
+    // The pane is a landmark of its own beside the stage's, so that
+    // everything the page shows lies in one.
+    val aside = Document().call<val>("createElement", val("aside"));
+    aside.call<void>("setAttribute", Text("aria-label"), Text("グラフ"));
+    stage["parentNode"].call<void>("insertBefore", aside, stage["nextSibling"]);
+    p.graph = Create(aside, "canvas", "GraphPane", nullptr, {0, 0, kGraphWidth, kStageHeight});
     p.graph.set("hidden", true);
     p.graph.call<void>("setAttribute", Text("role"), Text("img"));
     p.graph.call<void>("setAttribute", Text("aria-label"), Text("グラフ"));

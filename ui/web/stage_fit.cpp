@@ -1,6 +1,5 @@
 #include "ui/web/stage_fit.h"
 
-#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -20,16 +19,16 @@ void Place(const val& element, double left, double top, double factor) {
 }  // namespace
 
 double FitStageToViewport(const val& stage, const val& graph) {
-    val window = val::global("window");
-    const double width = window["innerWidth"].as<double>();
-    const double height = window["innerHeight"].as<double>();
-    const double ratio = window["devicePixelRatio"].as<double>();
+    // The layout viewport: what a mobile browser shows at zoom 1, without
+    // any pinch zoom the visual viewport may have left.
+    const val root = val::global("document")["documentElement"];
+    const double width = root["clientWidth"].as<double>();
+    const double height = root["clientHeight"].as<double>();
+    const double ratio = val::global("window")["devicePixelRatio"].as<double>();
     const bool with_graph = !graph["hidden"].as<bool>();
     const GraphArea area = AreaWith(GraphPlaceFor(width, height));
     const StageFit fit = with_graph ? FitArea(width, height, area.width, area.height) : FitStage(width, height);
-    // Below the smallest scale the stage overflows; it then starts at the
-    // corner and the page scrolls.
-    const auto device_whole = [ratio](double css) { return std::round(std::max(css, 0.0) * ratio) / ratio; };
+    const auto device_whole = [ratio](double css) { return std::round(css * ratio) / ratio; };
     const double left = device_whole(fit.left);
     const double top = device_whole(fit.top);
     Place(stage, left, top, fit.factor);

@@ -2,8 +2,11 @@
 
 #include <emscripten.h>
 
+#include <limits>
+
 #include "core/segment_raster.h"
 #include "layout/layout.h"
+#include "ui/web/clock_text.h"
 #include "ui/web/event_queue.h"
 
 using emscripten::val;
@@ -27,7 +30,14 @@ constexpr double kFirstLeadMs = 1.0;
 
 // clang-format off
 EM_JS(void, ShowEndedState, (), {
-    document.getElementById("Ended").hidden = false;
+    const ended = document.getElementById("Ended");
+    ended.hidden = false;
+    // The lesson starts afresh in place of the ended one, not as one more
+    // page in the tab's history.
+    ended.addEventListener("submit", (event) => {
+        event.preventDefault();
+        location.replace(location.href);
+    });
     document.getElementById("StartAgainButton").focus();
 });
 // clang-format on
@@ -123,7 +133,7 @@ void WebPort::SetClockText(const std::string& text) {
     // Most frames write the text the box already shows.
     if (text == clock_text_) return;
     clock_text_ = text;
-    page_.control(Control::ClockBox).set("value", val(text));
+    ShowClockText(page_.control(Control::ClockBox), text);
 }
 
 void WebPort::SetDirectionLabel(const std::string& text) { page_.direction_label.set("textContent", val(text)); }
@@ -164,14 +174,18 @@ void WebPort::PumpEventsUntil(double deadline_ms) {
     HandleQueuedEvents();
 }
 
+void WebPort::HoldInput(bool held) { HoldQueuedInput(held); }
+
 void WebPort::EndProgram() {
     canvas_.Flush();
     // The browser has its keys back, F5 among them.
     TakeNoKeys();
     ShowEndedState();
-    // Every handler and wait on the stack stays suspended for good, so no
-    // handler runs after this; the page offers to start again.
-    SuspendForEver();
+    // Every handler and wait on the stack stays where it is for good, so no
+    // handler runs after this; the page offers to start again, and still
+    // fits the window when it turns.
+    ended_ = true;
+    for (;;) PumpEventsUntil(std::numeric_limits<double>::infinity());
 }
 
 double WebPort::NowMs() const { return emscripten_get_now(); }

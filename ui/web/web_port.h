@@ -51,12 +51,16 @@ public:
 
     void PumpEvents() override;
     void PumpEventsUntil(double deadline_ms) override;
+    void HoldInput(bool held) override;
     [[noreturn]] void EndProgram() override;
     double NowMs() const override;
 
     // The speed box's text is read every frame; the page reports each change
     // (typing, a pick), which can only happen while the program waits.
     void SpeedTextChanged();
+
+    // After the end of the program only the page's fit to the window goes on.
+    bool HasEnded() const { return ended_; }
 
 private:
     struct Place {
@@ -84,6 +88,7 @@ private:
     // How early the page's timer is set before a deadline: the browser's
     // timers wake late, so this follows how late they have been.
     LatenessLead timer_lead_;
+    bool ended_ = false;
 };
 
 }  // namespace hirei::web

@@ -90,8 +90,8 @@ bool LessonKeys::eventFilter(QObject* watched, QEvent* event) {
     if (!key || (modifiers != Qt::NoModifier && modifiers != Qt::ControlModifier)) return false;
     const std::optional<KeyCommand> command = CommandForKey(*key, modifiers == Qt::ControlModifier, FocusOf(watched));
     if (!command) return false;
-    if (const std::optional<Control> button = ButtonOf(*command)) {
-        Press(*button);
+    if (ButtonOf(*command)) {
+        if (const std::optional<Control> button = ButtonPressedBy(*command, key_event.isAutoRepeat())) Press(*button);
         return true;
     }
     return view_command_(*command);

@@ -126,7 +126,7 @@ void QtPort::SetDirectionLabel(const std::string& text) {
 
 void QtPort::SetTitle(const std::string& text) { stage_.window()->setWindowTitle(FromUtf8(text)); }
 
-void QtPort::PumpEvents() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+void QtPort::PumpEvents() { QCoreApplication::processEvents(TakenEvents()); }
 
 void QtPort::PumpEventsUntil(double deadline_ms) {
     // A pump nested inside a handler sets the alarm to its own deadline and
@@ -134,11 +134,11 @@ void QtPort::PumpEventsUntil(double deadline_ms) {
     const std::optional<double> enclosing = alarm_.Deadline();
     alarm_.Set(deadline_ms);
     if (deadline_ms - NowMs() > kLongestDeafSleepMs) {
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        QCoreApplication::processEvents(TakenEvents() | QEventLoop::WaitForMoreEvents);
     } else {
         // Waking the dispatcher costs more than a plain sleep; events that
         // come during so short a sleep are handled right after it.
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        QCoreApplication::processEvents(TakenEvents());
         alarm_.SleepUntilRung();
     }
     // The alarm rings early by its usual lateness; the last microseconds
@@ -153,6 +153,14 @@ void QtPort::PumpEventsUntil(double deadline_ms) {
         alarm_.Clear();
     }
 }
+
+// Qt keeps the user's input events it is told to leave, and delivers them
+// in order at the next pump that takes them.
+QEventLoop::ProcessEventsFlags QtPort::TakenEvents() const {
+    return input_held_ ? QEventLoop::ExcludeUserInputEvents : QEventLoop::AllEvents;
+}
+
+void QtPort::HoldInput(bool held) { input_held_ = held; }
 
 void QtPort::EndProgram() { EndProgramNow(); }
 

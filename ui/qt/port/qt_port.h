@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QEventLoop>
 #include <QRect>
 
 #include "core/port.h"
@@ -44,16 +45,19 @@ public:
 
     void PumpEvents() override;
     void PumpEventsUntil(double deadline_ms) override;
+    void HoldInput(bool held) override;
     [[noreturn]] void EndProgram() override;
     double NowMs() const override;
 
 private:
     QRect PlaceOf(Picture picture) const;
+    QEventLoop::ProcessEventsFlags TakenEvents() const;
 
     Stage& stage_;
     const StageControls& controls_;
     GraphPane& graph_;
     WakeAlarm alarm_;
+    bool input_held_ = false;
 };
 
 }  // namespace hirei
