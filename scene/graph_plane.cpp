@@ -17,6 +17,9 @@ constexpr float kValueSize = 13;
 constexpr float kNameSize = 16;
 // Values sit this far from the axis they label.
 constexpr float kValueGap = 12;
+// A negative minute's digit stands on its grid line and its minus sign
+// hangs to the left, so that "−1" keeps clear of the "O" at the origin.
+constexpr float kHalfDigit = 4;
 
 void DrawGrid(Port& port) {
     for (int i = -kGraphSteps; i <= kGraphSteps; ++i) {
@@ -46,7 +49,12 @@ void DrawAxes(Port& port) {
 void DrawValues(Port& port, double step) {
     for (int i = -kGraphSteps; i <= kGraphSteps; ++i) {
         if (i == 0) continue;
-        port.GraphText(GraphPaneX(i), kGraphOriginY + kValueGap, kValueSize, Align::Centre, GraphNumber(i));
+        if (i < 0) {
+            port.GraphText(GraphPaneX(i) + kHalfDigit, kGraphOriginY + kValueGap, kValueSize, Align::Right,
+                           GraphNumber(i));
+        } else {
+            port.GraphText(GraphPaneX(i), kGraphOriginY + kValueGap, kValueSize, Align::Centre, GraphNumber(i));
+        }
         port.GraphText(kGraphOriginX - 5, GraphPaneY(i * step, step), kValueSize, Align::Right, GraphNumber(i * step));
     }
 }

@@ -119,7 +119,7 @@ TEST_F(GraphTest, TheYScaleIsTheSmallestOneTwoFiveStepWhoseSixStepsHoldSixMinute
         EXPECT_DOUBLE_EQ(s.lesson.state.graph.step, c.step);
         // The minutes are the same on every plane.
         EXPECT_TRUE(HasText(s, "graph-text 364 292 13 centre [6]"));
-        EXPECT_TRUE(HasText(s, "graph-text 28 292 13 centre [−6]"));
+        EXPECT_TRUE(HasText(s, "graph-text 32 292 13 right [−6]"));
     }
 }
 

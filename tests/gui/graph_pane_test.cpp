@@ -108,6 +108,28 @@ TEST_F(GraphWindow, TheKeyGActsAsAClickOnTheBoxAndItsTooltipSaysSo) {
     EXPECT_EQ(form.size(), QSize(1000, 509));
 }
 
+TEST_F(GraphWindow, TheMinuteLeftOfTheOriginKeepsClearOfItsO) {
+    Click("GraphBox");
+    const QImage pane = Pane();
+    // A column with ink in the row of the minutes' values.
+    const auto inked = [&](int x) {
+        for (int y = 284; y <= 300; ++y) {
+            if (qGray(pane.pixel(x, y)) < 128) return true;
+        }
+        return false;
+    };
+    // From the y axis leftwards: the "O", then white, then the "1" of "−1",
+    // which stands on the grid line of minute −1 (x 168) with its sign
+    // hanging to the left.
+    int x = 193;
+    while (x > 150 && !inked(x)) --x;
+    while (x > 150 && inked(x)) --x;
+    const int o_left = x + 1;
+    while (x > 150 && !inked(x)) --x;
+    EXPECT_NEAR(x, 168, 3) << "the right edge of −1";
+    EXPECT_GE(o_left - x - 1, 6) << "white columns between −1 and O";
+}
+
 TEST_F(GraphWindow, FullScreenFitsTheStageAndThePaneTogether) {
     Click("GraphBox");
     form.SetFullScreen(true);
