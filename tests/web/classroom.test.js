@@ -9,18 +9,9 @@ const path = require('path');
 const { pathToFileURL } = require('url');
 const { describe, it, before, after } = require('node:test');
 const d = require('./support/page_driver');
+const { axeViolations } = require('./support/axe');
 
 const BLACK = [0, 0, 0];
-const AXE = fs.readFileSync(require.resolve('axe-core/axe.min.js'), 'utf8');
-const AXE_RULES = ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa', 'best-practice'];
-
-// axe-core's violations on the page as "rule: element, element" lines.
-async function axeViolations(page) {
-  await page.evaluate((source) => { if (!window.axe) (0, eval)(source); }, AXE);
-  return page.evaluate((tags) => window.axe.run(document, { runOnly: { type: 'tag', values: tags } })
-    .then((result) => result.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`)),
-  AXE_RULES);
-}
 
 // The stage (which clips what lies beyond it) and every control on it lie
 // inside the viewport, and the page has nothing to scroll.

@@ -3,6 +3,7 @@
 const assert = require('node:assert/strict');
 const { describe, it, before, after } = require('node:test');
 const d = require('./support/page_driver');
+const { axeViolations } = require('./support/axe');
 
 // The plane's origin in the pane's pixels, and one minute across.
 const ORIGIN = { x: 196, y: 280 };
@@ -17,6 +18,29 @@ const box = (page, id) => page.$eval(`#${id}`, (e) => {
   const r = e.getBoundingClientRect();
   return { x: r.left, y: r.top, width: r.width, height: r.height };
 });
+
+// Once the page has fitted the stage and the open pane to the viewport:
+// 'right' or 'below', as the pane stands against the stage at the stage's
+// scale, the two together whole, centred and filling the viewport's width
+// or height.
+async function paneFitted(page) {
+  const place = await page.waitForFunction(() => {
+    const root = document.documentElement;
+    const [width, height] = [root.clientWidth, root.clientHeight];
+    const s = document.getElementById('stage').getBoundingClientRect();
+    const p = document.getElementById('GraphPane').getBoundingClientRect();
+    const near = (a, b) => Math.abs(a - b) <= 1;
+    const right = near(p.left, s.right) && near(p.top, s.top);
+    const below = near(p.top, s.bottom) && near(p.left + p.width / 2, s.left + s.width / 2);
+    const [left, top, end, bottom] = [Math.min(s.left, p.left), s.top, Math.max(s.right, p.right), p.bottom];
+    const whole = left >= -0.5 && top >= -0.5 && end <= width + 0.5 && bottom <= height + 0.5;
+    const centred = near(left, width - end) && near(top, height - bottom);
+    const fills = near(end - left, width) || near(bottom - top, height);
+    const ok = (right || below) && near(p.height, s.height) && whole && centred && fills;
+    return ok && (right ? 'right' : 'below');
+  }, { polling: 'raf', timeout: 10000 });
+  return place.jsonValue ? place.jsonValue() : place;
+}
 
 // The centres of the large dots in the pane at its place on the screenshot
 // (scale 1): where a 5 x 5 square is all pure red, which the trail of small
@@ -89,6 +113,23 @@ for (const engine of d.ENGINES) describe(`the graph pane in ${engine}`, () => {
     assert.ok(Math.abs(pane.x + pane.width / 2 - (stage.x + stage.width / 2)) < 1, 'centred under it');
     assert.ok(pane.y + pane.height <= 1000 + 0.5);
     await tall.close();
+  });
+
+  it('open, fits phones to projectors with the stage, below it in portrait, and breaks no accessibility rule', async () => {
+    const page = await d.openPage(session, { width: 390, height: 844 });
+    await d.click(page, 'GraphBox');
+    await paneHidden(page, false);
+    const places = [[390, 844, 'below'], [820, 1180, 'below'], [1180, 820, 'right'], [1366, 768, 'right'],
+      [1920, 1080, 'right']];
+    for (const [width, height, place] of places) {
+      await page.setViewport({ width, height, deviceScaleFactor: 1 });
+      assert.equal(await paneFitted(page), place, `at ${width} x ${height}`);
+    }
+    await d.click(page, 'StartButton');
+    await d.waitClock(page, ' 1');
+    assert.deepEqual(await axeViolations(page), [], 'in a run with the pane open');
+    assert.deepEqual(page.errors, []);
+    await page.close();
   });
 
   it('after an eastbound run at " 2" five dots rise on a line through the origin; steps back add one below left', async () => {
