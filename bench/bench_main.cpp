@@ -128,12 +128,9 @@ void MeasurePacing(const Settings& settings) {
     hb::ReportPacing(stdout, speeds, "2");
 }
 
-// The same run and steps at speed " 2" on a window zoomed to 2, for its
-// drawing work per frame and its CPU beside those at its own size, and the
-// cost of a change of zoom that draws a full board afresh.
-void MeasureZoomed(const Settings& settings) {
-    constexpr double kZoom = 2;
-    hirei::LessonWindow form(kZoom);
+// Shows the window with every box ticked and a full board drawn by a fast
+// run, and plans the run and steps at speed " 2" measured on it.
+hb::BlockPlan ShowWithFullBoard(hirei::LessonWindow& form, const Settings& settings) {
     ShowAndWait(form);
     hb::TickAllBoxes(form);
     hb::TypeSpeed(form, "40");
@@ -146,6 +143,16 @@ void MeasureZoomed(const Settings& settings) {
     plan.expected_run_waits = settings.quick ? kRunToAWaits : kFullRunWaits;
     plan.back_steps = settings.steps / 2;
     plan.forward_steps = settings.steps - plan.back_steps;
+    return plan;
+}
+
+// The same run and steps at speed " 2" on a window zoomed to 2, for its
+// drawing work per frame and its CPU beside those at its own size, and the
+// cost of a change of zoom that draws a full board afresh.
+void MeasureZoomed(const Settings& settings) {
+    constexpr double kZoom = 2;
+    hirei::LessonWindow form(kZoom);
+    const hb::BlockPlan plan = ShowWithFullBoard(form, settings);
     const hb::BlockFigures f = hb::MeasureBlock(form, hb::WaitKind::Product, plan);
     hb::ReportFigure(stdout, "draw.scale2.median_us", hb::Median(f.draw_us));
     hb::ReportFigure(stdout, "draw.scale2.p99_us", hb::Percentile(f.draw_us, 99));
@@ -171,18 +178,7 @@ void MeasureZoomed(const Settings& settings) {
 // run's pace with it open.
 void MeasureGraph(const Settings& settings) {
     hirei::LessonWindow form;
-    ShowAndWait(form);
-    hb::TickAllBoxes(form);
-    hb::TypeSpeed(form, "40");
-    hirei::Start(form.lesson());
-    QCoreApplication::processEvents();
-
-    hb::BlockPlan plan;
-    plan.speed = " 2";
-    plan.stop_at_wait = settings.quick ? kShortStopAtWait : 0;
-    plan.expected_run_waits = settings.quick ? kRunToAWaits : kFullRunWaits;
-    plan.back_steps = settings.steps / 2;
-    plan.forward_steps = settings.steps - plan.back_steps;
+    const hb::BlockPlan plan = ShowWithFullBoard(form, settings);
     std::map<bool, std::vector<hb::BlockFigures>> blocks;
     for (bool open : {true, false, false, true}) {
         hb::ShowGraph(form, open);

@@ -25,4 +25,15 @@ struct GraphShape {
     std::string text;
 };
 
+inline GraphShape LineShape(float x, float y, float dx, float dy, float width, Colour colour) {
+    return {GraphShape::Kind::Line, x, y, dx, dy, width, colour, Align::Left, {}};
+}
+inline GraphShape DotShape(float x, float y, float diameter, Colour colour) {
+    return {GraphShape::Kind::Dot, x, y, 0, 0, diameter, colour, Align::Left, {}};
+}
+// Texts on the pane are black.
+inline GraphShape TextShape(float x, float y, float size, Align align, const std::string& text) {
+    return {GraphShape::Kind::Text, x, y, 0, 0, size, Colour::Black, align, text};
+}
+
 }  // namespace hirei

@@ -89,15 +89,13 @@ void GraphCanvas::Clear() {
 }
 
 void GraphCanvas::Line(float x, float y, float dx, float dy, float width, Colour colour) {
-    Add({GraphShape::Kind::Line, x, y, dx, dy, width, colour, Align::Left, {}});
+    Add(LineShape(x, y, dx, dy, width, colour));
 }
 
-void GraphCanvas::Dot(float x, float y, float diameter, Colour colour) {
-    Add({GraphShape::Kind::Dot, x, y, 0, 0, diameter, colour, Align::Left, {}});
-}
+void GraphCanvas::Dot(float x, float y, float diameter, Colour colour) { Add(DotShape(x, y, diameter, colour)); }
 
 void GraphCanvas::Text(float x, float y, float size, Align align, const std::string& text) {
-    Add({GraphShape::Kind::Text, x, y, 0, 0, size, Colour::Black, align, text});
+    Add(TextShape(x, y, size, align, text));
 }
 
 void GraphCanvas::Add(GraphShape shape) {

@@ -55,15 +55,13 @@ void GraphPane::Clear() {
 }
 
 void GraphPane::Line(float x, float y, float dx, float dy, float width, Colour colour) {
-    Add({GraphShape::Kind::Line, x, y, dx, dy, width, colour, Align::Left, {}});
+    Add(LineShape(x, y, dx, dy, width, colour));
 }
 
-void GraphPane::Dot(float x, float y, float diameter, Colour colour) {
-    Add({GraphShape::Kind::Dot, x, y, 0, 0, diameter, colour, Align::Left, {}});
-}
+void GraphPane::Dot(float x, float y, float diameter, Colour colour) { Add(DotShape(x, y, diameter, colour)); }
 
 void GraphPane::Text(float x, float y, float size, Align align, const std::string& text) {
-    Add({GraphShape::Kind::Text, x, y, 0, 0, size, Colour::Black, align, text});
+    Add(TextShape(x, y, size, align, text));
 }
 
 void GraphPane::Add(GraphShape shape) {
