@@ -162,6 +162,19 @@ for (const engine of d.ENGINES) describe(`the graph pane in ${engine}`, () => {
     await page.close();
   });
 
+  it('終了 in the middle of a run ends the page and takes the open pane with it', async () => {
+    const page = await d.openPage(session, { width: 1400, height: 509 });
+    await d.click(page, 'GraphBox');
+    await d.click(page, 'StartButton');
+    await d.waitClock(page, ' 1');
+    await d.click(page, 'ExitButton');
+    await page.waitForSelector('#Ended:not([hidden])');
+    await paneHidden(page, true);
+    await d.waitFitted(page);
+    assert.deepEqual(page.errors, []);
+    await page.close();
+  });
+
   it('westbound the dots fall to the right', async () => {
     const page = await d.openPage(session, { width: 1400, height: 509 });
     await d.click(page, 'WestOption');

@@ -180,6 +180,8 @@ void WebPort::EndProgram() {
     canvas_.Flush();
     // The browser has its keys back, F5 among them.
     TakeNoKeys();
+    // The ended page stands in for the closed window, the graph's pane with it.
+    ShowGraph(false);
     ShowEndedState();
     // Every handler and wait on the stack stays where it is for good, so no
     // handler runs after this; the page offers to start again, and still
