@@ -89,8 +89,10 @@ public:
     // Handles every pending event, running handlers nested inside the caller.
     virtual void PumpEvents() = 0;
     // Like PumpEvents, but first blocks until an event arrives or the clock
-    // reaches deadline_ms. Woken by the clock, it returns at the deadline,
-    // to a small part of a millisecond, and not before it.
+    // reaches deadline_ms. Woken by the clock, it returns at the deadline or
+    // as soon after it as the front-end's timers allow (the window to a
+    // small part of a millisecond, a browser within about a millisecond),
+    // never before it.
     virtual void PumpEventsUntil(double deadline_ms) = 0;
     // While held, the pumps handle no click, key or typing: the user's input
     // stays queued, in order, and is handled once it is let in again.

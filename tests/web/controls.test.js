@@ -11,6 +11,15 @@ const WHITE = [255, 255, 255];
 // The clock's text for a whole minute, as the lesson prints it.
 const minuteText = (m) => (m < 0 ? `${m}` : ` ${m}`);
 
+// A run with the number line, stopped once the clock shows minute 1.
+async function stoppedAfterMinuteOne(page) {
+  await d.click(page, 'NumberLineBox');
+  await d.click(page, 'StartButton');
+  await d.waitClock(page, ' 1');
+  await d.click(page, 'StopButton');
+  await d.waitRunEnd(page);
+}
+
 for (const engine of d.ENGINES) describe(`controls and keys of the page in ${engine}`, () => {
   let session;
   before(async () => { session = await d.startSession(engine); });
@@ -18,11 +27,7 @@ for (const engine of d.ENGINES) describe(`controls and keys of the page in ${eng
 
   it('stops a run, then steps forward and back onto whole minutes with the clock showing them', async () => {
     const page = await d.openPage(session);
-    await d.click(page, 'NumberLineBox');
-    await d.click(page, 'StartButton');
-    await d.waitClock(page, ' 1');
-    await d.click(page, 'StopButton');
-    await d.waitRunEnd(page);
+    await stoppedAfterMinuteOne(page);
     const stoppedAt = await d.pictureLeft(page, 'EastTrain');
     assert.ok(stoppedAt + 123 >= 600 && stoppedAt + 123 < 700, `stopped with the front at ${stoppedAt + 123}`);
     for (const [button, minute] of [['ForwardButton', 2], ['ForwardButton', 3], ['BackButton', 2], ['BackButton', 1]]) {
@@ -42,11 +47,7 @@ for (const engine of d.ENGINES) describe(`controls and keys of the page in ${eng
 
   it('shows the minutes whole in the clock box, " 9", " 10" and "-10" alike', async () => {
     const page = await d.openPage(session);
-    await d.click(page, 'NumberLineBox');
-    await d.click(page, 'StartButton');
-    await d.waitClock(page, ' 1');
-    await d.click(page, 'StopButton');
-    await d.waitRunEnd(page);
+    await stoppedAfterMinuteOne(page);
     // Typed, the speed steps the train faster and resets nothing.
     await d.click(page, 'SpeedBox');
     await page.$eval('#SpeedBox', (box) => { box.value = ''; });

@@ -3,10 +3,13 @@
 // first whole frame, and per engine the CPU of all the browser's processes
 // (over wall time) while the page waits for input and during a board run at
 // " 2", with the run's pace from minute 1 to minute 4, also while a busy
-// script makes the browser's timers late.
+// script makes the browser's timers late; and, for comparison, the CPU of a
+// bare page that only moves a box as the train moves.
 //   node measure.js [--short] (HIREI_WEB_ENGINES picks engines)
 // Nothing is asserted here: the figures are for reading.
 const fs = require('fs');
+const path = require('path');
+const { pathToFileURL } = require('url');
 const d = require('./support/page_driver');
 const { treeCpuSeconds } = require('./support/process_cpu');
 
@@ -62,13 +65,15 @@ async function boardRun(session, { busy = false } = {}) {
   return { share, oneToFour: (times[' 4'] - times[' 1']) / 1000 };
 }
 
-async function idle(session) {
-  const page = await d.openPage(session);
+// The page waiting for input, or another page left running for a while.
+async function idle(session, url = session.url) {
+  const page = await d.openPage(session, { url });
   await sleep(500);
   const { share } = await cpuDuring(session, () => sleep(3000));
   await page.close();
   return share;
 }
+const MOVING_BOX = pathToFileURL(path.join(__dirname, 'support/moving_box.html')).href;
 
 const percent = (share) => `${(100 * share).toFixed(1)}%`;
 
@@ -95,6 +100,7 @@ const percent = (share) => `${(100 * share).toFixed(1)}%`;
       }
       const late = await boardRun(session, { busy: true });
       console.log(`web.${engine}.late_timers.minute1_to_4_s ${late.oneToFour.toFixed(3)}`);
+      console.log(`web.${engine}.moving_box.cpu_over_wall ${percent(await idle(session, MOVING_BOX))}`);
     } finally {
       await session.close();
     }

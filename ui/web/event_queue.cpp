@@ -58,9 +58,11 @@ EM_ASYNC_JS(void, SuspendUntilJs, (double deadline), {
             Module.wake = null;
             Module.resumeSoon(resolve);
         };
-        // Timers count whole milliseconds: under one, resume through the
-        // channel at once, which still lets the browser run its tasks.
-        const left = deadline - performance.now();
+        // Timers count whole milliseconds and would cut a fraction off:
+        // rounded up, they never ring before the deadline. Under one, resume
+        // through the channel at once, which still lets the browser run its
+        // tasks.
+        const left = Math.ceil(deadline - performance.now());
         if (left === Infinity) {
             // Only an event wakes the idle wait.
         } else if (left < 1) {

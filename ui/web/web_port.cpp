@@ -19,12 +19,6 @@ std::string Px(int v) { return std::to_string(v) + "px"; }
 // Shorter than any wait the browser can make: a pass of the pump this soon
 // after the program resumed has nothing new to take.
 constexpr double kFreshPassMs = 0.25;
-// Browser timers count whole milliseconds; a shorter wait resumes at once.
-constexpr double kShortestTimerMs = 1.0;
-// The timer's lead moves this far toward each lateness seen.
-constexpr double kLeadStepMs = 0.02;
-constexpr double kLongestLeadMs = 4.0;
-constexpr double kFirstLeadMs = 1.0;
 
 }  // namespace
 
@@ -48,8 +42,7 @@ WebPort::WebPort(PageElements& page, StageCanvas& canvas, GraphCanvas& graph,
       canvas_(canvas),
       graph_(graph),
       handle_event_(std::move(handle_event)),
-      refit_(std::move(refit)),
-      timer_lead_(kLeadStepMs, kLongestLeadMs, kFirstLeadMs) {
+      refit_(std::move(refit)) {
     enabled_.fill(true);
     for (const Picture picture : {Picture::EastTrain, Picture::WestTrain}) {
         const StageRect& place = ElementOf(picture).place;
@@ -159,17 +152,13 @@ void WebPort::PumpEvents() {
 void WebPort::PumpEventsUntil(double deadline_ms) {
     HandleQueuedEvents();
     canvas_.Flush();
-    const double now = NowMs();
-    if (now < deadline_ms) {
-        // The timer rings early by how late it has been, and the frame wait
-        // passes what is left through quick resumptions; a timer set for the
-        // deadline itself would make every frame late.
-        const double wake_ms = deadline_ms - timer_lead_.ms();
-        const bool by_timer = wake_ms - now >= kShortestTimerMs;
-        SuspendUntilEventOr(by_timer ? wake_ms : now);
+    if (NowMs() < deadline_ms) {
+        // The timer is set for the deadline itself and wakes a little after
+        // it; the frames' schedule makes that up in the next waits. A timer
+        // set early would pass the rest of every frame in quick resumptions,
+        // which cost the page as much as a busy wait.
+        SuspendUntilEventOr(deadline_ms);
         resumed_ms_ = NowMs();
-        // A resumption before the timer's time came from an event.
-        if (by_timer && resumed_ms_ >= wake_ms) timer_lead_.Learn(resumed_ms_ - wake_ms);
     }
     HandleQueuedEvents();
 }

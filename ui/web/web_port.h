@@ -7,7 +7,6 @@
 #include <string>
 
 #include "core/port.h"
-#include "scene/frame_wait.h"
 #include "ui/web/graph_canvas.h"
 #include "ui/web/page_layout.h"
 #include "ui/web/stage_canvas.h"
@@ -85,9 +84,6 @@ private:
     std::string speed_text_;
     // When the program last resumed from a suspension.
     double resumed_ms_ = 0;
-    // How early the page's timer is set before a deadline: the browser's
-    // timers wake late, so this follows how late they have been.
-    LatenessLead timer_lead_;
     bool ended_ = false;
 };
 
