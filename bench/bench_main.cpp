@@ -99,6 +99,17 @@ void ShowAndWait(hirei::LessonWindow& form) {
 
 std::string SpeedKey(const std::string& speed) { return speed.substr(speed.find_first_not_of(' ')); }
 
+// A full board run at the speed, and as many steps as the settings ask.
+hb::BlockPlan PlanAt(const std::string& speed, const Settings& settings) {
+    hb::BlockPlan plan;
+    plan.speed = speed;
+    plan.stop_at_wait = settings.quick ? kShortStopAtWait : 0;
+    plan.expected_run_waits = settings.quick ? kRunToAWaits : kFullRunWaits;
+    plan.back_steps = settings.steps / 2;
+    plan.forward_steps = settings.steps - plan.back_steps;
+    return plan;
+}
+
 void MeasurePacing(const Settings& settings) {
     hirei::LessonWindow form;
     ShowAndWait(form);
@@ -111,12 +122,7 @@ void MeasurePacing(const Settings& settings) {
     std::map<std::string, hb::SpeedFigures> speeds;
     const std::vector<std::string> typed = {" 2", "20"};
     for (std::size_t i = 0; i < typed.size(); ++i) {
-        hb::BlockPlan plan;
-        plan.speed = typed[i];
-        plan.stop_at_wait = settings.quick ? kShortStopAtWait : 0;
-        plan.expected_run_waits = settings.quick ? kRunToAWaits : kFullRunWaits;
-        plan.back_steps = settings.steps / 2;
-        plan.forward_steps = settings.steps - plan.back_steps;
+        const hb::BlockPlan plan = PlanAt(typed[i], settings);
         hb::SpeedFigures& figures = speeds[SpeedKey(plan.speed)];
         // The order of the two waits alternates from one speed to the next.
         const bool product_first = i % 2 == 0;
@@ -128,33 +134,43 @@ void MeasurePacing(const Settings& settings) {
     hb::ReportPacing(stdout, speeds, "2");
 }
 
-// The same runs and steps at " 2" and "20" on a window zoomed to 2, for their
-// drawing work per frame, pace and CPU beside those at its own size, and the
-// cost of a change of zoom that draws a full board afresh.
-void MeasureZoomed(const Settings& settings) {
-    constexpr double kZoom = 2;
-    hirei::LessonWindow form(kZoom);
+// Shows the window with every box ticked and a full board drawn by a fast
+// run.
+void ShowWithFullBoard(hirei::LessonWindow& form) {
     ShowAndWait(form);
     hb::TickAllBoxes(form);
     hb::TypeSpeed(form, "40");
     hirei::Start(form.lesson());
     QCoreApplication::processEvents();
+}
 
+// The runs and steps at " 2" and "20" with the program's wait, their pace and
+// CPU reported under the name's suffix, such as "scale2"; the figures of " 2".
+hb::BlockFigures MeasureProductRuns(hirei::LessonWindow& form, const Settings& settings, const std::string& suffix) {
+    hb::BlockFigures at_2;
     for (const std::string speed : {" 2", "20"}) {
-        hb::BlockPlan plan;
-        plan.speed = speed;
-        plan.stop_at_wait = settings.quick ? kShortStopAtWait : 0;
-        plan.expected_run_waits = settings.quick ? kRunToAWaits : kFullRunWaits;
-        plan.back_steps = settings.steps / 2;
-        plan.forward_steps = settings.steps - plan.back_steps;
-        const hb::BlockFigures f = hb::MeasureBlock(form, hb::WaitKind::Product, plan);
+        const hb::BlockFigures f = hb::MeasureBlock(form, hb::WaitKind::Product, PlanAt(speed, settings));
         const std::string key = SpeedKey(speed);
-        if (key == "2") {
-            hb::ReportFigure(stdout, "draw.scale2.median_us", hb::Median(f.draw_us));
-            hb::ReportFigure(stdout, "draw.scale2.p99_us", hb::Percentile(f.draw_us, 99));
-        }
-        hb::ReportProductBlock(stdout, key + ".scale2", key, f);
+        hb::ReportProductBlock(stdout, key + "." + suffix, key, f);
+        if (key == "2") at_2 = f;
     }
+    return at_2;
+}
+
+// The same runs and steps at " 2" and "20" on a window zoomed to 2, with the
+// graph pane closed and open, for their drawing work per frame, pace and CPU
+// beside those at its own size, and the cost of a change of zoom that draws
+// a full board afresh.
+void MeasureZoomed(const Settings& settings) {
+    constexpr double kZoom = 2;
+    hirei::LessonWindow form(kZoom);
+    ShowWithFullBoard(form);
+    const hb::BlockFigures f = MeasureProductRuns(form, settings, "scale2");
+    hb::ReportFigure(stdout, "draw.scale2.median_us", hb::Median(f.draw_us));
+    hb::ReportFigure(stdout, "draw.scale2.p99_us", hb::Percentile(f.draw_us, 99));
+    hb::ShowGraph(form, true);
+    MeasureProductRuns(form, settings, "scale2.graph_open");
+    hb::ShowGraph(form, false);
 
     std::vector<double> ms;
     for (int i = 0; i < (settings.quick ? 2 : 10); ++i) {
@@ -167,6 +183,45 @@ void MeasureZoomed(const Settings& settings) {
     }
     hb::ReportFigure(stdout, "zoom_change.median_ms", hb::Median(ms));
     std::printf("# zoom_change: between 1 and %g with a full board drawn, redrawn and repainted\n", kZoom);
+}
+
+// The run and steps at speed " 2" with the graph pane open and with it
+// closed, on one window with the same boxes, one after the other and again
+// in the other order: the drawing work per frame the pane adds, and the
+// run's pace with it open.
+void MeasureGraph(const Settings& settings) {
+    hirei::LessonWindow form;
+    ShowWithFullBoard(form);
+    const hb::BlockPlan plan = PlanAt(" 2", settings);
+    std::map<bool, std::vector<hb::BlockFigures>> blocks;
+    for (bool open : {true, false, false, true}) {
+        hb::ShowGraph(form, open);
+        blocks[open].push_back(hb::MeasureBlock(form, hb::WaitKind::Product, plan));
+    }
+    for (bool open : {false, true}) {
+        std::vector<double> draw_us;
+        double wall_ms = 0;
+        double nominal_ms = 0;
+        for (const hb::BlockFigures& f : blocks[open]) {
+            draw_us.insert(draw_us.end(), f.draw_us.begin(), f.draw_us.end());
+            wall_ms += f.run_wall_ms;
+            nominal_ms += static_cast<double>(f.run_waits) * f.nominal_wait_ms;
+        }
+        const std::string pane = open ? "open" : "closed";
+        const double median = hb::Median(draw_us);
+        const double p99 = hb::Percentile(draw_us, 99);
+        hb::ReportFigure(stdout, "draw.graph_" + pane + ".median_us", median);
+        hb::ReportFigure(stdout, "draw.graph_" + pane + ".p99_us", p99);
+        hb::ReportFigure(stdout, "pace.product.2.graph_" + pane + ".run_ratio", wall_ms / nominal_ms);
+        if (!open) continue;
+        hb::ReportTarget(stdout, "draw.graph_open.median_us", median, hb::kDrawMedianUs);
+        hb::ReportTarget(stdout, "draw.graph_open.p99_us", p99, hb::kDrawP99Us);
+        hb::ReportTarget(stdout, "pace.product.2.graph_open.run_ratio", wall_ms / nominal_ms, hb::kRunRatioTarget);
+    }
+    std::printf("# graph_*: all boxes ticked, the graph pane open or closed, two runs each\n");
+    // The pace and CPU of the runs with the pane open, as at 200 %.
+    hb::ShowGraph(form, true);
+    MeasureProductRuns(form, settings, "graph_open");
 }
 
 }  // namespace
@@ -182,6 +237,7 @@ int main(int argc, char** argv) {
         MeasureStartup(settings);
         MeasurePacing(settings);
         MeasureZoomed(settings);
+        MeasureGraph(settings);
         MeasurePeakMemory(settings.quick ? "20" : " 2");
         std::fflush(stdout);
         return 0;

@@ -13,12 +13,10 @@ struct PaceTargets {
     double run_excess;
     double run_ratio;
 };
-const std::map<std::string, PaceTargets> kPaceTargets = {{"2", {0.05, 0.5, 0.01, 1.015}}};
+const std::map<std::string, PaceTargets> kPaceTargets = {{"2", {0.05, 0.5, 0.01, kRunRatioTarget}}};
 const std::map<std::string, double> kCpuRatioTargets = {{"2", 0.10}, {"20", 0.30}};
 // The product's CPU time over its drawing work: what the waits add on top.
 const std::map<std::string, double> kCpuOverDrawingTargets = {{"2", 2.0}, {"20", 2.5}};
-constexpr double kDrawMedianUs = 100;
-constexpr double kDrawP99Us = 1000;
 
 const char* WaitName(bool product) { return product ? "product" : "reference"; }
 

@@ -8,6 +8,11 @@
 
 namespace hirei::bench {
 
+// Drawing work per frame, and the run's wall time over its waits at " 2".
+inline constexpr double kDrawMedianUs = 100;
+inline constexpr double kDrawP99Us = 1000;
+inline constexpr double kRunRatioTarget = 1.015;
+
 // The two blocks of one speed, one for each wait.
 struct SpeedFigures {
     BlockFigures product;

@@ -17,6 +17,11 @@ void TickAllBoxes(LessonWindow& window) {
     controls.button(Control::ValuesBox)->setChecked(true);
 }
 
+void ShowGraph(LessonWindow& window, bool shown) {
+    window.controls().button(Control::GraphBox)->setChecked(shown);
+    GraphBoxClicked(window.lesson());
+}
+
 void TypeSpeed(LessonWindow& window, const std::string& text) {
     window.controls().speed_box()->setEditText(QString::fromStdString(text));
 }

@@ -12,6 +12,10 @@ namespace hirei::bench {
 // handler a click would run, so the board shows what a user would see.
 void TickAllBoxes(LessonWindow& window);
 
+// Ticks or unticks グラフ as a click would: the graph pane opens beside the
+// stage or closes.
+void ShowGraph(LessonWindow& window, bool shown);
+
 // Types a speed into the speed box: the next frame paces by it.
 void TypeSpeed(LessonWindow& window, const std::string& text);
 

@@ -59,6 +59,36 @@ void TimedPort::Print(float x, float y, const std::string& text) {
     inner_.Print(x, y, text);
 }
 
+void TimedPort::ShowGraph(bool shown) {
+    EndWait();
+    inner_.ShowGraph(shown);
+}
+
+void TimedPort::ClearGraph() {
+    EndWait();
+    inner_.ClearGraph();
+}
+
+void TimedPort::GraphLine(float x, float y, float dx, float dy, float width, Colour colour) {
+    EndWait();
+    inner_.GraphLine(x, y, dx, dy, width, colour);
+}
+
+void TimedPort::GraphDot(float x, float y, float diameter, Colour colour) {
+    EndWait();
+    inner_.GraphDot(x, y, diameter, colour);
+}
+
+void TimedPort::GraphText(float x, float y, float size, Align align, const std::string& text) {
+    EndWait();
+    inner_.GraphText(x, y, size, align, text);
+}
+
+void TimedPort::SetGraphDescription(const std::string& text) {
+    EndWait();
+    inner_.SetGraphDescription(text);
+}
+
 float TimedPort::PictureLeft(Picture picture) const {
     EndWait();
     return inner_.PictureLeft(picture);
@@ -87,6 +117,11 @@ void TimedPort::SetEnabled(Control control, bool enabled) {
 void TimedPort::SetFocus(Control control) {
     EndWait();
     inner_.SetFocus(control);
+}
+
+void TimedPort::SetCheckValue(Control box, int value) {
+    EndWait();
+    inner_.SetCheckValue(box, value);
 }
 
 int TimedPort::CheckValue(Control box) const {
@@ -142,6 +177,8 @@ void TimedPort::PumpEventsUntil(double deadline_ms) {
         inner_.PumpEvents();
     } while (inner_.NowMs() < deadline_ms);
 }
+
+void TimedPort::HoldInput(bool held) { inner_.HoldInput(held); }
 
 void TimedPort::EndProgram() {
     EndWait();

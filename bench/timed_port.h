@@ -41,6 +41,12 @@ public:
 
     void Segment(float x, float y, float dx, float dy, Colour colour) override;
     void Print(float x, float y, const std::string& text) override;
+    void ShowGraph(bool shown) override;
+    void ClearGraph() override;
+    void GraphLine(float x, float y, float dx, float dy, float width, Colour colour) override;
+    void GraphDot(float x, float y, float diameter, Colour colour) override;
+    void GraphText(float x, float y, float size, Align align, const std::string& text) override;
+    void SetGraphDescription(const std::string& text) override;
 
     float PictureLeft(Picture picture) const override;
     float PictureTop(Picture picture) const override;
@@ -50,6 +56,7 @@ public:
     void SetEnabled(Control control, bool enabled) override;
     void SetFocus(Control control) override;
     int CheckValue(Control box) const override;
+    void SetCheckValue(Control box, int value) override;
     bool IsEnabled(Control control) const override;
     Direction SelectedDirection() const override;
     std::string SpeedText() const override;
@@ -59,6 +66,7 @@ public:
 
     void PumpEvents() override;
     void PumpEventsUntil(double deadline_ms) override;
+    void HoldInput(bool held) override;
     [[noreturn]] void EndProgram() override;
     double NowMs() const override;
 

@@ -16,6 +16,8 @@ struct Rgb {
 // The colour a palette number shows in, on every front-end.
 constexpr Rgb PaletteRgb(Colour colour) {
     switch (colour) {
+        case Colour::Grey: return {192, 192, 192};
+        case Colour::Red: return {255, 0, 0};
         case Colour::Yellow: return {255, 255, 0};
         case Colour::White: return {255, 255, 255};
         case Colour::Black: break;

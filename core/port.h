@@ -1,11 +1,16 @@
 #pragma once
 
+#include <limits>
 #include <string>
 
 namespace hirei {
 
-// Palette numbers: the only colours the program draws.
-enum class Colour : int { Black = 0, Yellow = 14, White = 15 };
+// Palette numbers: the only colours the program draws. Light grey and red
+// are the graph's: its grid and its points.
+enum class Colour : int { Black = 0, Grey = 7, Red = 12, Yellow = 14, White = 15 };
+
+// Which end of a text its x names: left end, middle or right end.
+enum class Align { Left, Centre, Right };
 
 enum class Direction { East, West };
 
@@ -24,8 +29,9 @@ enum class Control : int {
     ValuesBox,
     SpeedBox,
     ClockBox,
+    GraphBox,
 };
-inline constexpr int kControlCount = static_cast<int>(Control::ClockBox) + 1;
+inline constexpr int kControlCount = static_cast<int>(Control::GraphBox) + 1;
 
 // The two train pictures that move.
 enum class Picture : int { EastTrain, WestTrain };
@@ -43,6 +49,24 @@ public:
     // Prints text with its top-left corner at (x, y), glyphs only.
     virtual void Print(float x, float y, const std::string& text) = 0;
 
+    // The graph pane: a second drawing surface of kGraphWidth x kStageHeight
+    // pixels beside the stage, in its own pixels. The lesson draws on it only
+    // while it is shown and draws it whole each time it is shown, so a
+    // front-end need not keep its drawing while it is hidden.
+    virtual void ShowGraph(bool shown) = 0;
+    // Paints the whole pane white.
+    virtual void ClearGraph() = 0;
+    // A line from (x, y) to (x + dx, y + dy), width pixels across, flat ends.
+    virtual void GraphLine(float x, float y, float dx, float dy, float width, Colour colour) = 0;
+    // A filled disc of the given diameter centred on (x, y).
+    virtual void GraphDot(float x, float y, float diameter, Colour colour) = 0;
+    // Black text in the window's face, size pixels high, its middle on row
+    // y; align names the end of the text that x is.
+    virtual void GraphText(float x, float y, float size, Align align, const std::string& text) = 0;
+    // What the pane says to assistive technology beside its name: the
+    // formula, or nothing.
+    virtual void SetGraphDescription(const std::string& text) = 0;
+
     virtual float PictureLeft(Picture picture) const = 0;
     virtual float PictureTop(Picture picture) const = 0;
     virtual void SetPictureLeft(Picture picture, float left) = 0;
@@ -53,6 +77,9 @@ public:
     virtual void SetFocus(Control control) = 0;
     // 0 unticked; any other value counts as ticked.
     virtual int CheckValue(Control box) const = 0;
+    // Ticks (1) or unticks (0) a box as a click on it would, reporting
+    // nothing: a key that acts as a click on a box ticks it through this.
+    virtual void SetCheckValue(Control box, int value) = 0;
     virtual Direction SelectedDirection() const = 0;
     virtual std::string SpeedText() const = 0;
     virtual void SetClockText(const std::string& text) = 0;
@@ -62,15 +89,24 @@ public:
     // Handles every pending event, running handlers nested inside the caller.
     virtual void PumpEvents() = 0;
     // Like PumpEvents, but first blocks until an event arrives or the clock
-    // reaches deadline_ms. Woken by the clock, it returns at the deadline,
-    // to a small part of a millisecond, and not before it.
+    // reaches deadline_ms. Woken by the clock, it returns at the deadline or
+    // as soon after it as the front-end's timers allow (the window to a
+    // small part of a millisecond, a browser within about a millisecond),
+    // never before it.
     virtual void PumpEventsUntil(double deadline_ms) = 0;
+    // While held, the pumps handle no click, key or typing: the user's input
+    // stays queued, in order, and is handled once it is let in again.
+    virtual void HoldInput(bool held) = 0;
     // Ends the program at once; no handler runs after it.
     [[noreturn]] virtual void EndProgram() = 0;
     // A monotonic clock in milliseconds, finer than a millisecond; never wraps.
     virtual double NowMs() const = 0;
 
     bool Ticked(Control box) const { return CheckValue(box) != 0; }
+
+    // The deadline of the last frame wait: the next frame keeps to the
+    // schedule it set (kept here, by the frame wait alone, one per window).
+    double last_frame_deadline_ms = -std::numeric_limits<double>::infinity();
 };
 
 }  // namespace hirei

@@ -10,6 +10,8 @@ namespace {
 constexpr std::array<double, 6> kZoomSteps = {1.0, 1.25, 1.5, 2.0, 2.5, 3.0};
 // Factors this close count as equal, so that 1.2500001 is on the step.
 constexpr double kSameFactor = 1e-6;
+// The factor of a screen with no room at all, or one not yet measured.
+constexpr double kTinyFactor = 0.01;
 
 }  // namespace
 
@@ -32,9 +34,28 @@ double ZoomOut(double factor) {
     return std::min(ClampZoom(factor), kZoomSteps.front());
 }
 
+StageFit FitArea(double screen_width, double screen_height, double area_width, double area_height) {
+    double factor = std::min(screen_width / area_width, screen_height / area_height);
+    if (!(factor >= kTinyFactor)) factor = kTinyFactor;
+    return {factor, (screen_width - area_width * factor) / 2, (screen_height - area_height * factor) / 2};
+}
+
+GraphArea AreaWith(GraphPlace place) {
+    if (place == GraphPlace::Below)
+        return {(kStageWidth - kGraphWidth) / 2, kStageHeight, kStageWidth, 2 * kStageHeight};
+    return {kStageWidth, 0, kStageWidth + kGraphWidth, kStageHeight};
+}
+
+GraphPlace GraphPlaceFor(double screen_width, double screen_height) {
+    const auto factor = [&](GraphPlace place) {
+        const GraphArea area = AreaWith(place);
+        return std::min(screen_width / area.width, screen_height / area.height);
+    };
+    return factor(GraphPlace::Below) > factor(GraphPlace::Right) ? GraphPlace::Below : GraphPlace::Right;
+}
+
 StageFit FitStage(double screen_width, double screen_height) {
-    const double factor = ClampZoom(std::min(screen_width / kStageWidth, screen_height / kStageHeight));
-    return {factor, (screen_width - kStageWidth * factor) / 2, (screen_height - kStageHeight * factor) / 2};
+    return FitArea(screen_width, screen_height, kStageWidth, kStageHeight);
 }
 
 int StagePixel(double coordinate, double factor) { return static_cast<int>(std::floor(coordinate * factor + 0.5)); }

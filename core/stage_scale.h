@@ -5,6 +5,8 @@ namespace hirei {
 // The stage: the lesson's own 1000 x 509 pixels, shown at a zoom factor.
 inline constexpr int kStageWidth = 1000;
 inline constexpr int kStageHeight = 509;
+// The graph pane, as tall as the stage, stands beside it when shown.
+inline constexpr int kGraphWidth = 400;
 inline constexpr double kSmallestZoom = 0.5;
 inline constexpr double kLargestZoom = 4.0;
 
@@ -23,14 +25,32 @@ double ClampZoom(double factor);
 // factor, the next step above or below it.
 double ZoomIn(double factor);
 double ZoomOut(double factor);
-// The largest factor at which the stage fits a screen of the given size,
-// aspect kept, and the stage's place centred on it.
+// The largest factor at which an area fits a screen of the given size,
+// aspect kept, and the area's place centred on it. However small the
+// screen, the area fits (a phone shows the stage at 0.39); a screen with no
+// room gives a tiny factor, never zero.
 struct StageFit {
     double factor;
     double left;
     double top;
 };
+StageFit FitArea(double screen_width, double screen_height, double area_width, double area_height);
+// The stage's fit: FitArea of its 1000 x 509 pixels.
 StageFit FitStage(double screen_width, double screen_height);
+// Where the graph pane stands: right of the stage, or centred below it.
+enum class GraphPlace { Right, Below };
+// The pane's corner in stage pixels from the stage's corner, and the size
+// of the stage and the pane together.
+struct GraphArea {
+    int pane_left;
+    int pane_top;
+    int width;
+    int height;
+};
+GraphArea AreaWith(GraphPlace place);
+// Below where that shows the two larger on the screen, as in portrait;
+// right otherwise, as in landscape.
+GraphPlace GraphPlaceFor(double screen_width, double screen_height);
 
 // The screen pixel at which a stage coordinate starts when the stage is
 // shown at factor: floor(coordinate * factor + 0.5). A stage pixel [x, x + 1)

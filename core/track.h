@@ -65,6 +65,8 @@ inline int TableColumnX(int train_x, Direction d) {
     return (d == Direction::East ? front : 2 * kPointA - front) - kMarkInset;
 }
 
+// The front's distance past Ａ in minutes, a fraction, negative before it.
+double MinutesPastA(int train_x, Direction d);
 // The whole minutes since the front passed Ａ, negative before it.
 int MinuteOf(int train_x, Direction d);
 // Whether the front stands on a whole minute's place.

@@ -115,6 +115,9 @@ constexpr auto kElements = std::to_array<Element>({
     Shape("RunPanel", {136, 416, 505, 81}, {0, 128, 128}, {0, 128, 0}),
     Shape("BoardPanel", {248, 424, 377, 65}, {0, 0, 128}, {0, 192, 192}),
     Shape("ExitPanel", {904, 416, 81, 81}, {128, 64, 64}, {192, 0, 0}),
+    // The graph's panel fills the band between the run and exit panels; the
+    // page's full-screen button stands on its right part.
+    Shape("GraphPanel", {648, 416, 249, 81}, {0, 128, 0}, {0, 192, 0}),
 
     // Controls that take input, in tab order.
     PushButton("ResetButton", Control::ResetButton, "初期設定", {32, 424, 81, 33}),
@@ -132,6 +135,7 @@ constexpr auto kElements = std::to_array<Element>({
           "分速（km）", "電車の速さ。一覧から選ぶか数を入力する"),
     PushButton("ExitButton", Control::ExitButton, "終了", {912, 432, 65, 49}),
     CheckBox("ValuesBox", Control::ValuesBox, "数値", {344, 432, 49, 25}, k9pt),
+    CheckBox("GraphBox", Control::GraphBox, "グラフ", {732, 444, 81, 25}, k12pt),
 });
 
 // A push button of the page's own, which no Control names.

@@ -87,6 +87,10 @@ const char* DirectionCaption(Direction direction);
 // The speed box's list, in order, and the item shown at start: " 2".
 std::span<const char* const> SpeedItems();
 inline constexpr int kInitialSpeedItem = 1;
+// The speed box takes at most this many characters, typed or pasted: room
+// for any speed a lesson writes ("-0.125", "1.5e-2"), while the speed text,
+// read every frame, never grows long enough to slow a run.
+inline constexpr int kLongestSpeedText = 24;
 
 // The page's own button for full screen, for devices without an F11 key; the
 // desktop window has the key and its window manager.

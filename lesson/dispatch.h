@@ -11,11 +11,18 @@ namespace hirei {
 // pumping, and returns false without doing anything while the control is
 // disabled. The values box, the clock box and typing into the speed box
 // have no handler.
+//
+// Handlers nest at most kDeepestNesting deep: when that many run, the port
+// holds the user's input, which waits in order until the handlers have
+// fallen to half that depth; then it nests again. A class clicking at the
+// slowest speeds nests handlers faster than they end, and a browser's stack
+// holds about a thousand of them.
 bool Dispatch(Lesson& lesson, Control control);
+inline constexpr int kDeepestNesting = 500;
 
 // A button pressed by its key, as a click presses it: the button takes the
-// focus, then its handler runs; neither happens while it is disabled.
-// Returns false when the button is disabled.
+// focus, a check box changes its tick, then its handler runs; none of this
+// happens while it is disabled. Returns false when it is disabled.
 bool PressControl(Lesson& lesson, Control button);
 
 }  // namespace hirei

@@ -28,6 +28,9 @@ std::optional<KeyCommand> CommandForKey(Key key, bool ctrl, KeyFocus focus) {
         case Key::Period:
             if (edits_text) return std::nullopt;
             return KeyCommand::Stop;
+        case Key::G:
+            if (edits_text) return std::nullopt;
+            return KeyCommand::ToggleGraph;
         default: return std::nullopt;
     }
 }
@@ -40,8 +43,14 @@ std::optional<Control> ButtonOf(KeyCommand command) {
         case KeyCommand::StepBack: return Control::BackButton;
         case KeyCommand::Reset: return Control::ResetButton;
         case KeyCommand::Exit: return Control::ExitButton;
+        case KeyCommand::ToggleGraph: return Control::GraphBox;
         default: return std::nullopt;
     }
+}
+
+std::optional<Control> ButtonPressedBy(KeyCommand command, bool auto_repeat) {
+    if (auto_repeat) return std::nullopt;
+    return ButtonOf(command);
 }
 
 const std::vector<KeyCardLine>& KeyCard() {
@@ -51,6 +60,7 @@ const std::vector<KeyCardLine>& KeyCard() {
         {"Page Down", "進む"},
         {"Page Up", "戻る"},
         {"Home", "初期設定"},
+        {"G", "グラフ（表示 ／ 非表示）"},
         {"Ctrl+Q", "終了"},
         {"F11 ／ Esc", "全画面にする ／ 元にもどす"},
         {"Ctrl+＋ ／ Ctrl+－ ／ Ctrl+0", "拡大 ／ 縮小 ／ 100%"},
@@ -67,6 +77,7 @@ std::optional<std::string> KeyNameOf(Control button) {
         case Control::BackButton: return "Page Up";
         case Control::ResetButton: return "Home";
         case Control::ExitButton: return "Ctrl+Q";
+        case Control::GraphBox: return "G";
         default: return std::nullopt;
     }
 }

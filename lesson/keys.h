@@ -11,7 +11,7 @@ namespace hirei {
 // The keys that drive a lesson from the keyboard or a presenter remote,
 // named apart from any toolkit so that every front-end maps its own key
 // codes onto them.
-enum class Key { F1, F5, F11, Escape, PageDown, PageUp, Home, B, Period, Q, Plus, Minus, Zero };
+enum class Key { F1, F5, F11, Escape, PageDown, PageUp, Home, B, Period, G, Q, Plus, Minus, Zero };
 
 // What a key asks for: a button of the lesson, or a change of the view that
 // the front-end carries out itself.
@@ -22,6 +22,7 @@ enum class KeyCommand {
     StepBack,
     Reset,
     Exit,
+    ToggleGraph,
     ToggleFullScreen,
     LeaveFullScreen,
     ZoomIn,
@@ -38,8 +39,14 @@ enum class KeyFocus { Button, SpeedText, ClockBox, Other };
 // text; the clock box takes no key of the table.
 std::optional<KeyCommand> CommandForKey(Key key, bool ctrl, KeyFocus focus);
 
-// The button a command presses, if it is one of the lesson's buttons.
+// The button a command presses, if it is one of the lesson's buttons or the
+// graph box, which its key ticks and unticks as a click does.
 std::optional<Control> ButtonOf(KeyCommand command);
+// The button one key press presses: that of its command, and none for the
+// auto-repeats of a held key, so that holding a key acts once and its
+// handler never nests inside its own frame waits. The view's commands
+// (zoom) have no button and repeat as the front-end likes.
+std::optional<Control> ButtonPressedBy(KeyCommand command, bool auto_repeat);
 
 // The key card: one line per key, in Japanese.
 struct KeyCardLine {
@@ -50,7 +57,8 @@ const std::vector<KeyCardLine>& KeyCard();
 inline constexpr const char* kKeyCardTitle = "キー操作";
 inline constexpr const char* kKeyCardHint = "どれかのキーを押すか、クリックすると閉じます";
 
-// The key named on a button's tooltip, such as "F5" for the start button.
+// The key named on a button's tooltip, such as "F5" for the start button
+// or "G" for the graph box.
 std::optional<std::string> KeyNameOf(Control button);
 
 }  // namespace hirei

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "core/port.h"
+#include "scene/graph.h"
 
 namespace hirei {
 
@@ -18,6 +19,12 @@ struct LessonState {
     // on the other step button is ignored.
     std::int16_t forward_steps_moving = 0;
     std::int16_t back_steps_moving = 0;
+    // What the run and the steps since the last reset or start have plotted.
+    Graph graph{};
+    // Handlers running now, each nested inside the wait of the one before,
+    // and whether the port holds the user's input because of their depth.
+    std::int16_t handlers_running = 0;
+    bool input_held = false;
 };
 
 // One lesson on one front-end: the port it acts through and its state.

@@ -2,8 +2,10 @@
 
 #include "core/track.h"
 #include "layout/layout.h"
+#include "lesson/board_boxes.h"
 #include "scene/beam.h"
 #include "scene/board.h"
+#include "scene/graph.h"
 
 namespace hirei {
 namespace {
@@ -18,10 +20,11 @@ void LockStepButtons(Port& port) {
 
 void Open(Lesson& lesson) {
     lesson.port.SetTitle(kWindowTitle);
-    ResetScene(lesson.port);
+    ResetScene(lesson);
 }
 
-void ResetScene(Port& port) {
+void ResetScene(Lesson& lesson) {
+    Port& port = lesson.port;
     const Direction d = port.SelectedDirection();
     const Picture active = TrainOf(d);
     const Picture parked = TrainOf(Opposite(d));
@@ -36,20 +39,21 @@ void ResetScene(Port& port) {
     port.SetClockText("");
     if (port.Ticked(Control::NumberLineBox)) DrawNumberLine(port);
     if (port.Ticked(Control::TableBox)) DrawTableFrame(port);
+    RestartGraph(port, lesson.state.graph);
     LockStepButtons(port);
 }
 
-void Reset(Lesson& lesson) { ResetScene(lesson.port); }
+void Reset(Lesson& lesson) { ResetScene(lesson); }
 
 void ChooseDirection(Lesson& lesson, Direction direction) {
     Port& port = lesson.port;
     // The train that leaves the track loses its beam where it stands.
     port.SetDirectionLabel(DirectionCaption(direction));
     EraseBeam(port, Opposite(direction));
-    ResetScene(port);
+    ResetScene(lesson);
 }
 
-void SpeedPicked(Lesson& lesson) { ResetScene(lesson.port); }
+void SpeedPicked(Lesson& lesson) { ResetScene(lesson); }
 
 void BoardBoxClicked(Lesson& lesson) {
     Port& port = lesson.port;
@@ -63,7 +67,13 @@ void BoardBoxClicked(Lesson& lesson) {
     } else {
         EraseTable(port);
     }
-    if (!port.Ticked(Control::NumberLineBox) && !port.Ticked(Control::TableBox)) LockStepButtons(port);
+    if (!AnyBoardBoxTicked(port)) LockStepButtons(port);
+}
+
+void GraphBoxClicked(Lesson& lesson) {
+    Port& port = lesson.port;
+    ShowGraphPane(port, lesson.state.graph);
+    if (!AnyBoardBoxTicked(port)) LockStepButtons(port);
 }
 
 void Exit(Lesson& lesson) { lesson.port.EndProgram(); }

@@ -11,15 +11,18 @@ namespace hirei {
 // The window opens: the title, then a reset scene.
 void Open(Lesson& lesson);
 // Puts the selected train at its start with its beam, parks the other one,
-// clears the board and redraws what the boxes ask for.
-void ResetScene(Port& port);
+// clears the board and the graph and redraws what the boxes ask for.
+void ResetScene(Lesson& lesson);
 void Reset(Lesson& lesson);
 // An option became selected.
 void ChooseDirection(Lesson& lesson, Direction direction);
 // An item picked from the speed list.
 void SpeedPicked(Lesson& lesson);
-// Either board box was ticked or unticked; both boxes are re-applied.
+// Either box of the number line and the table was ticked or unticked; both
+// are re-applied.
 void BoardBoxClicked(Lesson& lesson);
+// The graph box was ticked or unticked: the pane shows the graph or goes.
+void GraphBoxClicked(Lesson& lesson);
 void Exit(Lesson& lesson);
 
 }  // namespace hirei

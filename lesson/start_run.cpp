@@ -4,7 +4,9 @@
 
 #include "core/number_text.h"
 #include "core/track.h"
+#include "lesson/board_boxes.h"
 #include "scene/beam.h"
+#include "scene/graph.h"
 #include "scene/minute_mark.h"
 
 namespace hirei {
@@ -45,6 +47,8 @@ void Approach(Lesson& lesson, const Course& c) {
     for (state.train_x = static_cast<std::int16_t>(c.start); NotPast(c, state.train_x, c.front_on_a);
          state.train_x = static_cast<std::int16_t>(state.train_x + c.step)) {
         port.SetPictureLeft(c.picture, state.train_x);
+        // The graph starts in the frame in which the front reaches Ａ.
+        if (state.train_x == c.front_on_a) PlotFront(port, state.graph, c.direction, state.train_x, false);
         Frame(port, c);
     }
 }
@@ -59,9 +63,9 @@ void TimedPhase(Lesson& lesson, const Course& c) {
         port.SetPictureLeft(c.picture, state.train_x);
         state.minutes = static_cast<std::int16_t>(MinuteOf(state.train_x, c.direction));
         ShowMinutes(lesson);
-        if (OnWholeMinute(state.train_x, c.direction) && state.minutes < 5) {
-            MinuteMark(port, c.direction, state.train_x, state.minutes);
-        }
+        const bool mark_due = OnWholeMinute(state.train_x, c.direction) && state.minutes < 5;
+        if (mark_due) MinuteMark(port, c.direction, state.train_x, state.minutes);
+        PlotFront(port, state.graph, c.direction, state.train_x, mark_due);
         Frame(port, c);
     }
     // The beam stays lit where the train came to rest.
@@ -74,6 +78,7 @@ void BoardRun(Lesson& lesson, const Course& c) {
     lesson.state.minutes = 0;
     ShowMinutes(lesson);
     MinuteZeroMark(lesson.port);
+    PlotFront(lesson.port, lesson.state.graph, c.direction, c.front_on_a, true);
     TimedPhase(lesson, c);
 }
 
@@ -97,18 +102,19 @@ void Start(Lesson& lesson) {
     lesson.state.stop_requested = false;
     for (Control c :
          {Control::ResetButton, Control::EastOption, Control::WestOption, Control::StartButton, Control::ForwardButton,
-          Control::BackButton, Control::NumberLineBox, Control::TableBox, Control::ValuesBox}) {
+          Control::BackButton, Control::NumberLineBox, Control::TableBox, Control::ValuesBox, Control::GraphBox}) {
         port.SetEnabled(c, false);
     }
     port.SetClockText("");
+    RestartGraph(port, lesson.state.graph);
     const Course course = CourseFor(port.SelectedDirection());
-    if (port.Ticked(Control::NumberLineBox) || port.Ticked(Control::TableBox)) {
+    if (AnyBoardBoxTicked(port)) {
         BoardRun(lesson, course);
     } else {
         PlainRun(lesson, course);
     }
-    for (Control c : {Control::NumberLineBox, Control::TableBox, Control::ValuesBox, Control::StartButton,
-                      Control::ResetButton, Control::EastOption, Control::WestOption}) {
+    for (Control c : {Control::NumberLineBox, Control::TableBox, Control::ValuesBox, Control::GraphBox,
+                      Control::StartButton, Control::ResetButton, Control::EastOption, Control::WestOption}) {
         port.SetEnabled(c, true);
     }
     port.SetFocus(Control::StartButton);

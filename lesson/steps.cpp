@@ -8,6 +8,7 @@
 #include "core/number_text.h"
 #include "core/track.h"
 #include "scene/beam.h"
+#include "scene/graph.h"
 #include "scene/minute_mark.h"
 
 namespace hirei {
@@ -80,6 +81,7 @@ void Step(Lesson& lesson, bool forward) {
     const int direction = *target >= from ? 1 : -1;
     for (int p = from;; p += direction) {
         port.SetPictureLeft(picture, static_cast<float>(p));
+        PlotFront(port, state.graph, d, p, false);
         DrawBeam(port, d);
         EraseBeam(port, d);
         if (p == *target) break;
@@ -91,6 +93,7 @@ void Step(Lesson& lesson, bool forward) {
     const bool mark_due = forward ? state.minutes < 5 : state.minutes > -5;
     if (mark_due && port.Ticked(Control::NumberLineBox)) MinuteMarkNumberLine(port, d, state.train_x, state.minutes);
     if (mark_due && port.Ticked(Control::TableBox)) MinuteMarkTable(port, d, state.train_x, state.minutes);
+    if (mark_due) PlotFront(port, state.graph, d, state.train_x, true);
     port.SetEnabled(own, true);
 }
 

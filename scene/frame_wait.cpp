@@ -20,7 +20,15 @@ std::int32_t FrameWaitMs(double speed) {
 
 void WaitMs(Port& port, std::int32_t ms) {
     if (ms <= 0) return;
-    const double deadline = port.NowMs() + ms;
+    // Frames keep the run's own schedule: a frame that begins less than one
+    // wait after the last deadline waits until that deadline plus its wait,
+    // so the time a frame took or a wake came late is made up by the next
+    // waits, never by skipping a frame. After a longer gap (a pause, the
+    // first frame) the schedule starts afresh.
+    const double start = port.NowMs();
+    const double last = port.last_frame_deadline_ms;
+    const double deadline = start >= last && start - last < ms ? last + ms : start + ms;
+    port.last_frame_deadline_ms = deadline;
     double now = 0.0;
     // The pump blocks to the deadline itself, so a frame wakes once unless
     // an event comes first; after one, it blocks again. Like a busy wait,

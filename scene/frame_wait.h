@@ -20,7 +20,9 @@ std::int32_t FrameWaitMs(double speed);
 
 // Waits until ms milliseconds have passed, handling events meanwhile: it
 // blocks in the port's pump until the deadline or an event, whichever
-// comes first. A wait of 0 or less returns at once and handles nothing;
+// comes first. Frames that follow each other keep one schedule: a wait that
+// begins less than ms after the last wait's deadline ends ms after that
+// deadline. A wait of 0 or less returns at once and handles nothing;
 // any other wait handles events at least once and always ends with a pass
 // of the pump that starts at or after its deadline.
 void WaitMs(Port& port, std::int32_t ms);

@@ -54,11 +54,12 @@ TEST(TimedPort, ABoardRunIsTimedFrameByFrameWithEitherWait) {
         const std::vector<WaitSpan> waits = timed.TakeWaits();
         ASSERT_EQ(waits.size(), c.waits);
         for (std::size_t i = 0; i < waits.size(); ++i) {
-            // The fake's clock moves only in pumps: a wait lasts its nominal
-            // length plus the last pump passes, and never overlaps the next.
-            const double lasted = waits[i].end_ms - waits[i].start_ms;
-            ASSERT_GE(lasted, c.nominal_ms) << "wait " << i;
-            ASSERT_LE(lasted, c.nominal_ms + 0.25) << "wait " << i;
+            // The fake's clock moves only in pumps. The waits keep one
+            // schedule, so that the i-th ends i nominal lengths after the
+            // first, give or take the last pump passes, and none overlaps
+            // the next.
+            ASSERT_LE(waits[i].end_ms - waits[i].start_ms, c.nominal_ms + 0.25) << "wait " << i;
+            ASSERT_NEAR(waits[i].end_ms - waits[0].end_ms, c.nominal_ms * static_cast<double>(i), 0.25) << "wait " << i;
             if (i > 0) {
                 ASSERT_GE(waits[i].start_ms, waits[i - 1].end_ms) << "wait " << i;
             }

@@ -48,6 +48,24 @@ TEST(FrameWaitMs, VerySlowSpeedsWaitAtMostTheLongestFrame) {
     EXPECT_EQ(FrameWaitMs(-0.001), -20000);
 }
 
+// Late wakes and the frames' own work are made up by the next waits, so a
+// run keeps its pace; after a pause the schedule starts afresh.
+TEST(WaitMs, FramesKeepOneScheduleAndAPauseStartsAFreshOne) {
+    RecordingPort s;
+    s.pump_cost_ms = 3;  // every wake comes 3 ms late
+    const double start = s.NowMs();
+    for (int frame = 0; frame < 5; ++frame) WaitMs(s, 10);
+    ASSERT_EQ(s.block_deadlines.size(), 5u);
+    for (std::size_t i = 0; i < 5; ++i) {
+        EXPECT_DOUBLE_EQ(s.block_deadlines[i], start + 10.0 * static_cast<double>(i + 1)) << i;
+    }
+    // A pause longer than a wait: the next frame waits its whole length.
+    s.PumpEventsUntil(s.NowMs() + 25);
+    const double resumed = s.NowMs();
+    WaitMs(s, 10);
+    EXPECT_DOUBLE_EQ(s.block_deadlines.back(), resumed + 10);
+}
+
 TEST(WaitMs, ZeroOrLessReturnsAtOnceWithoutPumping) {
     for (std::int32_t ms : {0, -1, -10, std::numeric_limits<std::int32_t>::min()}) {
         RecordingPort s;

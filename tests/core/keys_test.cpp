@@ -33,10 +33,13 @@ TEST(Keys, EachKeyOfTheTableAndWhereTheFocusKeepsIt) {
         {Key::Minus, true, KeyFocus::Button, KeyCommand::ZoomOut},
         {Key::Zero, true, KeyFocus::Button, KeyCommand::ZoomReset},
         {Key::F1, false, KeyFocus::Button, KeyCommand::ShowKeyCard},
+        {Key::G, false, KeyFocus::Button, KeyCommand::ToggleGraph},
+        {Key::G, false, KeyFocus::Other, KeyCommand::ToggleGraph},
         // The speed box's text edits with letters, Home and ".".
         {Key::B, false, KeyFocus::SpeedText, std::nullopt},
         {Key::Period, false, KeyFocus::SpeedText, std::nullopt},
         {Key::Home, false, KeyFocus::SpeedText, std::nullopt},
+        {Key::G, false, KeyFocus::SpeedText, std::nullopt},
         {Key::F5, false, KeyFocus::SpeedText, KeyCommand::Start},
         {Key::PageDown, false, KeyFocus::SpeedText, KeyCommand::StepForward},
         // The clock box takes no key of the table, but the window's own
@@ -86,9 +89,30 @@ TEST(Keys, PressingAButtonFocusesItThenRunsItsHandlerOnlyWhileEnabled) {
     EXPECT_FALSE(s.Entries("left EastTrain").empty()) << "the step moved the train";
 }
 
+// The graph box's key ticks and unticks it as a click does, and does
+// nothing while a run has it disabled.
+TEST(Keys, TheGraphKeyTicksAndUnticksTheGraphBoxAsAClickDoes) {
+    RecordingPort s;
+    Load(s);
+    const auto box = ButtonOf(*CommandForKey(Key::G, false, KeyFocus::Other));
+    ASSERT_EQ(box, Control::GraphBox);
+    EXPECT_TRUE(PressControl(s.lesson, *box));
+    ASSERT_GE(s.log.size(), 4u);
+    EXPECT_EQ(std::vector<std::string>(s.log.begin(), s.log.begin() + 4),
+              (std::vector<std::string>{"focus GraphBox", "check GraphBox 1", "graph-show 1", "graph-clear"}));
+    EXPECT_TRUE(s.GraphShown());
+    ASSERT_TRUE(PressControl(s.lesson, *box));
+    EXPECT_FALSE(s.Ticked(Control::GraphBox));
+    EXPECT_FALSE(s.GraphShown());
+    s.SetEnabled(Control::GraphBox, false);
+    s.ClearLog();
+    EXPECT_FALSE(PressControl(s.lesson, *box));
+    EXPECT_TRUE(s.log.empty());
+}
+
 TEST(Keys, EveryButtonWithAKeyIsOnTheCard) {
     for (Control button : {Control::StartButton, Control::StopButton, Control::ForwardButton, Control::BackButton,
-                           Control::ResetButton, Control::ExitButton}) {
+                           Control::ResetButton, Control::ExitButton, Control::GraphBox}) {
         const std::optional<std::string> name = KeyNameOf(button);
         ASSERT_TRUE(name.has_value()) << testing::ControlName(button);
         bool found = false;

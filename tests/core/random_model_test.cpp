@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <iostream>
 #include <random>
@@ -90,11 +91,11 @@ private:
             s_.TypeSpeed(typed);
             return;
         } else {
-            static const Control kClickable[] = {Control::ResetButton,   Control::StartButton, Control::StartButton,
-                                                 Control::StopButton,    Control::StopButton,  Control::ForwardButton,
-                                                 Control::ForwardButton, Control::BackButton,  Control::BackButton,
-                                                 Control::EastOption,    Control::WestOption,  Control::NumberLineBox,
-                                                 Control::TableBox,      Control::ValuesBox,   Control::ExitButton};
+            static const Control kClickable[] = {
+                Control::ResetButton, Control::StartButton,   Control::StartButton,   Control::StopButton,
+                Control::StopButton,  Control::ForwardButton, Control::ForwardButton, Control::BackButton,
+                Control::BackButton,  Control::EastOption,    Control::WestOption,    Control::NumberLineBox,
+                Control::TableBox,    Control::ValuesBox,     Control::GraphBox,      Control::ExitButton};
             const Control c = kClickable[Roll(std::size(kClickable))];
             // Exit now and then, so that ending is tried at every depth.
             if (c == Control::ExitButton && Roll(8) != 0) return;
@@ -111,7 +112,8 @@ private:
     }
 
     void TopLevelAction() {
-        const bool plain = !s_.Ticked(Control::NumberLineBox) && !s_.Ticked(Control::TableBox);
+        const bool plain =
+            !s_.Ticked(Control::NumberLineBox) && !s_.Ticked(Control::TableBox) && !s_.Ticked(Control::GraphBox);
         const std::size_t before = actions_.size();
         const long nested_before = nested_;
         RandomAction(false);
@@ -192,10 +194,12 @@ private:
     // Nothing animates: the promises that hold between handlers.
     void CheckAtRest() {
         CheckClock();
-        for (Control c : {Control::ResetButton, Control::StartButton, Control::EastOption, Control::WestOption,
-                          Control::NumberLineBox, Control::TableBox, Control::ValuesBox, Control::ExitButton}) {
+        for (Control c :
+             {Control::ResetButton, Control::StartButton, Control::EastOption, Control::WestOption,
+              Control::NumberLineBox, Control::TableBox, Control::ValuesBox, Control::GraphBox, Control::ExitButton}) {
             if (!s_.Enabled(c)) Fail(std::string(ControlName(c)) + " left disabled at rest");
         }
+        CheckGraph();
         const LessonState& st = s_.lesson.state;
         if (minutes_check_ && st.minutes != MinuteOf(st.train_x, s_.SelectedDirection())) {
             Fail("Minutes " + std::to_string(st.minutes) + " is not the minute of train x " +
@@ -206,6 +210,18 @@ private:
         if (s_.PictureLeft(active) < -32768 || s_.PictureLeft(active) > 32767) Fail("picture off the 16-bit range");
         if (beam_check_ && !s_.BeamLitAtTrain()) Fail("the beam is not lit where the train stands");
         if (st.forward_steps_moving != 0 || st.back_steps_moving != 0) Fail("a step is counted as moving at rest");
+    }
+
+    // Whatever speeds were typed meanwhile, every point drawn since the pane
+    // was last cleared lies on the plane's grid.
+    void CheckGraph() {
+        if (!s_.GraphShown()) return;
+        for (const std::string& e : s_.GraphDrawing()) {
+            float x = 0;
+            float y = 0;
+            if (std::sscanf(e.c_str(), "graph-dot %f %f", &x, &y) != 2) continue;
+            if (!(x >= 27.99f && x <= 364.01f && y >= 111.99f && y <= 448.01f)) Fail("a point off the plane: " + e);
+        }
     }
 
     RecordingPort s_;

@@ -64,13 +64,13 @@ TEST(ResetScene, RedrawsAxisAndFrameForTheTickedBoxesOnly) {
     RecordingPort s;
     Load(s);
     s.SetCheck(Control::TableBox, 1);
-    ResetScene(s);
+    ResetScene(s.lesson);
     EXPECT_EQ(Marks(s), (std::vector<std::string>{"seg 5 350 990 0 0", "seg 50 310 0 80 0", "print 15 310 [χ]",
                                                   "print 22 355 [ｙ]"}));
     s.ClearLog();
     s.SetCheck(Control::NumberLineBox, 1);
     s.SetCheck(Control::TableBox, 0);
-    ResetScene(s);
+    ResetScene(s.lesson);
     EXPECT_EQ(Marks(s), (std::vector<std::string>{"seg 0 220 1000 0 0"}));
 }
 
@@ -106,7 +106,7 @@ TEST(SettingsHandlers, ListPickAndInitialSettingsResetButTypingDoesNot) {
 
 TEST(SettingsHandlers, ResetLeavesTheRunStateAndEnablesNothing) {
     RecordingPort s;
-    s.lesson.state = {345, -3, 1};
+    s.lesson.state = {.train_x = 345, .minutes = -3, .stop_requested = true};
     s.SetEnabled(Control::StartButton, false);
     Load(s);
     EXPECT_EQ(s.lesson.state.train_x, 345);

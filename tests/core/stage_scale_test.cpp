@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
+#include <utility>
 
 namespace hirei {
 namespace {
@@ -38,6 +40,42 @@ TEST(StageScale, FullScreenFitsTheWidthOfAWideScreenCentredVertically) {
     EXPECT_DOUBLE_EQ(tall.factor, 400.0 / 509);
     EXPECT_GT(tall.left, 0);
     EXPECT_DOUBLE_EQ(tall.top, 0);
+    // A phone in portrait: below the smallest zoom, still whole and centred.
+    const StageFit phone = FitStage(390, 844);
+    EXPECT_DOUBLE_EQ(phone.factor, 0.39);
+    EXPECT_DOUBLE_EQ(phone.left, 0);
+    EXPECT_DOUBLE_EQ(phone.top, (844 - 509 * 0.39) / 2);
+    // No room at all gives a tiny factor, never zero or not a number.
+    for (const auto& [width, height] : {std::pair{0.0, 0.0}, std::pair{-5.0, 300.0}}) {
+        EXPECT_GT(FitStage(width, height).factor, 0) << width << " x " << height;
+    }
+}
+
+TEST(StageScale, TheGraphStandsRightOfTheStageInLandscapeAndBelowItInPortrait) {
+    struct PlaceCase {
+        double width, height;
+        GraphPlace place;
+        double factor;
+    };
+    const PlaceCase cases[] = {
+        {1920, 1080, GraphPlace::Right, 1920.0 / 1400},
+        {1400, 509, GraphPlace::Right, 1},
+        {1080, 1920, GraphPlace::Below, 1.08},
+        // Nearly square: below shows the two larger.
+        {1000, 900, GraphPlace::Below, 900.0 / 1018},
+    };
+    for (const PlaceCase& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
+        EXPECT_EQ(GraphPlaceFor(c.width, c.height), c.place);
+        const GraphArea area = AreaWith(c.place);
+        const StageFit fit = FitArea(c.width, c.height, area.width, area.height);
+        EXPECT_DOUBLE_EQ(fit.factor, c.factor);
+        EXPECT_GE(fit.left, 0);
+        EXPECT_GE(fit.top, 0);
+    }
+    EXPECT_EQ(AreaWith(GraphPlace::Right).pane_left, 1000);
+    EXPECT_EQ(AreaWith(GraphPlace::Below).pane_left, 300);
+    EXPECT_EQ(AreaWith(GraphPlace::Below).pane_top, 509);
 }
 
 TEST(StageScale, EveryStagePixelIsAsWideAsTheFactorAllows) {

@@ -6,6 +6,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "layout/layout.h"
 #include "tests/gui/window_fixture.h"
 
 namespace hirei {
@@ -114,6 +115,17 @@ TEST_F(Dispatch, ArrowKeysAndEnterOnAListTextPickFromTheList) {
     QTest::keyClick(edit, Qt::Key_Return);
     EXPECT_EQ(form.port().SpeedText(), "7");
     EXPECT_TRUE(BoardMarked());
+}
+
+// However much is typed or pasted, the speed box keeps its longest text.
+TEST_F(Dispatch, TheSpeedBoxTakesAtMostItsLongestText) {
+    QLineEdit* edit = Element<QComboBox>("SpeedBox")->lineEdit();
+    edit->selectAll();
+    QTest::keyClicks(edit, QString(kLongestSpeedText + 10, QLatin1Char('1')));
+    EXPECT_EQ(form.port().SpeedText(), std::string(kLongestSpeedText, '1'));
+    edit->selectAll();
+    edit->insert(QString(100000, QLatin1Char('2')));
+    EXPECT_EQ(form.port().SpeedText(), std::string(kLongestSpeedText, '2'));
 }
 
 // A typed text that matches an item is still typing when the focus moves

@@ -61,6 +61,15 @@ TEST_P(Ending, InTheTimedPhase) {
     });
 }
 
+TEST_P(Ending, InTheTimedPhaseWithTheGraphPaneOpen) {
+    Click("GraphBox");
+    TypeSpeed("20");
+    ExpectEndsDuring([this] {
+        EndLater(800);
+        Click("StartButton");
+    });
+}
+
 TEST_P(Ending, DuringAStep) {
     StopAfterAQuickRun();
     TypeSpeed(" 2");

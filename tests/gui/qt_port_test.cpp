@@ -77,20 +77,27 @@ protected:
     }
 };
 
-TEST_F(OpenedWindow, AFrameOnTheOpenStageIsPaintedWithoutTheToolkitsRepaint) {
+TEST_F(OpenedWindow, AFrameOnTheStageAndTheGraphIsPaintedWithoutTheToolkitsRepaint) {
+    form.port().ShowGraph(true);
     for (const double zoom : {1.0, 2.0}) {
         form.SetZoom(zoom);
         Screen(form, QRect(0, 0, 1, 1));
-        const PaintCount paints(form.stage());
-        // The train over the track, the dot and a line drawn beneath it.
+        const PaintCount stage_paints(form.stage());
+        const PaintCount graph_paints(form.graph());
+        // The train over the track, the dot and a line drawn beneath it; a
+        // point of the graph.
         for (int x = 420; x < 430; ++x) {
             form.port().SetPictureLeft(Picture::EastTrain, static_cast<float>(x));
             form.port().Segment(static_cast<float>(x + 20), 180, 1, 0, Colour::Black);
+            form.port().GraphDot(static_cast<float>(x - 300), 200, 6, Colour::Red);
             WaitMs(form.port(), 1);
         }
-        EXPECT_EQ(paints.count, 0) << zoom;
+        EXPECT_EQ(stage_paints.count, 0) << zoom;
+        EXPECT_EQ(graph_paints.count, 0) << zoom;
         const QRect train = Painted("EastTrain").screen.adjusted(-4, -4, 4, 4);
         EXPECT_EQ(Screen(form, train), form.grab(train).toImage()) << zoom;
+        const QRect pane = form.graph().geometry();
+        EXPECT_EQ(Screen(form, pane), form.grab(pane).toImage()) << zoom;
     }
 }
 

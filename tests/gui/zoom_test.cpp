@@ -17,6 +17,16 @@ QImage Reference(const char* name) {
         .convertToFormat(QImage::Format_RGB32);
 }
 
+// The band of the graph's box, which the references predate: everything
+// else must be as it was.
+QImage WithoutTheGraphBand(const QImage& image) {
+    QImage out = image.copy();
+    for (int y = 416; y <= 496; ++y) {
+        for (int x = 648; x <= 896; ++x) out.setPixel(x, y, qRgb(255, 255, 255));
+    }
+    return out;
+}
+
 // Where the grab differs from the reference, for the failure message.
 std::string FirstDifference(const QImage& got, const QImage& want) {
     if (got.size() != want.size()) return "sizes differ";
@@ -29,15 +39,19 @@ std::string FirstDifference(const QImage& got, const QImage& want) {
 }
 
 // At factor 1 the window is what it was before it could zoom, pixel for
-// pixel: after start-up, and after a board run that printed every label.
+// pixel: after start-up, and after a board run that printed every label;
+// only the graph's box has come into its own band since.
 TEST_F(OpenedWindow, AtItsOwnSizeEveryPixelIsAsBeforeZoomCame) {
-    const QImage start = Grab();
-    EXPECT_TRUE(start == Reference("start")) << FirstDifference(start, Reference("start"));
+    const QImage start = WithoutTheGraphBand(Grab());
+    const QImage start_reference = WithoutTheGraphBand(Reference("start"));
+    EXPECT_TRUE(start == start_reference) << FirstDifference(start, start_reference);
     TypeSpeed("40");
     for (const char* box : {"NumberLineBox", "TableBox", "ValuesBox"}) Click(box);
     Click("StartButton");
-    const QImage run = Grab();
-    EXPECT_TRUE(run == Reference("board_run")) << FirstDifference(run, Reference("board_run"));
+    const QImage run = WithoutTheGraphBand(Grab());
+    const QImage run_reference = WithoutTheGraphBand(Reference("board_run"));
+    EXPECT_TRUE(run == run_reference) << FirstDifference(run, run_reference);
+    EXPECT_EQ(form.size(), QSize(1000, 509)) << "no pane while the graph is unticked";
 }
 
 // The window as the user sees it at a zoom factor, with the user's clicks

@@ -36,13 +36,16 @@ const char* ControlName(Control control) {
         case Control::ValuesBox: return "ValuesBox";
         case Control::SpeedBox: return "SpeedBox";
         case Control::ClockBox: return "ClockBox";
+        case Control::GraphBox: return "GraphBox";
     }
     return "?";
 }
 
 RecordingPort::RecordingPort() {
     for (int c = 0; c < kControlCount; ++c) enabled_[static_cast<Control>(c)] = true;
-    for (Control box : {Control::NumberLineBox, Control::TableBox, Control::ValuesBox}) checks_[box] = 0;
+    for (Control box : {Control::NumberLineBox, Control::TableBox, Control::ValuesBox, Control::GraphBox}) {
+        checks_[box] = 0;
+    }
 }
 
 void RecordingPort::Record(std::string entry) {
@@ -72,6 +75,41 @@ void RecordingPort::Print(float x, float y, const std::string& text) {
     if (Logging()) Record("print " + Number(x) + " " + Number(y) + " [" + text + "]");
 }
 
+void RecordingPort::RecordGraph(std::string entry) {
+    graph_drawing_.push_back(entry);
+    if (Logging()) Record(std::move(entry));
+}
+
+void RecordingPort::ShowGraph(bool shown) {
+    graph_shown_ = shown;
+    if (Logging()) Record(std::string("graph-show ") + (shown ? "1" : "0"));
+}
+
+void RecordingPort::ClearGraph() {
+    graph_drawing_.clear();
+    if (Logging()) Record("graph-clear");
+}
+
+void RecordingPort::GraphLine(float x, float y, float dx, float dy, float width, Colour colour) {
+    RecordGraph("graph-line " + Number(x) + " " + Number(y) + " " + Number(dx) + " " + Number(dy) + " " +
+                Number(width) + " " + std::to_string(static_cast<int>(colour)));
+}
+
+void RecordingPort::GraphDot(float x, float y, float diameter, Colour colour) {
+    RecordGraph("graph-dot " + Number(x) + " " + Number(y) + " " + Number(diameter) + " " +
+                std::to_string(static_cast<int>(colour)));
+}
+
+void RecordingPort::GraphText(float x, float y, float size, Align align, const std::string& text) {
+    const char* end = align == Align::Left ? "left" : align == Align::Centre ? "centre" : "right";
+    RecordGraph("graph-text " + Number(x) + " " + Number(y) + " " + Number(size) + " " + end + " [" + text + "]");
+}
+
+void RecordingPort::SetGraphDescription(const std::string& text) {
+    graph_description_ = text;
+    if (Logging()) Record("graph-description [" + text + "]");
+}
+
 float RecordingPort::PictureLeft(Picture picture) const { return left_[Index(picture)]; }
 float RecordingPort::PictureTop(Picture picture) const { return top_[Index(picture)]; }
 
@@ -98,6 +136,11 @@ void RecordingPort::SetFocus(Control control) {
 int RecordingPort::CheckValue(Control box) const {
     const auto it = checks_.find(box);
     return it == checks_.end() ? 0 : it->second;
+}
+
+void RecordingPort::SetCheckValue(Control box, int value) {
+    checks_[box] = value;
+    if (Logging()) Record(std::string("check ") + ControlName(box) + " " + std::to_string(value));
 }
 
 void RecordingPort::SetClockText(const std::string& text) {
@@ -136,6 +179,7 @@ void RecordingPort::RunDueActions() {
         long& depth;
         ~DepthGuard() { --depth; }
     } guard{depth_};
+    if (input_held_) return;
     for (std::size_t i = 0; i < scripted_.size(); ++i) {
         if (!scripted_[i].condition()) continue;
         // Taken out first: the action may pump and script again.
@@ -144,6 +188,11 @@ void RecordingPort::RunDueActions() {
         action();
         return;
     }
+}
+
+void RecordingPort::HoldInput(bool held) {
+    input_held_ = held;
+    if (Logging()) Record(held ? "hold-input" : "take-input");
 }
 
 void RecordingPort::EndProgram() {
@@ -168,7 +217,8 @@ bool RecordingPort::Click(Control control) {
         }
         case Control::NumberLineBox:
         case Control::TableBox:
-        case Control::ValuesBox: checks_[control] = checks_[control] ? 0 : 1; break;
+        case Control::ValuesBox:
+        case Control::GraphBox: checks_[control] = checks_[control] ? 0 : 1; break;
         // A click into the speed box's text or the clock box picks nothing.
         case Control::SpeedBox:
         case Control::ClockBox: return true;

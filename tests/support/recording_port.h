@@ -26,6 +26,12 @@ public:
     // --- the interface ---
     void Segment(float x, float y, float dx, float dy, Colour colour) override;
     void Print(float x, float y, const std::string& text) override;
+    void ShowGraph(bool shown) override;
+    void ClearGraph() override;
+    void GraphLine(float x, float y, float dx, float dy, float width, Colour colour) override;
+    void GraphDot(float x, float y, float diameter, Colour colour) override;
+    void GraphText(float x, float y, float size, Align align, const std::string& text) override;
+    void SetGraphDescription(const std::string& text) override;
     float PictureLeft(Picture picture) const override;
     float PictureTop(Picture picture) const override;
     void SetPictureLeft(Picture picture, float left) override;
@@ -33,6 +39,7 @@ public:
     void SetEnabled(Control control, bool enabled) override;
     void SetFocus(Control control) override;
     int CheckValue(Control box) const override;
+    void SetCheckValue(Control box, int value) override;
     bool IsEnabled(Control control) const override { return enabled_.at(control); }
     Direction SelectedDirection() const override { return direction_; }
     std::string SpeedText() const override { return combo_text_; }
@@ -41,6 +48,7 @@ public:
     void SetTitle(const std::string& text) override;
     void PumpEvents() override;
     void PumpEventsUntil(double deadline_ms) override;
+    void HoldInput(bool held) override;
     [[noreturn]] void EndProgram() override;
     double NowMs() const override;
 
@@ -59,7 +67,8 @@ public:
     void SetCheck(Control box, int value) { checks_[box] = value; }
 
     // --- scripting ---
-    // Runs action nested inside the first pump pass at which condition holds.
+    // Runs action nested inside the first pump pass at which condition holds
+    // and the lesson takes input.
     void When(std::function<bool()> condition, std::function<void()> action);
     // Runs action nested inside pump pass number n (counted from 1).
     void AtPump(long n, std::function<void()> action);
@@ -85,6 +94,11 @@ public:
     const std::string& ClockText() const { return clock_text_; }
     const std::string& DirectionLabel() const { return direction_label_; }
     const std::string& Title() const { return title_; }
+    bool GraphShown() const { return graph_shown_; }
+    const std::string& GraphDescription() const { return graph_description_; }
+    // The pane's drawing since it was last cleared, one entry a call, as in
+    // the log: "graph-line ...", "graph-dot ...", "graph-text ...".
+    const std::vector<std::string>& GraphDrawing() const { return graph_drawing_; }
     void ClearLog() { log.clear(); }
     // The log entries that begin with prefix, in order.
     std::vector<std::string> Entries(const std::string& prefix) const;
@@ -93,6 +107,7 @@ private:
     void RunDueActions();
     bool Logging() const { return keep_log || ended_; }
     void Record(std::string entry);
+    void RecordGraph(std::string entry);
 
     std::map<Control, bool> enabled_;
     std::map<Control, int> checks_;
@@ -105,6 +120,11 @@ private:
     float left_[2] = {616, 768};
     float top_[2] = {136, 136};
     bool ended_ = false;
+    bool graph_shown_ = false;
+    std::string graph_description_;
+    std::vector<std::string> graph_drawing_;
+    // While the lesson holds input, no scripted action runs.
+    bool input_held_ = false;
     // The colour of the last ray painted from each anchor, keyed by x * 10000 + y.
     std::map<long, Colour> ray_colour_;
     double clock_ms_ = 1000.0;

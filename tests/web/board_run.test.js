@@ -1,5 +1,6 @@
-// The page in headless chromium: its look at start-up, a board run with
-// pixel checks, and the exact erase at other scales.
+// The page's look at start-up and a board run with pixel checks in every
+// engine; the exact erase at other scales and device-pixel ratios in
+// chromium.
 const assert = require('node:assert/strict');
 const { describe, it, before, after } = require('node:test');
 const d = require('./support/page_driver');
@@ -24,9 +25,9 @@ function marksInRows(shot, scale, firstRow, lastRow) {
   return found;
 }
 
-describe('the page at 1000 x 509, device-pixel ratio 1', () => {
+for (const engine of d.ENGINES) describe(`the page at 1000 x 509, device-pixel ratio 1, in ${engine}`, () => {
   let session;
-  before(async () => { session = await d.startSession(); });
+  before(async () => { session = await d.startSession(engine); });
   after(async () => { await session.close(); });
 
   it('shows the stage at scale 1 from (0, 0): panels, track, dot and the beam at start-up', async () => {

@@ -1,6 +1,6 @@
 // The page's controls and keys reach the lesson through the queue and the
-// pump: stop and steps, a list pick in the middle of a run, the westbound
-// run, the keys, and the end of the lesson.
+// pump, in every engine: stop and steps, a list pick in the middle of a run,
+// the westbound run, the keys, and the end of the lesson.
 const assert = require('node:assert/strict');
 const { describe, it, before, after } = require('node:test');
 const d = require('./support/page_driver');
@@ -11,18 +11,23 @@ const WHITE = [255, 255, 255];
 // The clock's text for a whole minute, as the lesson prints it.
 const minuteText = (m) => (m < 0 ? `${m}` : ` ${m}`);
 
-describe('controls and keys of the page', () => {
+// A run with the number line, stopped once the clock shows minute 1.
+async function stoppedAfterMinuteOne(page) {
+  await d.click(page, 'NumberLineBox');
+  await d.click(page, 'StartButton');
+  await d.waitClock(page, ' 1');
+  await d.click(page, 'StopButton');
+  await d.waitRunEnd(page);
+}
+
+for (const engine of d.ENGINES) describe(`controls and keys of the page in ${engine}`, () => {
   let session;
-  before(async () => { session = await d.startSession(); });
+  before(async () => { session = await d.startSession(engine); });
   after(async () => { await session.close(); });
 
   it('stops a run, then steps forward and back onto whole minutes with the clock showing them', async () => {
     const page = await d.openPage(session);
-    await d.click(page, 'NumberLineBox');
-    await d.click(page, 'StartButton');
-    await d.waitClock(page, ' 1');
-    await d.click(page, 'StopButton');
-    await d.waitRunEnd(page);
+    await stoppedAfterMinuteOne(page);
     const stoppedAt = await d.pictureLeft(page, 'EastTrain');
     assert.ok(stoppedAt + 123 >= 600 && stoppedAt + 123 < 700, `stopped with the front at ${stoppedAt + 123}`);
     for (const [button, minute] of [['ForwardButton', 2], ['ForwardButton', 3], ['BackButton', 2], ['BackButton', 1]]) {
@@ -36,6 +41,41 @@ describe('controls and keys of the page', () => {
     const shot = await d.screenshot(page);
     for (const x of [500, 600, 700, 800]) assert.deepEqual(shot.pixel(x, 215), BLACK, `tick at ${x}`);
     assert.deepEqual(shot.pixel(900, 215), WHITE, 'no tick at 900');
+    assert.deepEqual(page.errors, []);
+    await page.close();
+  });
+
+  it('shows the minutes whole in the clock box, " 9", " 10" and "-10" alike', async () => {
+    const page = await d.openPage(session);
+    await stoppedAfterMinuteOne(page);
+    // Typed, the speed steps the train faster and resets nothing.
+    await d.click(page, 'SpeedBox');
+    await page.$eval('#SpeedBox', (box) => { box.value = ''; });
+    await page.keyboard.type('20');
+    // The figures lie inside the box's text area, the end of the text in sight.
+    const whole = () => page.$eval('#ClockBox', (box) => {
+      const style = getComputedStyle(box);
+      const context = document.createElement('canvas').getContext('2d');
+      context.font = `${style.fontWeight} ${style.fontSize} ${style.fontFamily}`;
+      const figures = context.measureText(box.value.trim()).width;
+      // Engines differ on whether a text box's scroll area holds its padding.
+      const content = box.offsetWidth - 2 * parseFloat(style.borderLeftWidth)
+        - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight);
+      const padded = box.clientWidth > content + 0.5;
+      const left = padded ? parseFloat(style.paddingLeft) : 0;
+      const right = padded ? parseFloat(style.paddingRight) : 0;
+      const end = box.scrollWidth - right;
+      return end - figures >= box.scrollLeft + left - 0.5 && end <= box.scrollLeft + box.clientWidth - right + 0.5;
+    });
+    for (const [button, minutes] of [['ForwardButton', [2, 3, 4, 5, 6, 7, 8, 9, 10]], ['BackButton', [9, 8, 7, 6, 5, 4, 3,
+      2, 1, 0, -1, -2, -3, -4, -5, -6, -7, -8, -9, -10]]]) {
+      for (const minute of minutes) {
+        await d.click(page, button);
+        await d.waitClock(page, minuteText(minute));
+        await d.waitEnabled(page, button);
+        if ([9, 10, -1, -10].includes(minute)) assert.ok(await whole(), `minute ${minute} whole`);
+      }
+    }
     assert.deepEqual(page.errors, []);
     await page.close();
   });
@@ -123,6 +163,7 @@ describe('controls and keys of the page', () => {
     await page.waitForFunction(() => document.fullscreenElement === document.documentElement);
     await page.keyboard.press('F11');
     await page.waitForFunction(() => document.fullscreenElement === null);
+    await d.waitFitted(page);
 
     await page.keyboard.press('F1');
     await page.waitForSelector('#KeyCard:not([hidden])');
@@ -135,6 +176,9 @@ describe('controls and keys of the page', () => {
     await page.keyboard.press('Home');
     await page.keyboard.type('b.');
     assert.equal(await page.$eval('#SpeedBox', (b) => b.value), 'b. 2');
+    // However much is typed, the box keeps its longest text.
+    await page.keyboard.type('1'.repeat(30));
+    assert.equal(await page.$eval('#SpeedBox', (b) => b.value), `b.${'1'.repeat(20)} 2`);
     assert.equal(await d.isEnabled(page, 'StartButton'), true);
     // Enter on a text that is a list item picks it.
     await page.$eval('#SpeedBox', (b) => { b.value = ''; });

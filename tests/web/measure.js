@@ -1,19 +1,19 @@
-// Measures the page in headless chromium and prints one "KEY VALUE" figure a
-// line: the bytes a first visit transfers, the time from navigation to the
-// first whole frame, the pace of a board run at " 2" and the browser's CPU
-// time over wall time while the page waits for input and during that run,
-// from the browser's own process list.
+// Measures the page and prints one "KEY VALUE" figure a line: the bytes of
+// the one file and of a first visit to the served page, the time to the
+// first whole frame, and per engine the CPU of all the browser's processes
+// (over wall time) while the page waits for input and during a board run at
+// " 2", with the run's pace from minute 1 to minute 4, also while a busy
+// script makes the browser's timers late; and, for comparison, the CPU of a
+// bare page that only moves a box as the train moves.
+//   node measure.js [--short] (HIREI_WEB_ENGINES picks engines)
 // Nothing is asserted here: the figures are for reading.
+const fs = require('fs');
+const path = require('path');
+const { pathToFileURL } = require('url');
 const d = require('./support/page_driver');
+const { treeCpuSeconds } = require('./support/process_cpu');
 
-async function cpuSecondsByType(browser) {
-  const session = await browser.target().createCDPSession();
-  const { processInfo } = await session.send('SystemInfo.getProcessInfo');
-  await session.detach();
-  const byType = {};
-  for (const { type, cpuTime } of processInfo) byType[type] = (byType[type] || 0) + cpuTime;
-  return byType;
-}
+const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
 async function firstVisit(session) {
   const page = await session.browser.newPage();
@@ -31,58 +31,79 @@ async function firstVisit(session) {
   return { bytes, files, firstFrameMs };
 }
 
-async function idle(session) {
-  const page = await d.openPage(session);
-  const before = await cpuSecondsByType(session.browser);
+// CPU over wall time of the browser's processes while fn runs.
+async function cpuDuring(session, fn) {
+  const before = treeCpuSeconds(session.browser.processId);
   const start = Date.now();
-  await new Promise((resolve) => setTimeout(resolve, 3000));
+  const result = await fn();
   const wall = (Date.now() - start) / 1000;
-  const after = await cpuSecondsByType(session.browser);
-  await page.close();
-  return (after.renderer - (before.renderer || 0)) / wall;
+  return { share: (treeCpuSeconds(session.browser.processId) - before) / wall, result };
 }
 
-async function boardRun(session) {
+// Makes the browser's timers late: the page's own thread is kept busy for
+// 4 ms of every 20, as a heavy tab or a slow tablet would.
+const BUSY_SCRIPT = () => {
+  setInterval(() => {
+    const end = performance.now() + 4;
+    while (performance.now() < end);
+  }, 20);
+};
+
+async function boardRun(session, { busy = false } = {}) {
   const page = await d.openPage(session);
   for (const id of ['NumberLineBox', 'TableBox', 'ValuesBox']) await d.click(page, id);
+  if (busy) await page.evaluate(BUSY_SCRIPT);
   await d.watchClock(page);
-  const before = await cpuSecondsByType(session.browser);
-  const start = Date.now();
-  await d.click(page, 'StartButton');
-  await d.waitClock(page, ' 0', 40000);
-  await d.waitRunEnd(page, 40000);
-  const wall = (Date.now() - start) / 1000;
-  const after = await cpuSecondsByType(session.browser);
+  await sleep(500);
+  const { share } = await cpuDuring(session, async () => {
+    await d.click(page, 'StartButton');
+    await d.waitClock(page, ' 0', 40000);
+    await d.waitRunEnd(page, 40000);
+  });
   const times = await d.clockTimes(page);
   await page.close();
-  const cpu = {};
-  for (const type of Object.keys(after)) cpu[type] = (after[type] - (before[type] || 0)) / wall;
-  return { wall, oneToFour: (times[' 4'] - times[' 1']) / 1000, minute: (times[' 6'] - times[' 1']) / 5000, cpu };
+  return { share, oneToFour: (times[' 4'] - times[' 1']) / 1000 };
 }
 
+// The page waiting for input, or another page left running for a while.
+async function idle(session, url = session.url) {
+  const page = await d.openPage(session, { url });
+  await sleep(500);
+  const { share } = await cpuDuring(session, () => sleep(3000));
+  await page.close();
+  return share;
+}
+const MOVING_BOX = pathToFileURL(path.join(__dirname, 'support/moving_box.html')).href;
+
+const percent = (share) => `${(100 * share).toFixed(1)}%`;
+
 (async () => {
-  const session = await d.startSession();
-  try {
-    const visits = [];
-    for (let i = 0; i < 3; i++) visits.push(await firstVisit(session));
-    const { bytes, files } = visits[0];
-    console.log(`web.transfer.bytes ${bytes}`);
-    console.log(`web.transfer.files ${files}`);
-    const frames = visits.map((v) => v.firstFrameMs).sort((a, b) => a - b);
-    console.log(`web.first_frame.median_ms ${frames[1].toFixed(1)}`);
-    console.log(`web.first_frame.max_ms ${frames[2].toFixed(1)}`);
-    console.log(`web.idle.cpu_over_wall.renderer ${(100 * (await idle(session))).toFixed(1)}%`);
-    const runs = process.argv.includes('--short') ? 1 : 3;
-    for (let i = 0; i < runs; i++) {
-      const run = await boardRun(session);
-      console.log(`web.run${i}.minute1_to_4_s ${run.oneToFour.toFixed(3)}`);
-      console.log(`web.run${i}.ms_per_minute ${(1000 * run.minute).toFixed(1)}`);
-      for (const [type, share] of Object.entries(run.cpu)) {
-        console.log(`web.run${i}.cpu_over_wall.${type} ${(100 * share).toFixed(1)}%`);
+  const short = process.argv.includes('--short');
+  console.log(`web.one_file.bytes ${fs.statSync(d.ONE_FILE).size}`);
+  for (const engine of d.ENGINES) {
+    const session = await d.startSession(engine);
+    try {
+      if (engine === 'chromium') {
+        const visits = [];
+        for (let i = 0; i < 3; i++) visits.push(await firstVisit(session));
+        console.log(`web.transfer.bytes ${visits[0].bytes}`);
+        console.log(`web.transfer.files ${visits[0].files}`);
+        const frames = visits.map((v) => v.firstFrameMs).sort((a, b) => a - b);
+        console.log(`web.first_frame.median_ms ${frames[1].toFixed(1)}`);
       }
+      console.log(`web.${engine}.idle.cpu_over_wall ${percent(await idle(session))}`);
+      const runs = short ? 1 : 3;
+      for (let i = 0; i < runs; i++) {
+        const run = await boardRun(session);
+        console.log(`web.${engine}.run${i}.cpu_over_wall ${percent(run.share)}`);
+        console.log(`web.${engine}.run${i}.minute1_to_4_s ${run.oneToFour.toFixed(3)}`);
+      }
+      const late = await boardRun(session, { busy: true });
+      console.log(`web.${engine}.late_timers.minute1_to_4_s ${late.oneToFour.toFixed(3)}`);
+      console.log(`web.${engine}.moving_box.cpu_over_wall ${percent(await idle(session, MOVING_BOX))}`);
+    } finally {
+      await session.close();
     }
-  } finally {
-    await session.close();
   }
 })().catch((error) => {
   console.error(error);

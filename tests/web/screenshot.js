@@ -4,13 +4,15 @@
 const d = require('./support/page_driver');
 
 (async () => {
-  const [out, size = '1000x509x1'] = process.argv.slice(2);
-  if (!out) throw new Error('usage: node screenshot.js OUT.png [WIDTHxHEIGHT[xRATIO]]');
+  const args = process.argv.slice(2);
+  const graph = args.includes('--graph');
+  const [out, size = '1000x509x1'] = args.filter((a) => a !== '--graph');
+  if (!out) throw new Error('usage: node screenshot.js OUT.png [WIDTHxHEIGHT[xRATIO]] [--graph]');
   const [width, height, ratio = 1] = size.split('x').map(Number);
   const session = await d.startSession();
   try {
     const page = await d.openPage(session, { width, height, ratio });
-    for (const id of ['NumberLineBox', 'TableBox', 'ValuesBox']) await d.click(page, id);
+    for (const id of ['NumberLineBox', 'TableBox', 'ValuesBox', ...(graph ? ['GraphBox'] : [])]) await d.click(page, id);
     await d.pickSpeed(page, 6);
     await d.click(page, 'StartButton');
     await d.waitClock(page, ' 2');

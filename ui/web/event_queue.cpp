@@ -2,8 +2,6 @@
 
 #include <emscripten.h>
 
-#include <cstdlib>
-
 using emscripten::val;
 
 // A wait is resumed through a MessageChannel task, never straight from the
@@ -16,6 +14,12 @@ EM_JS(void, InstallQueueJs, (), {
     Module.events = [];
     Module.wake = null;
     Module.keyRule = { taken: {}, every: false };
+    // While the lesson holds input, only resizes are taken from the queue.
+    Module.inputHeld = false;
+    Module.nextTaken = () => {
+        if (!Module.inputHeld) return Module.events.length > 0 ? 0 : -1;
+        return Module.events.findIndex((event) => event.type === "resize");
+    };
     const channel = new MessageChannel();
     let resumeNext = null;
     channel.port1.onmessage = () => {
@@ -39,14 +43,14 @@ EM_JS(void, InstallQueueJs, (), {
         // The program applies a click's change itself when it takes the click.
         if (event.type === "keydown" || event.type === "click") event.preventDefault();
         Module.events.push(event);
-        if (Module.wake) Module.wake();
+        if (Module.wake && Module.nextTaken() >= 0) Module.wake();
     };
 });
 // clang-format on
 
 // clang-format off
 EM_ASYNC_JS(void, SuspendUntilJs, (double deadline), {
-    if (Module.events.length > 0) return;
+    if (Module.nextTaken() >= 0) return;
     await new Promise((resolve) => {
         let timer = 0;
         Module.wake = () => {
@@ -54,12 +58,23 @@ EM_ASYNC_JS(void, SuspendUntilJs, (double deadline), {
             Module.wake = null;
             Module.resumeSoon(resolve);
         };
-        // Timers count whole milliseconds: under one, resume through the
-        // channel at once, which still lets the browser run its tasks.
-        const left = deadline - performance.now();
-        if (left < 1) {
+        // Timers count whole milliseconds and would cut a fraction off:
+        // rounded up, they never ring before the deadline. Under one, resume
+        // through the channel at once, which still lets the browser run its
+        // tasks.
+        const left = Math.ceil(deadline - performance.now());
+        if (left === Infinity) {
+            // Only an event wakes the idle wait.
+        } else if (left < 1) {
             Module.wake();
-        } else if (left !== Infinity) {
+        } else if (left >= 4) {
+            // A timer this long is never clamped, however deeply timers
+            // nest: resume from it straight away, one task a frame.
+            timer = setTimeout(() => {
+                Module.wake = null;
+                resolve();
+            }, left);
+        } else {
             timer = setTimeout(Module.wake, left);
         }
     });
@@ -72,10 +87,6 @@ EM_JS(void, TakeNoKeysJs, (), { Module.keyRule = { taken: {}, every: false }; })
 
 // clang-format off
 EM_ASYNC_JS(void, YieldJs, (), { await new Promise((resolve) => Module.resumeSoon(resolve)); });
-// clang-format on
-
-// clang-format off
-EM_ASYNC_JS(void, SuspendForEverJs, (), { await new Promise(() => {}); });
 // clang-format on
 
 namespace hirei::web {
@@ -96,15 +107,16 @@ void TakeEveryKey(bool every_key) { val::module_property("keyRule").set("every",
 
 void TakeNoKeys() { TakeNoKeysJs(); }
 
-val NextEvent() { return val::module_property("events").call<val>("shift"); }
+val NextEvent() {
+    const int next = val::module_property("nextTaken")().as<int>();
+    if (next < 0) return val::undefined();
+    return val::module_property("events").call<val>("splice", next, 1)[0];
+}
+
+void HoldQueuedInput(bool held) { val::global("Module").set("inputHeld", held); }
 
 void SuspendUntilEventOr(double deadline_ms) { SuspendUntilJs(deadline_ms); }
 
 void YieldToBrowser() { YieldJs(); }
-
-void SuspendForEver() {
-    SuspendForEverJs();
-    std::abort();
-}
 
 }  // namespace hirei::web

@@ -24,14 +24,14 @@ void TakeEveryKey(bool every_key);
 // Leaves every key to the browser from now on.
 void TakeNoKeys();
 
-// The next queued event, or undefined.
+// The next queued event, or undefined; while input is held, the next
+// resize only.
 emscripten::val NextEvent();
+void HoldQueuedInput(bool held);
 // Suspends the program until performance.now() reaches deadline_ms (which
-// may be infinity) or an event is queued.
+// may be infinity) or an event it may take is queued.
 void SuspendUntilEventOr(double deadline_ms);
 // Suspends briefly so that the browser runs its listeners and paints.
 void YieldToBrowser();
-// Suspends for ever: nothing the program does runs again.
-[[noreturn]] void SuspendForEver();
 
 }  // namespace hirei::web

@@ -25,9 +25,12 @@ EM_JS(void, MarkFirstFrame, (), {
 LessonPage::LessonPage(const val& stage)
     : elements_(BuildPage(stage)),
       canvas_(elements_.canvas),
-      port_(elements_, canvas_, [this](const val& event) { input_.Handle(event); }),
+      graph_(elements_.graph, val::global("getComputedStyle")(elements_.stage)["fontFamily"].as<std::string>()),
+      port_(
+          elements_, canvas_, graph_, [this](const val& event) { input_.Handle(event); },
+          [this] { input_.FitStage(); }),
       lesson_{port_, {}},
-      input_(lesson_, port_, elements_, canvas_) {}
+      input_(lesson_, port_, elements_, canvas_, graph_) {}
 
 void LessonPage::Open() {
     InstallEventQueue();

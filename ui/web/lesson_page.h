@@ -3,6 +3,7 @@
 #include <emscripten/val.h>
 
 #include "lesson/lesson.h"
+#include "ui/web/graph_canvas.h"
 #include "ui/web/page_input.h"
 #include "ui/web/page_layout.h"
 #include "ui/web/stage_canvas.h"
@@ -26,6 +27,7 @@ public:
 private:
     PageElements elements_;
     StageCanvas canvas_;
+    GraphCanvas graph_;
     WebPort port_;
     Lesson lesson_;
     PageInput input_;

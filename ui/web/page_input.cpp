@@ -18,7 +18,7 @@ namespace {
 
 // The browser's names of the lesson's keys (KeyboardEvent.key, letters in
 // lower case).
-constexpr std::array<std::pair<Key, const char*>, 13> kKeyNames{{
+constexpr std::array<std::pair<Key, const char*>, 14> kKeyNames{{
     {Key::F1, "F1"},
     {Key::F5, "F5"},
     {Key::F11, "F11"},
@@ -28,6 +28,7 @@ constexpr std::array<std::pair<Key, const char*>, 13> kKeyNames{{
     {Key::Home, "Home"},
     {Key::B, "b"},
     {Key::Period, "."},
+    {Key::G, "g"},
     {Key::Q, "q"},
     {Key::Plus, "+"},
     {Key::Minus, "-"},
@@ -75,16 +76,27 @@ constexpr std::array<const char*, 4> kSpeedTextKeys{"Enter", "ArrowUp", "ArrowDo
 
 // clang-format off
 EM_JS(void, ToggleFullScreen, (), {
-    if (document.fullscreenElement) {
-        document.exitFullscreen();
-    } else {
-        document.documentElement.requestFullscreen().catch(() => {});
+    const root = document.documentElement;
+    if (document.fullscreenElement || document.webkitFullscreenElement) {
+        (document.exitFullscreen || document.webkitExitFullscreen).call(document);
+    } else if (root.requestFullscreen) {
+        root.requestFullscreen().catch(() => {});
+    } else if (root.webkitRequestFullscreen) {
+        root.webkitRequestFullscreen();
     }
 });
 // clang-format on
 
-PageInput::PageInput(Lesson& lesson, WebPort& port, PageElements& page, StageCanvas& canvas)
-    : lesson_(lesson), port_(port), page_(page), canvas_(canvas) {}
+// Older iPad browsers know full screen only by its prefixed name; iPhones
+// have none.
+// clang-format off
+EM_JS(bool, HasFullScreen, (), {
+    return Boolean(document.fullscreenEnabled || document.webkitFullscreenEnabled);
+});
+// clang-format on
+
+PageInput::PageInput(Lesson& lesson, WebPort& port, PageElements& page, StageCanvas& canvas, GraphCanvas& graph)
+    : lesson_(lesson), port_(port), page_(page), canvas_(canvas), graph_(graph) {}
 
 void PageInput::Listen() {
     for (int c = 0; c < kControlCount; ++c) {
@@ -96,6 +108,8 @@ void PageInput::Listen() {
     for (const val* element : {&page_.speed_drop, &page_.speed_cover, &page_.full_screen_button, &page_.key_card}) {
         QueueEvents(*element, "click");
     }
+    // Where the browser has no full screen, the button would do nothing.
+    page_.full_screen_button.set("hidden", !HasFullScreen());
     for (const val& item : page_.speed_items) QueueEvents(item, "click");
     QueueEvents(page_.control(Control::SpeedBox), "input");
     QueueEvents(val::global("window"), "keydown");
@@ -116,6 +130,7 @@ void PageInput::Listen() {
 
 void PageInput::Handle(const val& event) {
     const std::string type = event["type"].as<std::string>();
+    if (port_.HasEnded() && type != "resize") return;
     if (type == "click") {
         Click(event["target"]["id"].as<std::string>());
     } else if (type == "keydown") {
@@ -128,8 +143,9 @@ void PageInput::Handle(const val& event) {
 }
 
 void PageInput::FitStage() {
-    const double scale = FitStageToViewport(page_.stage);
+    const double scale = FitStageToViewport(page_.stage, page_.graph);
     canvas_.SetScale(scale);
+    graph_.SetScale(scale);
     ShowPicturesFor(page_, scale);
 }
 
@@ -195,7 +211,7 @@ void PageInput::Key(const val& event) {
     const auto key = KeyOfName(name);
     if (!key) return;
     const auto command = CommandForKey(*key, ctrl, FocusOfKind(kind));
-    if (command && PageCarriesOut(*command)) Carry(*command);
+    if (command && PageCarriesOut(*command)) Carry(*command, event["repeat"].as<bool>());
 }
 
 bool PageInput::SpeedTextKey(const std::string& key) {
@@ -222,11 +238,13 @@ bool PageInput::SpeedTextKey(const std::string& key) {
     return false;
 }
 
-void PageInput::Carry(KeyCommand command) {
-    if (const auto button = ButtonOf(command)) {
-        PressControl(lesson_, *button);
+void PageInput::Carry(KeyCommand command, bool auto_repeat) {
+    if (ButtonOf(command)) {
+        if (const auto button = ButtonPressedBy(command, auto_repeat)) PressControl(lesson_, *button);
         return;
     }
+    // Full screen and the key card toggle: a held key toggles them once.
+    if (auto_repeat) return;
     switch (command) {
         case KeyCommand::ToggleFullScreen: ToggleFullScreen(); break;
         case KeyCommand::ShowKeyCard: ShowKeyCard(true); break;

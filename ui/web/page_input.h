@@ -6,6 +6,7 @@
 
 #include "lesson/keys.h"
 #include "lesson/lesson.h"
+#include "ui/web/graph_canvas.h"
 #include "ui/web/page_layout.h"
 #include "ui/web/stage_canvas.h"
 #include "ui/web/web_port.h"
@@ -18,13 +19,14 @@ namespace hirei::web {
 // the lesson's dispatch; keys go through the lesson's key table.
 class PageInput {
 public:
-    PageInput(Lesson& lesson, WebPort& port, PageElements& page, StageCanvas& canvas);
+    PageInput(Lesson& lesson, WebPort& port, PageElements& page, StageCanvas& canvas, GraphCanvas& graph);
 
     // Listens for every event the page handles and tells the queue which
     // keys to take from the browser.
     void Listen();
     void Handle(const emscripten::val& event);
-    // Fits the stage to the viewport and the canvas to its resolution.
+    // Fits the stage and the graph pane to the viewport and their canvases
+    // to their resolution.
     void FitStage();
 
 private:
@@ -32,7 +34,7 @@ private:
     void ClickControl(Control control);
     void Key(const emscripten::val& event);
     bool SpeedTextKey(const std::string& key);
-    void Carry(KeyCommand command);
+    void Carry(KeyCommand command, bool auto_repeat);
     void PickSpeed(int item);
     void ShowSpeedList(bool shown);
     void ShowKeyCard(bool shown);
@@ -41,6 +43,7 @@ private:
     WebPort& port_;
     PageElements& page_;
     StageCanvas& canvas_;
+    GraphCanvas& graph_;
     // The list item last picked; the arrow keys step from it, as the
     // desktop's combo box does, whatever has been typed since.
     int speed_item_ = kInitialSpeedItem;

@@ -4,6 +4,7 @@
 
 #include "lesson/keys.h"
 #include "ui/web/css_colour.h"
+#include "ui/web/picture_files.h"
 
 using emscripten::val;
 
@@ -80,6 +81,10 @@ val Choice(val stage, const Element& e) {
     if (option) input.set("name", Text("direction"));
     label.call<void>("appendChild", input);
     label.call<void>("appendChild", Document().call<val>("createTextNode", Text(e.text)));
+    // The tooltip names the key of a box that has one.
+    if (const auto key = KeyNameOf(e.control); key && !option) {
+        label.set("title", val(std::string(e.text) + "（" + *key + "）"));
+    }
     return input;
 }
 
@@ -104,10 +109,13 @@ val SpeedBox(val stage, const Element& e, PageElements& p) {
     const int text_width = e.place.width - 2 * kComboBorder - kDropWidth;
     val box = TextBox(combo, e, "speed", {0, 0, text_width, inner_height});
     box.set("value", val(SpeedItems()[kInitialSpeedItem]));
+    box.set("maxLength", kLongestSpeedText);
     p.speed_drop = Create(combo, "button", "SpeedDrop", nullptr, {text_width, 0, kDropWidth, inner_height});
     p.speed_drop.set("type", Text("button"));
     p.speed_drop.set("tabIndex", -1);
     p.speed_drop.set("title", Text("分速の一覧"));
+    // Its face is a symbol; its name says what it does.
+    p.speed_drop.call<void>("setAttribute", Text("aria-label"), Text("分速の一覧を開く"));
     return box;
 }
 
@@ -223,7 +231,8 @@ void ShowPicturesFor(PageElements& page, double device_scale) {
     const int times = PictureTimes(device_scale);
     if (times == page.picture_times) return;
     page.picture_times = times;
-    for (auto& [element, stem] : page.pictures) element.set("src", Text(PictureFile(stem.c_str(), times)));
+    for (auto& [element, stem] : page.pictures)
+        element.set("src", val(PictureAddress(PictureFile(stem.c_str(), times))));
 }
 
 PageElements BuildPage(const val& stage) {
@@ -246,6 +255,16 @@ PageElements BuildPage(const val& stage) {
     p.key_card = Create(stage, "div", "KeyCard", "cover", kWholeStage);
     p.key_card.set("hidden", true);
     BuildKeyCard(p.key_card);
+
+    // The pane is a landmark of its own beside the stage's, so that
+    // everything the page shows lies in one.
+    val aside = Document().call<val>("createElement", val("aside"));
+    aside.call<void>("setAttribute", Text("aria-label"), Text("グラフ"));
+    stage["parentNode"].call<void>("insertBefore", aside, stage["nextSibling"]);
+    p.graph = Create(aside, "canvas", "GraphPane", nullptr, {0, 0, kGraphWidth, kStageHeight});
+    p.graph.set("hidden", true);
+    p.graph.call<void>("setAttribute", Text("role"), Text("img"));
+    p.graph.call<void>("setAttribute", Text("aria-label"), Text("グラフ"));
 
     p.ended = Create(stage, "form", "Ended", nullptr, kWholeStage);
     p.ended.set("hidden", true);

@@ -15,6 +15,9 @@ namespace hirei::web {
 struct PageElements {
     emscripten::val stage = emscripten::val::undefined();
     emscripten::val canvas = emscripten::val::undefined();
+    // The graph pane's canvas, beside the stage rather than on it; hidden
+    // until the graph box is ticked.
+    emscripten::val graph = emscripten::val::undefined();
     // One element per Control: a button, a check box or option input, the
     // speed box's text or the clock box.
     std::vector<emscripten::val> controls;
@@ -47,7 +50,8 @@ void ShowPicturesFor(PageElements& page, double device_scale);
 // Creates a page element for every element of the layout (layout/layout.h)
 // in the stage element, at its place, with its font, text, accessible name,
 // initial value, stacking and tab order, and the page's own: the full-screen
-// button and the overlays (the speed list, the key card, the ended state).
+// button and the overlays (the speed list, the key card, the ended state),
+// and beside the stage the graph pane's canvas.
 // Each element's id is its element's name, such as "ResetButton",
 // "EastOption", "PointALabel" or "EastTrain".
 PageElements BuildPage(const emscripten::val& stage);

@@ -80,7 +80,7 @@ StageCanvas::StageCanvas(const val& canvas) : canvas_(canvas), record_(kStageWid
     font_family_ = val::global("getComputedStyle")(canvas_)["fontFamily"].as<std::string>();
     val options = val::object();
     options.set("alpha", false);
-    options.set("desynchronized", true);
+    options.set("willReadFrequently", true);
     context_ = canvas_.call<val>("getContext", val("2d"), options);
     val::global("Module").set("stageContext", context_);
     SetScale(1.0);

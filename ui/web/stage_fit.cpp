@@ -1,6 +1,5 @@
 #include "ui/web/stage_fit.h"
 
-#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -10,18 +9,33 @@ using emscripten::val;
 
 namespace hirei::web {
 
-double FitStageToViewport(const val& stage) {
-    val window = val::global("window");
-    const double width = window["innerWidth"].as<double>();
-    const double height = window["innerHeight"].as<double>();
-    const double ratio = window["devicePixelRatio"].as<double>();
-    const StageFit fit = FitStage(width, height);
-    // Below the smallest scale the stage overflows; it then starts at the
-    // corner and the page scrolls.
-    const double left = std::round(std::max(fit.left, 0.0) * ratio) / ratio;
-    const double top = std::round(std::max(fit.top, 0.0) * ratio) / ratio;
-    stage["style"].set("transform", val("translate(" + std::to_string(left) + "px, " + std::to_string(top) +
-                                        "px) scale(" + std::to_string(fit.factor) + ")"));
+namespace {
+
+void Place(const val& element, double left, double top, double factor) {
+    element["style"].set("transform", val("translate(" + std::to_string(left) + "px, " + std::to_string(top) +
+                                          "px) scale(" + std::to_string(factor) + ")"));
+}
+
+}  // namespace
+
+double FitStageToViewport(const val& stage, const val& graph) {
+    // The layout viewport: what a mobile browser shows at zoom 1, without
+    // any pinch zoom the visual viewport may have left.
+    const val root = val::global("document")["documentElement"];
+    const double width = root["clientWidth"].as<double>();
+    const double height = root["clientHeight"].as<double>();
+    const double ratio = val::global("window")["devicePixelRatio"].as<double>();
+    const bool with_graph = !graph["hidden"].as<bool>();
+    const GraphArea area = AreaWith(GraphPlaceFor(width, height));
+    const StageFit fit = with_graph ? FitArea(width, height, area.width, area.height) : FitStage(width, height);
+    const auto device_whole = [ratio](double css) { return std::round(css * ratio) / ratio; };
+    const double left = device_whole(fit.left);
+    const double top = device_whole(fit.top);
+    Place(stage, left, top, fit.factor);
+    if (with_graph) {
+        Place(graph, device_whole(left + area.pane_left * fit.factor), device_whole(top + area.pane_top * fit.factor),
+              fit.factor);
+    }
     return fit.factor * ratio;
 }
 

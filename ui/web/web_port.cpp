@@ -2,8 +2,11 @@
 
 #include <emscripten.h>
 
+#include <limits>
+
 #include "core/segment_raster.h"
 #include "layout/layout.h"
+#include "ui/web/clock_text.h"
 #include "ui/web/event_queue.h"
 
 using emscripten::val;
@@ -16,27 +19,30 @@ std::string Px(int v) { return std::to_string(v) + "px"; }
 // Shorter than any wait the browser can make: a pass of the pump this soon
 // after the program resumed has nothing new to take.
 constexpr double kFreshPassMs = 0.25;
-// Browser timers count whole milliseconds; a shorter wait resumes at once.
-constexpr double kShortestTimerMs = 1.0;
-// The timer's lead moves this far toward each lateness seen.
-constexpr double kLeadStepMs = 0.02;
-constexpr double kLongestLeadMs = 4.0;
-constexpr double kFirstLeadMs = 1.0;
 
 }  // namespace
 
 // clang-format off
 EM_JS(void, ShowEndedState, (), {
-    document.getElementById("Ended").hidden = false;
+    const ended = document.getElementById("Ended");
+    ended.hidden = false;
+    // The lesson starts afresh in place of the ended one, not as one more
+    // page in the tab's history.
+    ended.addEventListener("submit", (event) => {
+        event.preventDefault();
+        location.replace(location.href);
+    });
     document.getElementById("StartAgainButton").focus();
 });
 // clang-format on
 
-WebPort::WebPort(PageElements& page, StageCanvas& canvas, std::function<void(const val&)> handle_event)
+WebPort::WebPort(PageElements& page, StageCanvas& canvas, GraphCanvas& graph,
+                 std::function<void(const val&)> handle_event, std::function<void()> refit)
     : page_(page),
       canvas_(canvas),
+      graph_(graph),
       handle_event_(std::move(handle_event)),
-      timer_lead_(kLeadStepMs, kLongestLeadMs, kFirstLeadMs) {
+      refit_(std::move(refit)) {
     enabled_.fill(true);
     for (const Picture picture : {Picture::EastTrain, Picture::WestTrain}) {
         const StageRect& place = ElementOf(picture).place;
@@ -48,6 +54,27 @@ WebPort::WebPort(PageElements& page, StageCanvas& canvas, std::function<void(con
 void WebPort::Segment(float x, float y, float dx, float dy, Colour colour) { canvas_.Segment(x, y, dx, dy, colour); }
 
 void WebPort::Print(float x, float y, const std::string& text) { canvas_.Print(x, y, text); }
+
+void WebPort::ShowGraph(bool shown) {
+    page_.graph.set("hidden", !shown);
+    refit_();
+}
+
+void WebPort::ClearGraph() { graph_.Clear(); }
+
+void WebPort::GraphLine(float x, float y, float dx, float dy, float width, Colour colour) {
+    graph_.Line(x, y, dx, dy, width, colour);
+}
+
+void WebPort::GraphDot(float x, float y, float diameter, Colour colour) { graph_.Dot(x, y, diameter, colour); }
+
+void WebPort::GraphText(float x, float y, float size, Align align, const std::string& text) {
+    graph_.Text(x, y, size, align, text);
+}
+
+void WebPort::SetGraphDescription(const std::string& text) {
+    page_.graph.call<void>("setAttribute", val("aria-description"), val(text));
+}
 
 float WebPort::PictureLeft(Picture picture) const { return static_cast<float>(PlaceOf(picture).left); }
 
@@ -83,6 +110,8 @@ void WebPort::SetFocus(Control control) {
     page_.control(control).call<void>("focus", options);
 }
 
+void WebPort::SetCheckValue(Control box, int value) { page_.control(box).set("checked", value != 0); }
+
 int WebPort::CheckValue(Control box) const { return page_.control(box)["checked"].as<bool>() ? 1 : 0; }
 
 Direction WebPort::SelectedDirection() const {
@@ -97,7 +126,7 @@ void WebPort::SetClockText(const std::string& text) {
     // Most frames write the text the box already shows.
     if (text == clock_text_) return;
     clock_text_ = text;
-    page_.control(Control::ClockBox).set("value", val(text));
+    ShowClockText(page_.control(Control::ClockBox), text);
 }
 
 void WebPort::SetDirectionLabel(const std::string& text) { page_.direction_label.set("textContent", val(text)); }
@@ -123,29 +152,31 @@ void WebPort::PumpEvents() {
 void WebPort::PumpEventsUntil(double deadline_ms) {
     HandleQueuedEvents();
     canvas_.Flush();
-    const double now = NowMs();
-    if (now < deadline_ms) {
-        // The timer rings early by how late it has been, and the frame wait
-        // passes what is left through quick resumptions; a timer set for the
-        // deadline itself would make every frame late.
-        const double wake_ms = deadline_ms - timer_lead_.ms();
-        const bool by_timer = wake_ms - now >= kShortestTimerMs;
-        SuspendUntilEventOr(by_timer ? wake_ms : now);
+    if (NowMs() < deadline_ms) {
+        // The timer is set for the deadline itself and wakes a little after
+        // it; the frames' schedule makes that up in the next waits. A timer
+        // set early would pass the rest of every frame in quick resumptions,
+        // which cost the page as much as a busy wait.
+        SuspendUntilEventOr(deadline_ms);
         resumed_ms_ = NowMs();
-        // A resumption before the timer's time came from an event.
-        if (by_timer && resumed_ms_ >= wake_ms) timer_lead_.Learn(resumed_ms_ - wake_ms);
     }
     HandleQueuedEvents();
 }
+
+void WebPort::HoldInput(bool held) { HoldQueuedInput(held); }
 
 void WebPort::EndProgram() {
     canvas_.Flush();
     // The browser has its keys back, F5 among them.
     TakeNoKeys();
+    // The ended page stands in for the closed window, the graph's pane with it.
+    ShowGraph(false);
     ShowEndedState();
-    // Every handler and wait on the stack stays suspended for good, so no
-    // handler runs after this; the page offers to start again.
-    SuspendForEver();
+    // Every handler and wait on the stack stays where it is for good, so no
+    // handler runs after this; the page offers to start again, and still
+    // fits the window when it turns.
+    ended_ = true;
+    for (;;) PumpEventsUntil(std::numeric_limits<double>::infinity());
 }
 
 double WebPort::NowMs() const { return emscripten_get_now(); }

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "core/port.h"
-#include "scene/frame_wait.h"
+#include "ui/web/graph_canvas.h"
 #include "ui/web/page_layout.h"
 #include "ui/web/stage_canvas.h"
 
@@ -18,10 +18,19 @@ namespace hirei::web {
 // pumping, as the desktop's event loop does.
 class WebPort : public Port {
 public:
-    WebPort(PageElements& page, StageCanvas& canvas, std::function<void(const emscripten::val&)> handle_event);
+    // refit fits the page to the viewport again, as the graph pane comes or
+    // goes.
+    WebPort(PageElements& page, StageCanvas& canvas, GraphCanvas& graph,
+            std::function<void(const emscripten::val&)> handle_event, std::function<void()> refit);
 
     void Segment(float x, float y, float dx, float dy, Colour colour) override;
     void Print(float x, float y, const std::string& text) override;
+    void ShowGraph(bool shown) override;
+    void ClearGraph() override;
+    void GraphLine(float x, float y, float dx, float dy, float width, Colour colour) override;
+    void GraphDot(float x, float y, float diameter, Colour colour) override;
+    void GraphText(float x, float y, float size, Align align, const std::string& text) override;
+    void SetGraphDescription(const std::string& text) override;
 
     float PictureLeft(Picture picture) const override;
     float PictureTop(Picture picture) const override;
@@ -32,6 +41,7 @@ public:
     bool IsEnabled(Control control) const override;
     void SetFocus(Control control) override;
     int CheckValue(Control box) const override;
+    void SetCheckValue(Control box, int value) override;
     Direction SelectedDirection() const override;
     std::string SpeedText() const override;
     void SetClockText(const std::string& text) override;
@@ -40,12 +50,16 @@ public:
 
     void PumpEvents() override;
     void PumpEventsUntil(double deadline_ms) override;
+    void HoldInput(bool held) override;
     [[noreturn]] void EndProgram() override;
     double NowMs() const override;
 
     // The speed box's text is read every frame; the page reports each change
     // (typing, a pick), which can only happen while the program waits.
     void SpeedTextChanged();
+
+    // After the end of the program only the page's fit to the window goes on.
+    bool HasEnded() const { return ended_; }
 
 private:
     struct Place {
@@ -59,7 +73,9 @@ private:
 
     PageElements& page_;
     StageCanvas& canvas_;
+    GraphCanvas& graph_;
     std::function<void(const emscripten::val&)> handle_event_;
+    std::function<void()> refit_;
     // The pictures' places and the controls' enabled states as last set;
     // nothing else changes them, so they are not read back from the page.
     std::array<Place, 2> places_{};
@@ -68,9 +84,7 @@ private:
     std::string speed_text_;
     // When the program last resumed from a suspension.
     double resumed_ms_ = 0;
-    // How early the page's timer is set before a deadline: the browser's
-    // timers wake late, so this follows how late they have been.
-    LatenessLead timer_lead_;
+    bool ended_ = false;
 };
 
 }  // namespace hirei::web

@@ -1,21 +1,25 @@
-// Opens the page in chromium and drives it as a user would: real mouse
-// clicks at the centre of an element, real key presses, screenshots.
+// Opens the page in a browser and drives it as a user would: real pointer
+// clicks at the centre of an element, real key presses, screenshots. The
+// same calls drive every engine.
 const path = require('path');
 const { serve } = require('./static_server');
-const { launchChromium, closeChromium } = require('./browser');
+const { ENGINES, launch } = require('./browser');
 const { decodePng } = require('./png');
 
-const SITE = path.resolve(__dirname, '../../../build-web/site');
+const BUILD = path.resolve(__dirname, '../../../build-web');
+const SITE = path.join(BUILD, 'site');
+const ONE_FILE = path.join(BUILD, 'hirei.html');
 
-// One server and one browser for a test file.
-async function startSession() {
+// One server and one browser of the engine for a group of tests.
+async function startSession(engine = 'chromium') {
   const server = await serve(SITE);
-  const chromium = await launchChromium();
+  const browser = await launch(engine);
   return {
+    engine,
     url: `http://127.0.0.1:${server.address().port}/`,
-    browser: chromium.browser,
+    browser,
     async close() {
-      await closeChromium(chromium);
+      await browser.close();
       server.close();
     },
   };
@@ -23,12 +27,14 @@ async function startSession() {
 
 // A fresh page at the given viewport, once its first frame is shown. Errors
 // on the page fail the test that reads them.
-async function openPage(session, { width = 1000, height = 509, ratio = 1 } = {}) {
+async function openPage(session, { width = 1000, height = 509, ratio = 1, url = session.url } = {}) {
   const page = await session.browser.newPage();
-  page.errors = [];
-  page.on('pageerror', (error) => page.errors.push(error.message));
+  if (!page.errors) {
+    page.errors = [];
+    page.on('pageerror', (error) => page.errors.push(error.message));
+  }
   await page.setViewport({ width, height, deviceScaleFactor: ratio });
-  await page.goto(session.url);
+  await page.goto(url);
   await waitFirstFrame(page);
   return page;
 }
@@ -37,11 +43,17 @@ function waitFirstFrame(page) {
   return page.waitForFunction(() => document.documentElement.dataset.firstFrameMs, { timeout: 20000 });
 }
 
+// The centre of an element in viewport pixels.
+function centreOf(page, id) {
+  return page.$eval(`#${id}`, (element) => {
+    const box = element.getBoundingClientRect();
+    return [box.left + box.width / 2, box.top + box.height / 2];
+  });
+}
+
 async function click(page, id) {
-  const element = await page.$(`#${id}`);
-  if (!element) throw new Error(`no element #${id}`);
-  const box = await element.boundingBox();
-  await page.mouse.click(box.x + box.width / 2, box.y + box.height / 2);
+  const [x, y] = await centreOf(page, id);
+  await page.mouse.click(x, y);
 }
 
 const clockText = (page) => page.$eval('#ClockBox', (box) => box.value);
@@ -57,6 +69,26 @@ function picturePlace(page, id) {
 }
 const pictureLeft = async (page, id) => (await picturePlace(page, id))[0];
 const pictureTop = async (page, id) => (await picturePlace(page, id))[1];
+
+// The stage's place in the viewport: left, top, width, height.
+const stageBox = (page) => page.evaluate(() => {
+  const box = document.getElementById('stage').getBoundingClientRect();
+  return [box.left, box.top, box.width, box.height];
+});
+
+// Waits until the stage sits where the viewport's size puts it: the largest
+// scale of its 1000 x 509 that fits, centred both ways (within a device
+// pixel's rounding). The page fits itself on the browser's resize event.
+function waitFitted(page, timeout = 10000) {
+  return page.waitForFunction(() => {
+    const root = document.documentElement;
+    const scale = Math.min(root.clientWidth / 1000, root.clientHeight / 509);
+    const box = document.getElementById('stage').getBoundingClientRect();
+    return Math.abs(box.width - 1000 * scale) < 0.01 && Math.abs(box.height - 509 * scale) < 0.01
+      && Math.abs(box.left - (root.clientWidth - box.width) / 2) <= 0.5
+      && Math.abs(box.top - (root.clientHeight - box.height) / 2) <= 0.5;
+  }, { timeout, polling: 'raf' });
+}
 
 function waitClock(page, text, timeout = 30000) {
   return page.waitForFunction((t) => document.getElementById('ClockBox').value === t, { timeout, polling: 'raf' }, text);
@@ -80,7 +112,7 @@ async function pickSpeed(page, item) {
 }
 
 async function screenshot(page) {
-  return decodePng(await page.screenshot({ type: 'png' }));
+  return decodePng(Buffer.from(await page.screenshot({ type: 'png' })));
 }
 
 // Notes the time (performance.now()) at which the clock box first shows each
@@ -99,6 +131,6 @@ function watchClock(page) {
 const clockTimes = (page) => page.evaluate(() => window.clockTimes);
 
 module.exports = {
-  startSession, openPage, waitFirstFrame, click, clockText, isEnabled, isChecked, pictureLeft, pictureTop,
+  ENGINES, ONE_FILE, startSession, centreOf, stageBox, waitFitted, openPage, waitFirstFrame, click, clockText, isEnabled, isChecked, pictureLeft, pictureTop,
   waitClock, waitEnabled, waitRunEnd, pickSpeed, screenshot, watchClock, clockTimes,
 };

@@ -24,6 +24,7 @@ std::optional<Key> KeyOf(const QKeyEvent& event) {
         case Qt::Key_PageUp: return Key::PageUp;
         case Qt::Key_Home: return Key::Home;
         case Qt::Key_B: return Key::B;
+        case Qt::Key_G: return Key::G;
         case Qt::Key_Period: return Key::Period;
         case Qt::Key_Q: return Key::Q;
         // Ctrl+= is Ctrl+plus without Shift on many keyboards.
@@ -101,8 +102,8 @@ bool LessonKeys::eventFilter(QObject* watched, QEvent* event) {
     if (!key || (modifiers != Qt::NoModifier && modifiers != Qt::ControlModifier)) return false;
     const std::optional<KeyCommand> command = CommandForKey(*key, modifiers == Qt::ControlModifier, FocusOf(watched));
     if (!command) return false;
-    if (const std::optional<Control> button = ButtonOf(*command)) {
-        Press(*button);
+    if (ButtonOf(*command)) {
+        if (const std::optional<Control> button = ButtonPressedBy(*command, key_event.isAutoRepeat())) Press(*button);
         return true;
     }
     return view_command_(*command);

@@ -11,6 +11,7 @@
 #include "core/segment_raster.h"
 #include "layout/layout.h"
 #include "ui/qt/drawing/frame_paint.h"
+#include "ui/qt/drawing/graph_pane.h"
 #include "ui/qt/elements/clock_box.h"
 #include "ui/qt/elements/clock_text.h"
 #include "ui/qt/port/program_end.h"
@@ -32,8 +33,8 @@ QString FromUtf8(const std::string& text) {
 
 }  // namespace
 
-QtPort::QtPort(Stage& stage, const StageControls& controls, FramePaint& frame_paint)
-    : stage_(stage), controls_(controls), frame_paint_(frame_paint) {
+QtPort::QtPort(Stage& stage, const StageControls& controls, GraphPane& graph, FramePaint& frame_paint)
+    : stage_(stage), controls_(controls), graph_(graph), frame_paint_(frame_paint) {
     // The frame waits run on this thread.
     AskForShortTimeSlices();
 }
@@ -45,6 +46,22 @@ void QtPort::Segment(float x, float y, float dx, float dy, Colour colour) {
 void QtPort::Print(float x, float y, const std::string& text) {
     stage_.Touch(stage_.drawing().Print(x, y, FromUtf8(text)));
 }
+
+void QtPort::ShowGraph(bool shown) { graph_.SetShown(shown); }
+
+void QtPort::ClearGraph() { graph_.Clear(); }
+
+void QtPort::GraphLine(float x, float y, float dx, float dy, float width, Colour colour) {
+    graph_.Line(x, y, dx, dy, width, colour);
+}
+
+void QtPort::GraphDot(float x, float y, float diameter, Colour colour) { graph_.Dot(x, y, diameter, colour); }
+
+void QtPort::GraphText(float x, float y, float size, Align align, const std::string& text) {
+    graph_.Text(x, y, size, align, text);
+}
+
+void QtPort::SetGraphDescription(const std::string& text) { graph_.setAccessibleDescription(FromUtf8(text)); }
 
 // Pictures keep their places in stage pixels; the stage shows them at the
 // zoom factor.
@@ -75,6 +92,10 @@ int QtPort::CheckValue(Control box) const {
     return check != nullptr && check->isChecked() ? 1 : 0;
 }
 
+void QtPort::SetCheckValue(Control box, int value) {
+    if (auto* check = qobject_cast<QCheckBox*>(controls_.control(box))) check->setChecked(value != 0);
+}
+
 bool QtPort::IsEnabled(Control control) const { return controls_.control(control)->isEnabled(); }
 
 Direction QtPort::SelectedDirection() const {
@@ -96,7 +117,7 @@ void QtPort::SetTitle(const std::string& text) { stage_.window()->setWindowTitle
 
 void QtPort::PumpEvents() {
     frame_paint_.PaintTouched();
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    QCoreApplication::processEvents(TakenEvents());
 }
 
 void QtPort::PumpEventsUntil(double deadline_ms) {
@@ -107,12 +128,12 @@ void QtPort::PumpEventsUntil(double deadline_ms) {
     const std::optional<double> enclosing = alarm_.Deadline();
     alarm_.Set(deadline_ms);
     if (deadline_ms - NowMs() > kLongestDeafSleepMs) {
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        QCoreApplication::processEvents(TakenEvents() | QEventLoop::WaitForMoreEvents);
     } else {
         // Events that come during so short a sleep are handled right after
         // it, before the deadline.
         alarm_.SleepUntilRung();
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        QCoreApplication::processEvents(TakenEvents());
     }
     // The alarm rings early by its usual lateness; the last microseconds
     // are read off the clock.
@@ -126,6 +147,14 @@ void QtPort::PumpEventsUntil(double deadline_ms) {
         alarm_.Clear();
     }
 }
+
+// Qt keeps the user's input events it is told to leave, and delivers them
+// in order at the next pump that takes them.
+QEventLoop::ProcessEventsFlags QtPort::TakenEvents() const {
+    return input_held_ ? QEventLoop::ExcludeUserInputEvents : QEventLoop::AllEvents;
+}
+
+void QtPort::HoldInput(bool held) { input_held_ = held; }
 
 void QtPort::EndProgram() { EndProgramNow(); }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QEventLoop>
+
 #include "core/port.h"
 #include "ui/qt/port/wake_alarm.h"
 #include "ui/qt/stage/stage_controls.h"
@@ -7,6 +9,7 @@
 namespace hirei {
 
 class FramePaint;
+class GraphPane;
 class Stage;
 
 // The lesson's view of its window and of the platform, over Qt: it draws on
@@ -14,10 +17,16 @@ class Stage;
 class QtPort : public Port {
 public:
     // Each frame wait paints the frame's changes with frame_paint first.
-    QtPort(Stage& stage, const StageControls& controls, FramePaint& frame_paint);
+    QtPort(Stage& stage, const StageControls& controls, GraphPane& graph, FramePaint& frame_paint);
 
     void Segment(float x, float y, float dx, float dy, Colour colour) override;
     void Print(float x, float y, const std::string& text) override;
+    void ShowGraph(bool shown) override;
+    void ClearGraph() override;
+    void GraphLine(float x, float y, float dx, float dy, float width, Colour colour) override;
+    void GraphDot(float x, float y, float diameter, Colour colour) override;
+    void GraphText(float x, float y, float size, Align align, const std::string& text) override;
+    void SetGraphDescription(const std::string& text) override;
 
     float PictureLeft(Picture picture) const override;
     float PictureTop(Picture picture) const override;
@@ -28,6 +37,7 @@ public:
     bool IsEnabled(Control control) const override;
     void SetFocus(Control control) override;
     int CheckValue(Control box) const override;
+    void SetCheckValue(Control box, int value) override;
     Direction SelectedDirection() const override;
     std::string SpeedText() const override;
     void SetClockText(const std::string& text) override;
@@ -36,14 +46,19 @@ public:
 
     void PumpEvents() override;
     void PumpEventsUntil(double deadline_ms) override;
+    void HoldInput(bool held) override;
     [[noreturn]] void EndProgram() override;
     double NowMs() const override;
 
 private:
+    QEventLoop::ProcessEventsFlags TakenEvents() const;
+
     Stage& stage_;
     const StageControls& controls_;
+    GraphPane& graph_;
     FramePaint& frame_paint_;
     WakeAlarm alarm_;
+    bool input_held_ = false;
 };
 
 }  // namespace hirei

@@ -25,6 +25,7 @@ QAccessibleInterface* LessonAccessibles(const QString& class_name, QObject* obje
     auto* widget = static_cast<QWidget*>(object);
     if (class_name == QLatin1String("hirei::LessonWindow")) return new QAccessibleWidget(widget, QAccessible::Window);
     if (auto* stage = dynamic_cast<Stage*>(widget)) return NewStageAccessible(stage);
+    if (class_name == QLatin1String("hirei::GraphPane")) return new QAccessibleWidget(widget, QAccessible::Chart);
     if (auto* box = qobject_cast<QComboBox*>(object); box && box->objectName() == QLatin1String("SpeedBox")) {
         return new SpeedBoxAccessible(box);
     }

@@ -18,16 +18,20 @@ namespace hirei {
 LessonWindow::LessonWindow(double zoom)
     : zoom_(ClampZoom(zoom)),
       stage_(this),
-      frame_paint_(*this, {&stage_}),
+      graph_(this),
+      frame_paint_(*this, {&stage_, &graph_}),
       controls_(BuildWindowLayout(stage_)),
-      port_(stage_, controls_, frame_paint_),
+      port_(stage_, controls_, graph_, frame_paint_),
       lesson_{port_, {}},
       card_(this),
       keys_(*this, controls_, lesson_, card_, [this](KeyCommand command) { return CarryOut(command); }) {
     setObjectName(QStringLiteral("LessonWindow"));
     stage_.SetFactor(zoom_);
+    graph_.SetFactor(zoom_);
+    graph_.hide();
     // The client area's corner at start.
-    setGeometry(QRect(QPoint(8, 29), stage_.size()));
+    setGeometry(QRect(QPoint(8, 29), ContentSize()));
+    connect(&graph_, &GraphPane::shownChanged, this, &LessonWindow::MakeRoomForGraph);
     QPalette white = palette();
     white.setColor(QPalette::Window, Qt::white);
     setPalette(white);
@@ -44,7 +48,20 @@ void LessonWindow::SetZoom(double factor) {
     zoom_ = ClampZoom(factor);
     if (isFullScreen()) return;
     LayOutStage();
-    if (!isMaximized()) resize(stage_.size());
+    if (!isMaximized()) resize(ContentSize());
+}
+
+void LessonWindow::MakeRoomForGraph() {
+    if (isFullScreen() || isMaximized()) {
+        LayOutStage();
+    } else {
+        resize(ContentSize());
+    }
+}
+
+QSize LessonWindow::ContentSize() const {
+    const QSize stage = stage_.size();
+    return graph_.isVisible() ? QSize(stage.width() + graph_.width(), stage.height()) : stage;
 }
 
 void LessonWindow::SetFullScreen(bool on) {
@@ -59,20 +76,24 @@ void LessonWindow::SetFullScreen(bool on) {
     } else {
         showNormal();
         LayOutStage();
-        setGeometry(QRect(normal_place_, stage_.size()));
+        setGeometry(QRect(normal_place_, ContentSize()));
     }
 }
 
 void LessonWindow::LayOutStage() {
     const double before = stage_.factor();
     if (isFullScreen()) {
-        const StageFit fit = FitStage(width(), height());
+        const GraphArea area = AreaWith(GraphPlace::Right);
+        const StageFit fit =
+            graph_.isVisible() ? FitArea(width(), height(), area.width, area.height) : FitStage(width(), height());
         stage_.SetFactor(fit.factor);
         stage_.move(StagePixel(fit.left, 1), StagePixel(fit.top, 1));
     } else {
         stage_.SetFactor(zoom_);
         stage_.move(0, 0);
     }
+    graph_.SetFactor(stage_.factor());
+    graph_.move(stage_.geometry().topRight() + QPoint(1, 0));
     // A long minute may need a smaller size than the box's at the new factor.
     if (stage_.factor() != before)
         ShowClockText(*controls_.clock_box(), controls_.clock_box()->text(), stage_.factor());

@@ -4,6 +4,7 @@
 
 #include "lesson/lesson.h"
 #include "ui/qt/drawing/frame_paint.h"
+#include "ui/qt/drawing/graph_pane.h"
 #include "ui/qt/keys/key_card_view.h"
 #include "ui/qt/keys/lesson_keys.h"
 #include "ui/qt/port/qt_port.h"
@@ -17,8 +18,9 @@ namespace hirei {
 // window's port. The window only shows and reports; the lesson decides.
 //
 // The stage is shown at the window's zoom factor and the window takes its
-// size; in full screen it is shown as large as fits, centred. A window made
-// larger by hand shows more white ground: resizing scales nothing.
+// size, with the graph pane to its right while the graph is shown; in full
+// screen the two are shown as large as fits, centred. A window made larger
+// by hand shows more white ground: resizing scales nothing.
 class LessonWindow : public QWidget {
     Q_OBJECT
 
@@ -34,6 +36,8 @@ public:
     const StageControls& controls() const { return controls_; }
     Stage& stage() { return stage_; }
     const Stage& stage() const { return stage_; }
+    GraphPane& graph() { return graph_; }
+    const GraphPane& graph() const { return graph_; }
     Port& port() { return port_; }
     Lesson& lesson() { return lesson_; }
 
@@ -51,6 +55,11 @@ protected:
 
 private:
     void LayOutStage();
+    // Room for the graph pane beside the stage as it comes or goes: the
+    // window grows or shrinks by it outside full screen.
+    void MakeRoomForGraph();
+    // The stage's size, and the pane's beside it while shown, at the factor.
+    QSize ContentSize() const;
     // Zoom, full screen and the key card: the commands of keys that change
     // the view. Returns whether the key is taken.
     bool CarryOut(KeyCommand command);
@@ -59,6 +68,7 @@ private:
     // Where the window stood before full screen.
     QPoint normal_place_;
     Stage stage_;
+    GraphPane graph_;
     FramePaint frame_paint_;
     StageControls controls_;
     QtPort port_;

@@ -57,6 +57,7 @@ QComboBox* SpeedBox(Stage& stage, const Element& e) {
     // Typed speeds never join the list, and nothing completes what is typed.
     box->setInsertPolicy(QComboBox::NoInsert);
     box->setCompleter(nullptr);
+    box->lineEdit()->setMaxLength(kLongestSpeedText);
     for (const char* item : SpeedItems()) box->addItem(Text(item));
     box->setCurrentIndex(kInitialSpeedItem);
     return box;

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <compare>
+#include <set>
+#include <string>
+
+#include "core/port.h"
+
+namespace hirei {
+
+// A point of the plane: minutes across, km up.
+struct GraphPoint {
+    double x;
+    double y;
+    auto operator<=>(const GraphPoint&) const = default;
+};
+
+// The graph of a run and its steps: the plane's y step and what has been
+// plotted on it, each place once. It lives with the lesson, so the pane can
+// be drawn again whenever it is shown.
+struct Graph {
+    double step = 1;
+    // One point a frame, and the large dots of whole minutes.
+    std::set<GraphPoint> points;
+    std::set<GraphPoint> dots;
+    // y = k x with the k of the latest dot, once two dots stand; empty
+    // before.
+    std::string formula;
+};
+
+// Sizes, in the pane's pixels, of a frame's point and a whole minute's dot.
+inline constexpr float kGraphPointSize = 3;
+inline constexpr float kGraphDotSize = 7;
+inline constexpr float kGraphFormulaSize = 24;
+
+// Empties the graph and scales its plane to the speed; a shown pane is
+// drawn afresh.
+void RestartGraph(Port& port, Graph& graph);
+// Plots the front's place: x its distance past Ａ in minutes, y = a x
+// eastbound and -a x westbound at the speed typed now. A whole minute's
+// place that gets a mark gets a dot as well. A place beyond the plane's
+// minutes is left out; one beyond its km re-scales the plane and a shown
+// pane is drawn afresh.
+void PlotFront(Port& port, Graph& graph, Direction d, int train_x, bool whole_minute_dot);
+// Shows or hides the pane as the graph box says; shown, it is drawn whole.
+void ShowGraphPane(Port& port, const Graph& graph);
+
+}  // namespace hirei

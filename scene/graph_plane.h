@@ -1,0 +1,21 @@
+#pragma once
+
+#include "core/port.h"
+
+namespace hirei {
+
+// The plane's place in the graph pane's pixels: the origin and the side of
+// one grid step, the same across and up.
+inline constexpr float kGraphOriginX = 196;
+inline constexpr float kGraphOriginY = 280;
+inline constexpr float kGraphCell = 28;
+
+// Where a point of the plane lies in the pane, for a y step of step km.
+float GraphPaneX(double minutes);
+float GraphPaneY(double km, double step);
+
+// The white plane: the grey grid, the black axes with their arrows and
+// names, the origin and the grid's values on both axes.
+void DrawPlane(Port& port, double step);
+
+}  // namespace hirei

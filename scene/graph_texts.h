@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+namespace hirei {
+
+// A number on the graph: as the number texts print it, so that it reads as
+// on the board (".5" for a half), without the leading blank and with a true
+// minus sign "−" for negative values.
+std::string GraphNumber(double value);
+
+// The formula of a line y = k x through the origin, as a teacher writes it:
+// "y = 2x", "y = −2x", "y = 1.5x", "y = x" for 1, "y = −x" for -1, and
+// "y = 0" for 0.
+std::string GraphFormula(double coefficient);
+
+}  // namespace hirei

@@ -1,0 +1,117 @@
+// The page as a class gets it, in every engine: the one file opened from a
+// folder, any screen from a phone to a projector, accessibility rules at
+// start, mid-run and at the end, and an end that neither grows the tab's
+// history nor stops fitting the window.
+const assert = require('node:assert/strict');
+const fs = require('fs');
+const os = require('os');
+const path = require('path');
+const { pathToFileURL } = require('url');
+const { describe, it, before, after } = require('node:test');
+const d = require('./support/page_driver');
+const { axeViolations } = require('./support/axe');
+
+const BLACK = [0, 0, 0];
+
+// The stage (which clips what lies beyond it) and every control on it lie
+// inside the viewport, and the page has nothing to scroll.
+function outsideTheViewport(page) {
+  return page.evaluate(() => {
+    const root = document.documentElement;
+    const out = [];
+    const shown = '#stage, #stage > button:not([hidden]), #stage > input, #stage > .choice, #SpeedCombo';
+    for (const element of document.querySelectorAll(shown)) {
+      const box = element.getBoundingClientRect();
+      if (box.left < -0.5 || box.top < -0.5 || box.right > root.clientWidth + 0.5 || box.bottom > root.clientHeight + 0.5) {
+        out.push(element.id);
+      }
+    }
+    if (root.scrollWidth > root.clientWidth || root.scrollHeight > root.clientHeight) out.push('page scrolls');
+    return out;
+  });
+}
+
+for (const engine of d.ENGINES) describe(`the page for a class in ${engine}`, () => {
+  let session;
+  before(async () => { session = await d.startSession(engine); });
+  after(async () => { await session.close(); });
+
+  it('runs from the one file alone in a folder, opened as file://, with its pictures inside', async () => {
+    const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'hirei-one-file-'));
+    const file = path.join(folder, 'hirei.html');
+    fs.copyFileSync(d.ONE_FILE, file);
+    try {
+      const page = await d.openPage(session, { url: pathToFileURL(file).href });
+      const pictures = await page.evaluate(() => Array.from(document.images, (i) => [i.id, i.naturalWidth > 0, i.src.slice(0, 5)]));
+      assert.deepEqual(pictures.map(([id, shown, scheme]) => [id, shown, scheme]),
+        ['Sky', 'Town', 'EastTrain', 'WestTrain'].map((id) => [id, true, 'data:']));
+      await d.click(page, 'NumberLineBox');
+      await d.pickSpeed(page, 6);
+      await d.click(page, 'StartButton');
+      await d.waitClock(page, ' 0');
+      await d.waitRunEnd(page);
+      const shot = await d.screenshot(page);
+      for (const x of [500, 600, 700, 800, 900]) assert.deepEqual(shot.pixel(x, 215), BLACK, `tick at ${x}`);
+      assert.deepEqual(page.errors, []);
+      await page.close();
+    } finally {
+      fs.rmSync(folder, { recursive: true, force: true });
+    }
+  });
+
+  it('fits phones, tablets, laptops and projectors: whole, centred, nothing to scroll, full screen in the white band', async (t) => {
+    const page = await d.openPage(session);
+    for (const [asked, askedHeight] of [[390, 844], [820, 1180], [1180, 820], [1366, 768], [1920, 1080], [820, 1180]]) {
+      await page.setViewport({ width: asked, height: askedHeight, deviceScaleFactor: 1 });
+      await d.waitFitted(page);
+      const [width, height] = await page.evaluate(() => [innerWidth, innerHeight]);
+      if (width !== asked) t.diagnostic(`${asked} x ${askedHeight} shown at ${width} x ${height}, the narrowest window`);
+      assert.deepEqual(await outsideTheViewport(page), [], `at ${width} x ${height}`);
+      const scale = Math.min(width / 1000, height / 509);
+      const [left, top] = await d.stageBox(page);
+      // The button keeps its stage place, right of the run panel, left of 終了.
+      const button = await page.$eval('#FullScreenButton', (b) => b.getBoundingClientRect().toJSON());
+      assert.ok(Math.abs(button.left - (left + 824 * scale)) < 0.5 && Math.abs(button.top - (top + 448 * scale)) < 0.5,
+        `full-screen button at ${button.left}, ${button.top} at ${width} x ${height}`);
+    }
+    assert.equal(await page.evaluate(() => (window.visualViewport ? visualViewport.scale : 1)), 1);
+    assert.deepEqual(page.errors, []);
+    await page.close();
+  });
+
+  it('breaks no accessibility rule at start, in the middle of a run and after 終了', async () => {
+    const page = await d.openPage(session);
+    assert.deepEqual(await axeViolations(page), [], 'at start');
+    for (const id of ['NumberLineBox', 'TableBox', 'ValuesBox']) await d.click(page, id);
+    await d.click(page, 'StartButton');
+    await d.waitClock(page, ' 1');
+    assert.deepEqual(await axeViolations(page), [], 'in a run');
+    await d.click(page, 'ExitButton');
+    await page.waitForSelector('#Ended:not([hidden])');
+    assert.deepEqual(await axeViolations(page), [], 'after 終了');
+    // Each control's name says what it does in words.
+    const names = await page.evaluate(() => Array.from(document.querySelectorAll('#stage button, #stage input'),
+      (e) => e.getAttribute('aria-label') || e.labels?.[0]?.textContent || e.textContent));
+    for (const name of names) assert.match(name, /[\p{Script=Han}\p{Script=Katakana}\p{Script=Hiragana}]/u, name);
+    await page.close();
+  });
+
+  it('after 終了 keeps fitting the window, and starts again in place of the ended page', async () => {
+    const page = await d.openPage(session, { width: 820, height: 1180 });
+    const history = await page.evaluate(() => history.length);
+    await d.click(page, 'ExitButton');
+    await page.waitForSelector('#Ended:not([hidden])');
+    await page.setViewport({ width: 390, height: 844, deviceScaleFactor: 1 });
+    await d.waitFitted(page);
+    const [width, height] = await page.evaluate(() => [innerWidth, innerHeight]);
+    const again = await page.$eval('#StartAgainButton', (b) => b.getBoundingClientRect().toJSON());
+    assert.ok(again.left >= 0 && again.right <= width && again.top >= 0 && again.bottom <= height,
+      `restart button ${JSON.stringify(again)} in ${width} x ${height}`);
+    await Promise.all([page.waitForNavigation(), d.click(page, 'StartAgainButton')]);
+    await d.waitFirstFrame(page);
+    assert.equal(await page.$eval('#Ended', (e) => e.hidden), true);
+    assert.equal(await page.evaluate(() => history.length), history);
+    assert.deepEqual(page.errors, []);
+    await page.close();
+  });
+});
