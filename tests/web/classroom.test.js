@@ -13,22 +13,56 @@ const { axeViolations } = require('./support/axe');
 
 const BLACK = [0, 0, 0];
 
-// The stage (which clips what lies beyond it) and every control on it lie
-// inside the viewport, and the page has nothing to scroll.
-function outsideTheViewport(page) {
-  return page.evaluate(() => {
-    const root = document.documentElement;
-    const out = [];
-    const shown = '#stage, #stage > button:not([hidden]), #stage > input, #stage > .choice, #SpeedCombo';
-    for (const element of document.querySelectorAll(shown)) {
-      const box = element.getBoundingClientRect();
-      if (box.left < -0.5 || box.top < -0.5 || box.right > root.clientWidth + 0.5 || box.bottom > root.clientHeight + 0.5) {
-        out.push(element.id);
-      }
+// Runs in the page, on its document or a frame's: the viewport's size, the
+// stage's box, the full-screen button's place, and what lies outside the
+// viewport of the stage (which clips what lies beyond it) and the controls
+// on it, or "page scrolls" when there is anything to scroll.
+function fitOf(doc) {
+  const root = doc.documentElement;
+  const out = [];
+  const shown = '#stage, #stage > button:not([hidden]), #stage > input, #stage > .choice, #SpeedCombo';
+  for (const element of doc.querySelectorAll(shown)) {
+    const box = element.getBoundingClientRect();
+    if (box.left < -0.5 || box.top < -0.5 || box.right > root.clientWidth + 0.5 || box.bottom > root.clientHeight + 0.5) {
+      out.push(element.id);
     }
-    if (root.scrollWidth > root.clientWidth || root.scrollHeight > root.clientHeight) out.push('page scrolls');
-    return out;
-  });
+  }
+  if (root.scrollWidth > root.clientWidth || root.scrollHeight > root.clientHeight) out.push('page scrolls');
+  const stage = doc.getElementById('stage').getBoundingClientRect();
+  const button = doc.getElementById('FullScreenButton').getBoundingClientRect();
+  return {
+    width: root.clientWidth, height: root.clientHeight, out,
+    stage: [stage.left, stage.top, stage.width, stage.height], button: [button.left, button.top],
+  };
+}
+
+const fitOfPage = (page) => page.evaluate((source) => (0, eval)(`(${source})`)(document), fitOf.toString());
+
+// The page in a frame of the given size inside the page, once it has fitted
+// itself to it: for sizes the browser cannot make its window.
+function fitInFrame(page, width, height) {
+  return page.evaluate((source, w, h) => new Promise((resolve, reject) => {
+    const fit = (0, eval)(`(${source})`);
+    const frame = document.createElement('iframe');
+    frame.style.cssText = `position: fixed; left: 0; top: 0; width: ${w}px; height: ${h}px; border: 0`;
+    frame.src = location.href;
+    document.body.append(frame);
+    const end = performance.now() + 10000;
+    const poll = () => {
+      const doc = frame.contentDocument;
+      if (doc && doc.documentElement.dataset.firstFrameMs) {
+        const found = fit(doc);
+        if (Math.abs(found.stage[2] - 1000 * Math.min(w / 1000, h / 509)) < 0.01) {
+          frame.remove();
+          resolve(found);
+          return;
+        }
+      }
+      if (performance.now() > end) reject(new Error(`the page in a ${w} x ${h} frame did not fit itself`));
+      else setTimeout(poll, 20);
+    };
+    poll();
+  }), fitOf.toString(), width, height);
 }
 
 for (const engine of d.ENGINES) describe(`the page for a class in ${engine}`, () => {
@@ -64,15 +98,21 @@ for (const engine of d.ENGINES) describe(`the page for a class in ${engine}`, ()
     for (const [asked, askedHeight] of [[390, 844], [820, 1180], [1180, 820], [1366, 768], [1920, 1080], [820, 1180]]) {
       await page.setViewport({ width: asked, height: askedHeight, deviceScaleFactor: 1 });
       await d.waitFitted(page);
-      const [width, height] = await page.evaluate(() => [innerWidth, innerHeight]);
-      if (width !== asked) t.diagnostic(`${asked} x ${askedHeight} shown at ${width} x ${height}, the narrowest window`);
-      assert.deepEqual(await outsideTheViewport(page), [], `at ${width} x ${height}`);
+      let fit = await fitOfPage(page);
+      if (fit.width !== asked) {
+        t.diagnostic(`${asked} x ${askedHeight}: the narrowest window is ${fit.width} wide, so the page is checked in a frame`);
+        fit = await fitInFrame(page, asked, askedHeight);
+      }
+      const { width, height, out, stage: [left, top, shownWidth, shownHeight], button } = fit;
+      assert.deepEqual([width, height], [asked, askedHeight]);
+      assert.deepEqual(out, [], `at ${width} x ${height}`);
       const scale = Math.min(width / 1000, height / 509);
-      const [left, top] = await d.stageBox(page);
+      assert.ok(Math.abs(shownWidth - 1000 * scale) < 0.01 && Math.abs(shownHeight - 509 * scale) < 0.01, `stage ${fit.stage}`);
+      assert.ok(Math.abs(left - (width - shownWidth) / 2) <= 0.5 && Math.abs(top - (height - shownHeight) / 2) <= 0.5,
+        `stage ${fit.stage} centred in ${width} x ${height}`);
       // The button keeps its stage place, right of the run panel, left of 終了.
-      const button = await page.$eval('#FullScreenButton', (b) => b.getBoundingClientRect().toJSON());
-      assert.ok(Math.abs(button.left - (left + 824 * scale)) < 0.5 && Math.abs(button.top - (top + 448 * scale)) < 0.5,
-        `full-screen button at ${button.left}, ${button.top} at ${width} x ${height}`);
+      assert.ok(Math.abs(button[0] - (left + 824 * scale)) < 0.5 && Math.abs(button[1] - (top + 448 * scale)) < 0.5,
+        `full-screen button at ${button} at ${width} x ${height}`);
     }
     assert.equal(await page.evaluate(() => (window.visualViewport ? visualViewport.scale : 1)), 1);
     assert.deepEqual(page.errors, []);

@@ -94,10 +94,12 @@ for (const engine of d.ENGINES) describe(`controls and keys of the page in ${eng
     let shot = await d.screenshot(page);
     assert.deepEqual(shot.pixel(600, 215), BLACK, 'tick at 600 before the pick');
     await d.pickSpeed(page, 4);
+    // The page shows the pick at once; the lesson resets, locking the stop
+    // button, when it takes it.
+    await page.waitForFunction(() => document.getElementById('StopButton').disabled, { polling: 'raf' });
     shot = await d.screenshot(page);
     assert.deepEqual(shot.pixel(600, 215), WHITE, 'the board was cleared');
     assert.deepEqual(shot.pixel(100, 220), BLACK, 'the axis was drawn again');
-    assert.equal(await d.isEnabled(page, 'StopButton'), false, 'the reset locks the stop button');
     // The run goes on from where it was, at the new speed.
     await d.waitRunEnd(page);
     shot = await d.screenshot(page);

@@ -206,7 +206,10 @@ class WebDriverPage {
     await this.session.command('POST', '/execute/sync', { script: WATCH_ERRORS, args: [] });
   }
 
+  // The driver takes the last frame the compositor drew: two animation
+  // frames first, so that it has drawn what the page shows now.
   async screenshot() {
+    await this.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
     return Buffer.from(await this.session.command('GET', '/screenshot'), 'base64');
   }
 
