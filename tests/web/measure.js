@@ -4,7 +4,8 @@
 // (over wall time) while the page waits for input and during a board run at
 // " 2", with the run's pace from minute 1 to minute 4, also while a busy
 // script makes the browser's timers late; and, for comparison, the CPU of a
-// bare page that only moves a box as the train moves.
+// bare page that only moves a box as the train moves, the same over a still
+// canvas of the stage's size, and a box the browser moves itself.
 //   node measure.js [--short] (HIREI_WEB_ENGINES picks engines)
 // Nothing is asserted here: the figures are for reading.
 const fs = require('fs');
@@ -100,7 +101,9 @@ const percent = (share) => `${(100 * share).toFixed(1)}%`;
       }
       const late = await boardRun(session, { busy: true });
       console.log(`web.${engine}.late_timers.minute1_to_4_s ${late.oneToFour.toFixed(3)}`);
-      console.log(`web.${engine}.moving_box.cpu_over_wall ${percent(await idle(session, MOVING_BOX))}`);
+      for (const [name, query] of [['moving_box', ''], ['moving_box_over_canvas', '?canvas'], ['css_moved_box', '?css']]) {
+        console.log(`web.${engine}.${name}.cpu_over_wall ${percent(await idle(session, MOVING_BOX + query))}`);
+      }
     } finally {
       await session.close();
     }
