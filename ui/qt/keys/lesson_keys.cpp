@@ -61,8 +61,22 @@ LessonKeys::LessonKeys(QWidget& window, const StageControls& controls, Lesson& l
                        std::function<bool(KeyCommand)> view_command)
     : window_(window), controls_(controls), lesson_(lesson), card_(card), view_command_(std::move(view_command)) {
     qApp->installEventFilter(this);
-    connect(qApp, &QApplication::focusChanged, this,
-            [this](QWidget* old, QWidget* now) { SetFallenInto(old != nullptr && !old->isEnabled() ? now : nullptr); });
+    connect(qApp, &QApplication::focusChanged, this, &LessonKeys::FocusMoved);
+}
+
+void LessonKeys::FocusMoved(QWidget* old, QWidget* now) {
+    if (old != nullptr && now != nullptr) {
+        SetFallenInto(!old->isEnabled() ? now : nullptr);
+    } else if (now != nullptr && now != last_focus_) {
+        // The focus moved while the window was inactive, as when a first
+        // click starts a run before the window is activated: a control
+        // disabled meanwhile passed it on, unless the click was into it.
+        const bool clicked = pressed_ != nullptr && (pressed_ == now || now->isAncestorOf(pressed_));
+        SetFallenInto(disabled_while_inactive_ && !clicked ? now : nullptr);
+    }
+    // Leaving and coming back to the same focus keeps its state.
+    if (now != nullptr) last_focus_ = now;
+    disabled_while_inactive_ = false;
 }
 
 void LessonKeys::SetFallenInto(QWidget* control) {
@@ -81,9 +95,14 @@ void LessonKeys::Press(Control button) {
 
 bool LessonKeys::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
-    if (type != QEvent::KeyPress && type != QEvent::MouseButtonPress) return false;
+    if (type != QEvent::KeyPress && type != QEvent::MouseButtonPress && type != QEvent::EnabledChange) return false;
     auto* widget = qobject_cast<QWidget*>(watched);
     if (widget == nullptr || widget->window() != &window_) return false;
+    if (type == QEvent::EnabledChange) {
+        if (!widget->isEnabled() && !window_.isActiveWindow()) disabled_while_inactive_ = true;
+        return false;
+    }
+    if (type == QEvent::MouseButtonPress) pressed_ = widget;
     // Any key or click closes the card, and does nothing else.
     if (card_.isVisible()) {
         card_.hide();

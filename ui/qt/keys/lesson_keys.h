@@ -34,6 +34,7 @@ private:
     void Press(Control button);
     // The clock box shows whether the user chose it or the focus fell into it.
     void SetFallenInto(QWidget* control);
+    void FocusMoved(QWidget* old, QWidget* now);
 
     QWidget& window_;
     const StageControls& controls_;
@@ -43,6 +44,12 @@ private:
     // The control that took the focus from a button being disabled, until
     // the focus moves on or the user clicks into it.
     QPointer<QWidget> fallen_into_;
+    // What the window knew before it was last inactive, where the toolkit
+    // tells of no focus move: its focus, a control disabled meanwhile, the
+    // widget last pressed.
+    QPointer<QWidget> last_focus_;
+    bool disabled_while_inactive_ = false;
+    QPointer<QWidget> pressed_;
 };
 
 }  // namespace hirei
