@@ -100,5 +100,26 @@ TEST_F(ClockBox, TheFocusARunPassesToTheBoxShowsNoCaretNorFrameUntilTheUserClick
     EXPECT_EQ(typed.toStdString(), "7");
 }
 
+TEST_F(ClockBox, AWindowActivatedOnlyAfterItsFirstClickStartedARunShowsNoCaret) {
+    // With no window manager the first click can start a run before the
+    // window is activated, and the toolkit tells of no focus move until then.
+    ASSERT_FALSE(form.isActiveWindow());
+    auto* box = Element<QLineEdit>("ClockBox");
+    TypeSpeed("20");
+    const QImage unfocused = GrabClock();
+    QImage activated;
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, &form, [&] {
+        if (form.focusWidget() != box || !activated.isNull()) return;
+        form.activateWindow();
+        if (!QTest::qWaitForWindowActive(&form)) return;
+        activated = GrabClock();
+    });
+    look.start(0);
+    Click("StartButton");
+    ASSERT_FALSE(activated.isNull()) << "the window was activated with the focus in the clock box";
+    EXPECT_TRUE(activated == unfocused) << "a caret or a focus frame shows in the run";
+}
+
 }  // namespace
 }  // namespace hirei
