@@ -38,11 +38,7 @@ EM_JS(void, ShowEndedState, (), {
 
 WebPort::WebPort(PageElements& page, StageCanvas& canvas, GraphCanvas& graph,
                  std::function<void(const val&)> handle_event, std::function<void()> refit)
-    : page_(page),
-      canvas_(canvas),
-      graph_(graph),
-      handle_event_(std::move(handle_event)),
-      refit_(std::move(refit)) {
+    : page_(page), canvas_(canvas), graph_(graph), handle_event_(std::move(handle_event)), refit_(std::move(refit)) {
     enabled_.fill(true);
     for (const Picture picture : {Picture::EastTrain, Picture::WestTrain}) {
         const StageRect& place = ElementOf(picture).place;
