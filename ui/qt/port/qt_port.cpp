@@ -105,7 +105,11 @@ Direction QtPort::SelectedDirection() const {
 std::string QtPort::SpeedText() const { return controls_.speed_box()->currentText().toStdString(); }
 
 void QtPort::SetClockText(const std::string& text) {
-    ShowClockText(*controls_.clock_box(), FromUtf8(text), stage_.factor());
+    // A run sets the minutes every frame; the box is laid out and repainted
+    // only when they change. A change of zoom fits the shown text itself.
+    const QString shown = FromUtf8(text);
+    if (shown == controls_.clock_box()->text()) return;
+    ShowClockText(*controls_.clock_box(), shown, stage_.factor());
 }
 
 void QtPort::SetDirectionLabel(const std::string& text) {
