@@ -5,14 +5,16 @@
 // " 2", with the run's pace from minute 1 to minute 4, also while a busy
 // script makes the browser's timers late; and, for comparison, the CPU of a
 // bare page that only moves a box as the train moves, the same over a still
-// canvas of the stage's size, and a box the browser moves itself.
-//   node measure.js [--short] (HIREI_WEB_ENGINES picks engines)
+// canvas of the stage's size, and a box the browser moves itself. With
+// --threads, also the CPU of each of the browser's threads during the first
+// run, to see where it goes.
+//   node measure.js [--short] [--threads] (HIREI_WEB_ENGINES picks engines)
 // Nothing is asserted here: the figures are for reading.
 const fs = require('fs');
 const path = require('path');
 const { pathToFileURL } = require('url');
 const d = require('./support/page_driver');
-const { treeCpuSeconds } = require('./support/process_cpu');
+const { treeCpuSeconds, treeThreadCpuSeconds } = require('./support/process_cpu');
 
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
@@ -32,13 +34,22 @@ async function firstVisit(session) {
   return { bytes, files, firstFrameMs };
 }
 
-// CPU over wall time of the browser's processes while fn runs.
-async function cpuDuring(session, fn) {
-  const before = treeCpuSeconds(session.browser.processId);
+// CPU over wall time of the browser's processes while fn runs, and with
+// threads, of each of their threads that spent any.
+async function cpuDuring(session, fn, { threads = false } = {}) {
+  const root = session.browser.processId;
+  const before = treeCpuSeconds(root);
+  const threadsBefore = threads ? treeThreadCpuSeconds(root) : null;
   const start = Date.now();
   const result = await fn();
   const wall = (Date.now() - start) / 1000;
-  return { share: (treeCpuSeconds(session.browser.processId) - before) / wall, result };
+  const share = (treeCpuSeconds(root) - before) / wall;
+  if (!threads) return { share, result };
+  const threadShares = [...treeThreadCpuSeconds(root)]
+    .map(([name, seconds]) => [name, (seconds - (threadsBefore.get(name) || 0)) / wall])
+    .filter(([, threadShare]) => threadShare > 0)
+    .sort((a, b) => b[1] - a[1]);
+  return { share, threadShares, result };
 }
 
 // Makes the browser's timers late: the page's own thread is kept busy for
@@ -50,20 +61,20 @@ const BUSY_SCRIPT = () => {
   }, 20);
 };
 
-async function boardRun(session, { busy = false } = {}) {
+async function boardRun(session, { busy = false, threads = false } = {}) {
   const page = await d.openPage(session);
   for (const id of ['NumberLineBox', 'TableBox', 'ValuesBox']) await d.click(page, id);
   if (busy) await page.evaluate(BUSY_SCRIPT);
   await d.watchClock(page);
   await sleep(500);
-  const { share } = await cpuDuring(session, async () => {
+  const { share, threadShares } = await cpuDuring(session, async () => {
     await d.click(page, 'StartButton');
     await d.waitClock(page, ' 0', 40000);
     await d.waitRunEnd(page, 40000);
-  });
+  }, { threads });
   const times = await d.clockTimes(page);
   await page.close();
-  return { share, oneToFour: (times[' 4'] - times[' 1']) / 1000 };
+  return { share, threadShares, oneToFour: (times[' 4'] - times[' 1']) / 1000 };
 }
 
 // The page waiting for input, or another page left running for a while.
@@ -80,6 +91,7 @@ const percent = (share) => `${(100 * share).toFixed(1)}%`;
 
 (async () => {
   const short = process.argv.includes('--short');
+  const threads = process.argv.includes('--threads');
   console.log(`web.one_file.bytes ${fs.statSync(d.ONE_FILE).size}`);
   for (const engine of d.ENGINES) {
     const session = await d.startSession(engine);
@@ -95,9 +107,12 @@ const percent = (share) => `${(100 * share).toFixed(1)}%`;
       console.log(`web.${engine}.idle.cpu_over_wall ${percent(await idle(session))}`);
       const runs = short ? 1 : 3;
       for (let i = 0; i < runs; i++) {
-        const run = await boardRun(session);
+        const run = await boardRun(session, { threads: threads && i === 0 });
         console.log(`web.${engine}.run${i}.cpu_over_wall ${percent(run.share)}`);
         console.log(`web.${engine}.run${i}.minute1_to_4_s ${run.oneToFour.toFixed(3)}`);
+        for (const [name, threadShare] of run.threadShares || []) {
+          console.log(`web.${engine}.run${i}.thread ${percent(threadShare)} ${name}`);
+        }
       }
       const late = await boardRun(session, { busy: true });
       console.log(`web.${engine}.late_timers.minute1_to_4_s ${late.oneToFour.toFixed(3)}`);
