@@ -17,7 +17,7 @@ namespace {
 // The best quality: the files stay small, and outlines and the white
 // background stay clean when the pictures are projected.
 constexpr int kJpegQuality = 100;
-constexpr int kIconSizes[] = {16, 32, 48, 64, 128};
+constexpr int kIconSizes[] = {16, 32, 48, 64, 128, 192, 512};
 // The window shows the pictures zoomed from the largest of these that is
 // not smaller than the zoom needs, never enlarged.
 constexpr int kPictureScales[] = {1, 2, 4};

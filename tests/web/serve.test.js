@@ -42,6 +42,36 @@ describe('scripts/web', () => {
     }
   });
 
+  it('gives a tablet icons for its home screen, each served at the size the page states', async () => {
+    const taken = await serve(SITE);
+    const { port } = taken.address();
+    taken.close();
+    const { child } = await startServing('127.0.0.1', port);
+    const site = `http://127.0.0.1:${port}/`;
+    // A PNG's width and height stand in its header chunk.
+    const pngSize = async (name) => {
+      const bytes = Buffer.from(await (await fetch(site + name)).arrayBuffer());
+      assert.equal(bytes.toString('latin1', 12, 16), 'IHDR', name);
+      return `${bytes.readUInt32BE(16)}x${bytes.readUInt32BE(20)}`;
+    };
+    try {
+      const manifest = await (await fetch(`${site}manifest.webmanifest`)).json();
+      const sizes = [];
+      for (const icon of manifest.icons) {
+        assert.equal(await pngSize(icon.src), icon.sizes, icon.src);
+        sizes.push(icon.sizes);
+      }
+      // What a browser asks of an app for the home screen and its splash.
+      assert.ok(sizes.includes('192x192') && sizes.includes('512x512'), sizes.join(' '));
+      const html = await (await fetch(site)).text();
+      const touch = html.match(/<link rel="apple-touch-icon" href="([^"]+)">/);
+      assert.ok(touch, 'the page names an icon for an iPad home screen');
+      assert.ok(Number((await pngSize(touch[1])).split('x')[0]) >= 180, touch[1]);
+    } finally {
+      child.kill();
+    }
+  });
+
   it('says in one line why it cannot serve, with a non-zero status', async () => {
     const busy = await serve(SITE);
     const { port } = busy.address();

@@ -36,8 +36,8 @@ const setup = 'var Module = {\n'
 let html = read('index.html').toString();
 html = replaceOnce(html, '<link rel="icon" href="icon_32.png">',
   `<link rel="icon" href="${dataAddress('icon_32.png', 'image/png')}">`);
-html = replaceOnce(html, '<link rel="apple-touch-icon" href="icon_128.png">',
-  `<link rel="apple-touch-icon" href="${dataAddress('icon_128.png', 'image/png')}">`);
+html = replaceOnce(html, '<link rel="apple-touch-icon" href="icon_192.png">',
+  `<link rel="apple-touch-icon" href="${dataAddress('icon_192.png', 'image/png')}">`);
 html = replaceOnce(html, '<link rel="manifest" href="manifest.webmanifest">\n', '');
 html = replaceOnce(html, '<link rel="stylesheet" href="stage.css">', `<style>\n${read('stage.css')}</style>`);
 html = replaceOnce(html, '<script src="offline.js"></script>\n', '');
