@@ -3,6 +3,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "layout/layout.h"
@@ -68,6 +69,22 @@ TEST_F(ClockBox, TypingStillGoesIntoTheBoxAndTheNextFrameOverwritesIt) {
     form.port().SetClockText(" 3");
     EXPECT_EQ(box->text().toStdString(), " 3");
     EXPECT_EQ(box->font().pixelSize(), ElementOf(Control::ClockBox).font.pixels);
+}
+
+// A run sets the same minutes every frame until the next minute; a zoom in
+// between must fit them to the box's new size by itself.
+TEST_F(ClockBox, AZoomInTheMiddleOfAMinuteFitsTheMinutesAlreadyShown) {
+    auto* box = Element<QLineEdit>("ClockBox");
+    for (const double zoom : {2.0, 1.0, 3.0}) {
+        for (const char* text : {"-100", " 5"}) {
+            form.SetZoom(1.5);
+            form.port().SetClockText(text);
+            form.SetZoom(zoom);
+            form.port().SetClockText(text);
+            EXPECT_EQ(Ink(GrabClock()), InkWhenWide()) << "[" << text << "] at " << zoom << " is cut";
+        }
+        EXPECT_EQ(box->font().pixelSize(), std::lround(ElementOf(Control::ClockBox).font.pixels * zoom)) << zoom;
+    }
 }
 
 TEST_F(ClockBox, TheFocusARunPassesToTheBoxShowsNoCaretNorFrameUntilTheUserClicksIn) {
