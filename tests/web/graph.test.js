@@ -135,6 +135,9 @@ for (const engine of d.ENGINES) describe(`the graph pane in ${engine}`, () => {
   it('after an eastbound run at " 2" five dots rise on a line through the origin; steps back add one below left', async () => {
     const page = await d.openPage(session, { width: 1400, height: 509 });
     await d.click(page, 'GraphBox');
+    // The stage makes room for the pane when the lesson shows it, after the
+    // click: the start button is clicked where it then stands.
+    await paneHidden(page, false);
     await d.click(page, 'StartButton');
     // The dot of minute 4 is the run's last; stop soon after it.
     await d.waitClock(page, ' 4');
@@ -165,6 +168,9 @@ for (const engine of d.ENGINES) describe(`the graph pane in ${engine}`, () => {
   it('終了 in the middle of a run ends the page and takes the open pane with it', async () => {
     const page = await d.openPage(session, { width: 1400, height: 509 });
     await d.click(page, 'GraphBox');
+    // The stage makes room for the pane when the lesson shows it, after the
+    // click: the start button is clicked where it then stands.
+    await paneHidden(page, false);
     await d.click(page, 'StartButton');
     await d.waitClock(page, ' 1');
     await d.click(page, 'ExitButton');
@@ -180,6 +186,9 @@ for (const engine of d.ENGINES) describe(`the graph pane in ${engine}`, () => {
     await d.click(page, 'WestOption');
     await d.pickSpeed(page, 6);
     await d.click(page, 'GraphBox');
+    // The stage makes room for the pane when the lesson shows it, after the
+    // click: the start button is clicked where it then stands.
+    await paneHidden(page, false);
     await d.click(page, 'StartButton');
     // The click reaches the lesson through the page's queue: the run has
     // begun once the clock counts.
