@@ -1,6 +1,7 @@
 #pragma once
 
 #include <limits>
+#include <span>
 #include <string>
 
 namespace hirei {
@@ -13,6 +14,10 @@ enum class Colour : int { Black = 0, Grey = 7, Red = 12, Yellow = 14, White = 15
 enum class Align { Left, Centre, Right };
 
 enum class Direction { East, West };
+
+// The two lessons of the unit: 比例 (distance against time at a speed) and
+// 反比例 (time from Ａ to Ｂ against the speed).
+enum class Subject { Proportion, Inverse };
 
 // The controls the lesson reads or changes.
 enum class Control : int {
@@ -30,8 +35,12 @@ enum class Control : int {
     SpeedBox,
     ClockBox,
     GraphBox,
+    ProportionOption,
+    InverseOption,
+    DistanceBox,
+    CurveBox,
 };
-inline constexpr int kControlCount = static_cast<int>(Control::GraphBox) + 1;
+inline constexpr int kControlCount = static_cast<int>(Control::CurveBox) + 1;
 
 // The two train pictures that move.
 enum class Picture : int { EastTrain, WestTrain };
@@ -85,6 +94,17 @@ public:
     virtual void SetClockText(const std::string& text) = 0;
     virtual void SetDirectionLabel(const std::string& text) = 0;
     virtual void SetTitle(const std::string& text) = 0;
+
+    // Shows the elements of the layout that belong to one lesson and hides
+    // those of the other; elements of both stay as they are.
+    virtual void ShowSubject(Subject subject) = 0;
+    // Replaces the speed box's list and shows item number shown of it.
+    virtual void SetSpeedItems(std::span<const char* const> items, int shown) = 0;
+    // The item shown in the distance box.
+    virtual std::string DistanceText() const = 0;
+    // Moves the marks of Ｂ (its dot and its label) so that Ｂ stands on
+    // track pixel x.
+    virtual void SetPointB(int x) = 0;
 
     // Handles every pending event, running handlers nested inside the caller.
     virtual void PumpEvents() = 0;

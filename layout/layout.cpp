@@ -15,6 +15,10 @@ constexpr const char* kWestCaption = "西へ";
 constexpr const char* kDirectionLabelName = "DirectionLabel";
 constexpr const char* kEastTrainName = "EastTrain";
 constexpr const char* kWestTrainName = "WestTrain";
+constexpr const char* kPointBLabelName = "PointBLabel";
+constexpr const char* kPointBDotName = "PointBDot";
+constexpr const char* kDirectionGroup = "direction";
+constexpr const char* kSubjectGroup = "subject";
 
 constexpr Element Control_(const char* name, ElementKind kind, Control control, const char* text, StageRect place,
                            int pixels) {
@@ -34,6 +38,16 @@ constexpr Element PushButton(const char* name, Control control, const char* text
 
 constexpr Element OptionButton(const char* name, Control control, const char* text, StageRect place) {
     return Control_(name, ElementKind::OptionButton, control, text, place, k9pt);
+}
+
+constexpr Element InGroup(Element e, const char* group) {
+    e.group = group;
+    return e;
+}
+
+constexpr Element Only(Subject subject, Element e) {
+    e.subject = subject;
+    return e;
 }
 
 constexpr Element CheckBox(const char* name, Control control, const char* text, StageRect place, int pixels) {
@@ -106,11 +120,18 @@ constexpr auto kElements = std::to_array<Element>({
     Label("WestEndLabel", "西", {0, 104, 27, 27}, kLargeLabel),
     Label("PointALabel", "Ａ", {490, 104, 19, 27}, kLargeLabel),
     Decoration("PointADot", ElementKind::Dot, {490, 188, 17, 10}, "地点Ａ", "線路の上の地点Ａを示す黒い点"),
+    // Ｂ's marks stand as Ａ's do, 400 pixels east; the lesson moves them
+    // west of Ａ for a negative distance.
+    Only(Subject::Inverse, Label(kPointBLabelName, "Ｂ", {890, 104, 19, 27}, kLargeLabel)),
+    Only(Subject::Inverse,
+         Decoration(kPointBDotName, ElementKind::Dot, {890, 188, 17, 10}, "地点Ｂ", "線路の上の地点Ｂを示す黒い点")),
     Label("ClockCaption", "地点Ａを通過してから", {432, 8, 154, 16}, kCaption),
     Label("MinutesCaption", "分後", {544, 48, 34, 16}, kCaption),
     Label("SpeedCaption", "分速", {176, 80, 52, 21}, kLargeCaption),
     Label("KmCaption", "ｋｍ", {280, 83, 27, 16}, kCaption),
     Label(kDirectionLabelName, kEastCaption, {120, 80, 44, 21}, kLargeCaption),
+    Only(Subject::Inverse, Label("DistanceCaption", "ＡＢ間", {160, 108, 64, 21}, kLargeCaption)),
+    Only(Subject::Inverse, Label("DistanceKmCaption", "ｋｍ", {288, 111, 27, 16}, kCaption)),
     Shape("ResetPanel", {16, 416, 113, 81}, {192, 192, 0}, {128, 128, 0}),
     Shape("RunPanel", {136, 416, 505, 81}, {0, 128, 128}, {0, 128, 0}),
     Shape("BoardPanel", {248, 424, 377, 65}, {0, 0, 128}, {0, 192, 192}),
@@ -122,8 +143,8 @@ constexpr auto kElements = std::to_array<Element>({
     // Controls that take input, in tab order.
     PushButton("ResetButton", Control::ResetButton, "初期設定", {32, 424, 81, 33}),
     PushButton("StartButton", Control::StartButton, "スタート", {152, 432, 81, 49}),
-    Checked(OptionButton("EastOption", Control::EastOption, kEastCaption, {24, 464, 49, 25})),
-    OptionButton("WestOption", Control::WestOption, kWestCaption, {72, 464, 49, 25}),
+    Checked(InGroup(OptionButton("EastOption", Control::EastOption, kEastCaption, {24, 464, 49, 25}), kDirectionGroup)),
+    InGroup(OptionButton("WestOption", Control::WestOption, kWestCaption, {72, 464, 49, 25}), kDirectionGroup),
     CheckBox("NumberLineBox", Control::NumberLineBox, "数直線", {264, 432, 81, 25}, k12pt),
     CheckBox("TableBox", Control::TableBox, "表", {264, 456, 129, 25}, k12pt),
     Named(Control_("ClockBox", ElementKind::ClockBox, Control::ClockBox, nullptr, {488, 32, 41, 36}, k20_25pt),
@@ -136,6 +157,15 @@ constexpr auto kElements = std::to_array<Element>({
     PushButton("ExitButton", Control::ExitButton, "終了", {912, 432, 65, 49}),
     CheckBox("ValuesBox", Control::ValuesBox, "数値", {344, 432, 49, 25}, k9pt),
     CheckBox("GraphBox", Control::GraphBox, "グラフ", {732, 444, 81, 25}, k12pt),
+    // The lessons' options stand left of the graph box, the curve's box
+    // under it.
+    Checked(InGroup(OptionButton("ProportionOption", Control::ProportionOption, "比例", {656, 426, 73, 25}),
+                    kSubjectGroup)),
+    InGroup(OptionButton("InverseOption", Control::InverseOption, "反比例", {656, 461, 73, 25}), kSubjectGroup),
+    Only(Subject::Inverse,
+         Named(Control_("DistanceBox", ElementKind::ListBox, Control::DistanceBox, nullptr, {224, 108, 57, 24}, k12pt),
+               "ＡＢ間（km）", "地点Ａから地点Ｂまでの道のり。東が正、西が負")),
+    Only(Subject::Inverse, CheckBox("CurveBox", Control::CurveBox, "曲線", {740, 472, 65, 22}, k9pt)),
 });
 
 // A push button of the page's own, which no Control names.
@@ -143,6 +173,9 @@ constexpr Element kFullScreenButton =
     PushButton("FullScreenButton", Control::ResetButton, "全画面", {824, 448, 65, 33});
 
 constexpr auto kSpeedItems = std::to_array<const char*>({" 1", " 2", " 3", " 4", " 5", "10", "20"});
+constexpr auto kInverseSpeedItems = std::to_array<const char*>({" 1", " 2", " 3", " 4", " 5", " 6"});
+// Whole speeds give times that are short decimals for each distance.
+constexpr auto kDistanceItems = std::to_array<const char*>({" 6", "12", "18", "24", "-6", "-12", "-18", "-24"});
 
 template <typename Match>
 const Element& Find(Match match) {
@@ -172,6 +205,20 @@ const Element& DirectionLabel() { return WithName(kDirectionLabelName); }
 const char* DirectionCaption(Direction direction) { return direction == Direction::East ? kEastCaption : kWestCaption; }
 
 std::span<const char* const> SpeedItems() { return kSpeedItems; }
+
+std::span<const char* const> InverseSpeedItems() { return kInverseSpeedItems; }
+
+std::span<const char* const> DistanceItems() { return kDistanceItems; }
+
+bool IsPointBMark(const Element& e) {
+    return std::strcmp(e.name, kPointBLabelName) == 0 || std::strcmp(e.name, kPointBDotName) == 0;
+}
+
+StageRect PointBPlace(const Element& e, int x) {
+    StageRect place = e.place;
+    if (IsPointBMark(e)) place.left += x - kLayoutPointBX;
+    return place;
+}
 
 const Element& FullScreenButton() { return kFullScreenButton; }
 

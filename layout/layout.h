@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -19,6 +20,8 @@ enum class ElementKind {
     CheckBox,
     ClockBox,
     SpeedBox,
+    // A list to pick from, with no text to type.
+    ListBox,
     // Decorations: they take no input.
     Label,
     Picture,
@@ -68,8 +71,14 @@ struct Element {
     // to be announced by, and what they add on request.
     const char* accessible_name = nullptr;
     const char* description = nullptr;
+    // For an option button: the options of one group, of which one is
+    // selected, such as "direction".
+    const char* group = nullptr;
+    // The lesson the element belongs to, shown only while it is chosen; none
+    // for an element of both.
+    std::optional<Subject> subject;
 
-    bool IsControl() const { return kind <= ElementKind::SpeedBox; }
+    bool IsControl() const { return kind <= ElementKind::ListBox; }
 };
 
 // Every element of the stage, the bottom of the stack first; the controls
@@ -91,6 +100,20 @@ inline constexpr int kInitialSpeedItem = 1;
 // for any speed a lesson writes ("-0.125", "1.5e-2"), while the speed text,
 // read every frame, never grows long enough to slow a run.
 inline constexpr int kLongestSpeedText = 24;
+
+// The speed list of the 反比例 lesson and the item shown when it is chosen:
+// " 1".
+std::span<const char* const> InverseSpeedItems();
+inline constexpr int kInitialInverseSpeedItem = 0;
+// The distance box's list, Ａ to Ｂ in km, and the item shown at start: "12".
+std::span<const char* const> DistanceItems();
+inline constexpr int kInitialDistanceItem = 1;
+
+// The track pixel Ｂ's marks stand at in the layout, and the place of one of
+// them, or of any other element, once Ｂ stands at track pixel x.
+inline constexpr int kLayoutPointBX = 900;
+bool IsPointBMark(const Element& e);
+StageRect PointBPlace(const Element& e, int x);
 
 // The page's own button for full screen, for devices without an F11 key; the
 // desktop window has the key and its window manager.

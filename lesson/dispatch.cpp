@@ -1,9 +1,11 @@
 #include "lesson/dispatch.h"
 
 #include "layout/layout.h"
+#include "lesson/inverse_run.h"
 #include "lesson/settings_handlers.h"
 #include "lesson/start_run.h"
 #include "lesson/steps.h"
+#include "lesson/subject.h"
 
 namespace hirei {
 
@@ -12,16 +14,17 @@ bool Dispatch(Lesson& lesson, Control control) {
     // reach a handler that the control's state now forbids.
     if (!lesson.port.IsEnabled(control)) return false;
     LessonState& state = lesson.state;
+    const bool inverse = state.subject == Subject::Inverse;
     if (++state.handlers_running >= kDeepestNesting && !state.input_held) {
         state.input_held = true;
         lesson.port.HoldInput(true);
     }
     switch (control) {
         case Control::ResetButton: Reset(lesson); break;
-        case Control::StartButton: Start(lesson); break;
+        case Control::StartButton: inverse ? InverseStart(lesson) : Start(lesson); break;
         case Control::StopButton: Stop(lesson); break;
-        case Control::ForwardButton: StepForward(lesson); break;
-        case Control::BackButton: StepBack(lesson); break;
+        case Control::ForwardButton: inverse ? InverseStep(lesson, true) : StepForward(lesson); break;
+        case Control::BackButton: inverse ? InverseStep(lesson, false) : StepBack(lesson); break;
         case Control::ExitButton: Exit(lesson); break;
         case Control::EastOption: ChooseDirection(lesson, Direction::East); break;
         case Control::WestOption: ChooseDirection(lesson, Direction::West); break;
@@ -29,7 +32,11 @@ bool Dispatch(Lesson& lesson, Control control) {
         case Control::TableBox: BoardBoxClicked(lesson); break;
         case Control::GraphBox: GraphBoxClicked(lesson); break;
         case Control::SpeedBox: SpeedPicked(lesson); break;
-        case Control::ValuesBox:
+        case Control::ValuesBox: ValuesBoxClicked(lesson); break;
+        case Control::ProportionOption: ChooseSubject(lesson, Subject::Proportion); break;
+        case Control::InverseOption: ChooseSubject(lesson, Subject::Inverse); break;
+        case Control::DistanceBox: DistancePicked(lesson); break;
+        case Control::CurveBox: CurveBoxClicked(lesson); break;
         case Control::ClockBox: break;
     }
     // Letting input in only at half the depth lets the held clicks nest a
@@ -42,6 +49,8 @@ bool Dispatch(Lesson& lesson, Control control) {
 }
 
 bool PressControl(Lesson& lesson, Control button) {
+    // The lessons' key chooses the lesson not chosen.
+    if (button == Control::ProportionOption || button == Control::InverseOption) button = OtherSubjectOption(lesson);
     if (!lesson.port.IsEnabled(button)) return false;
     lesson.port.SetFocus(button);
     if (ElementOf(button).kind == ElementKind::CheckBox) {

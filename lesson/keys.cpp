@@ -31,6 +31,9 @@ std::optional<KeyCommand> CommandForKey(Key key, bool ctrl, KeyFocus focus) {
         case Key::G:
             if (edits_text) return std::nullopt;
             return KeyCommand::ToggleGraph;
+        case Key::H:
+            if (edits_text) return std::nullopt;
+            return KeyCommand::SwitchSubject;
         default: return std::nullopt;
     }
 }
@@ -44,6 +47,8 @@ std::optional<Control> ButtonOf(KeyCommand command) {
         case KeyCommand::Reset: return Control::ResetButton;
         case KeyCommand::Exit: return Control::ExitButton;
         case KeyCommand::ToggleGraph: return Control::GraphBox;
+        // Pressed, it chooses the lesson not chosen.
+        case KeyCommand::SwitchSubject: return Control::InverseOption;
         default: return std::nullopt;
     }
 }
@@ -61,6 +66,7 @@ const std::vector<KeyCardLine>& KeyCard() {
         {"Page Up", "戻る"},
         {"Home", "初期設定"},
         {"G", "グラフ（表示 ／ 非表示）"},
+        {"H", "比例 ／ 反比例（切りかえ）"},
         {"Ctrl+Q", "終了"},
         {"F11 ／ Esc", "全画面にする ／ 元にもどす"},
         {"Ctrl+＋ ／ Ctrl+－ ／ Ctrl+0", "拡大 ／ 縮小 ／ 100%"},
@@ -78,6 +84,8 @@ std::optional<std::string> KeyNameOf(Control button) {
         case Control::ResetButton: return "Home";
         case Control::ExitButton: return "Ctrl+Q";
         case Control::GraphBox: return "G";
+        case Control::ProportionOption:
+        case Control::InverseOption: return "H";
         default: return std::nullopt;
     }
 }

@@ -11,7 +11,7 @@ namespace hirei {
 // The keys that drive a lesson from the keyboard or a presenter remote,
 // named apart from any toolkit so that every front-end maps its own key
 // codes onto them.
-enum class Key { F1, F5, F11, Escape, PageDown, PageUp, Home, B, Period, G, Q, Plus, Minus, Zero };
+enum class Key { F1, F5, F11, Escape, PageDown, PageUp, Home, B, Period, G, H, Q, Plus, Minus, Zero };
 
 // What a key asks for: a button of the lesson, or a change of the view that
 // the front-end carries out itself.
@@ -23,6 +23,7 @@ enum class KeyCommand {
     Reset,
     Exit,
     ToggleGraph,
+    SwitchSubject,
     ToggleFullScreen,
     LeaveFullScreen,
     ZoomIn,

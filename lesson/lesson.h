@@ -4,6 +4,7 @@
 
 #include "core/port.h"
 #include "scene/graph.h"
+#include "scene/inverse_runs.h"
 
 namespace hirei {
 
@@ -15,6 +16,11 @@ struct LessonState {
     std::int16_t minutes = 0;
     // Set by the stop button; the timed part of a run reads it every frame.
     bool stop_requested = false;
+    // Runs under way: the lesson is not switched in the middle of one.
+    std::int16_t runs_moving = 0;
+    // The lesson chosen, and the runs the 反比例 lesson has gathered.
+    Subject subject = Subject::Proportion;
+    InverseRuns runs{};
     // Steps animating now, by kind: while one kind moves the train, a click
     // on the other step button is ignored.
     std::int16_t forward_steps_moving = 0;

@@ -3,20 +3,17 @@
 #include "core/track.h"
 #include "layout/layout.h"
 #include "lesson/board_boxes.h"
+#include "lesson/inverse_scene.h"
+#include "lesson/moving.h"
 #include "scene/beam.h"
 #include "scene/board.h"
 #include "scene/graph.h"
+#include "scene/inverse_board.h"
+#include "scene/inverse_graph.h"
+#include "scene/inverse_track.h"
+#include "scene/trains.h"
 
 namespace hirei {
-namespace {
-
-void LockStepButtons(Port& port) {
-    port.SetEnabled(Control::StopButton, false);
-    port.SetEnabled(Control::ForwardButton, false);
-    port.SetEnabled(Control::BackButton, false);
-}
-
-}  // namespace
 
 void Open(Lesson& lesson) {
     lesson.port.SetTitle(kWindowTitle);
@@ -24,17 +21,12 @@ void Open(Lesson& lesson) {
 }
 
 void ResetScene(Lesson& lesson) {
+    if (lesson.state.subject == Subject::Inverse) {
+        InverseResetScene(lesson);
+        return;
+    }
     Port& port = lesson.port;
-    const Direction d = port.SelectedDirection();
-    const Picture active = TrainOf(d);
-    const Picture parked = TrainOf(Opposite(d));
-    const bool east = d == Direction::East;
-    EraseBeam(port, d);
-    port.SetPictureLeft(active, east ? kEastStartX : kWestStartX);
-    port.SetPictureTop(active, kTrainTop);
-    DrawBeam(port, d);
-    port.SetPictureLeft(parked, east ? kWestStartX : kEastStartX);
-    port.SetPictureTop(parked, kParkedTop);
+    PlaceTrains(port, port.SelectedDirection());
     EraseBoard(port);
     port.SetClockText("");
     if (port.Ticked(Control::NumberLineBox)) DrawNumberLine(port);
@@ -43,7 +35,10 @@ void ResetScene(Lesson& lesson) {
     LockStepButtons(port);
 }
 
-void Reset(Lesson& lesson) { ResetScene(lesson); }
+void Reset(Lesson& lesson) {
+    if (lesson.state.subject == Subject::Inverse) ClearInverseRuns(lesson);
+    ResetScene(lesson);
+}
 
 void ChooseDirection(Lesson& lesson, Direction direction) {
     Port& port = lesson.port;
@@ -53,10 +48,24 @@ void ChooseDirection(Lesson& lesson, Direction direction) {
     ResetScene(lesson);
 }
 
-void SpeedPicked(Lesson& lesson) { ResetScene(lesson); }
+void SpeedPicked(Lesson& lesson) {
+    // A 反比例 run keeps the speed it started with; a new one ends it.
+    if (lesson.state.subject == Subject::Inverse && lesson.state.runs_moving > 0) lesson.state.stop_requested = true;
+    ResetScene(lesson);
+}
+
+void DistancePicked(Lesson& lesson) {
+    lesson.port.SetPointB(PointBX(Distance(lesson.port)));
+    ClearInverseRuns(lesson);
+    ResetScene(lesson);
+}
 
 void BoardBoxClicked(Lesson& lesson) {
     Port& port = lesson.port;
+    if (lesson.state.subject == Subject::Inverse) {
+        DrawInverseBoard(port, lesson.state.runs, Distance(port));
+        return;
+    }
     if (port.Ticked(Control::NumberLineBox)) {
         DrawNumberLine(port);
     } else {
@@ -72,9 +81,19 @@ void BoardBoxClicked(Lesson& lesson) {
 
 void GraphBoxClicked(Lesson& lesson) {
     Port& port = lesson.port;
+    if (lesson.state.subject == Subject::Inverse) {
+        ShowInverseGraphPane(port, lesson.state.runs, Distance(port));
+        return;
+    }
     ShowGraphPane(port, lesson.state.graph);
     if (!AnyBoardBoxTicked(port)) LockStepButtons(port);
 }
+
+void ValuesBoxClicked(Lesson& lesson) {
+    if (lesson.state.subject == Subject::Inverse) BoardBoxClicked(lesson);
+}
+
+void CurveBoxClicked(Lesson& lesson) { DrawInverseGraph(lesson.port, lesson.state.runs, Distance(lesson.port)); }
 
 void Exit(Lesson& lesson) { lesson.port.EndProgram(); }
 

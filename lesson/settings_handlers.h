@@ -18,11 +18,18 @@ void Reset(Lesson& lesson);
 void ChooseDirection(Lesson& lesson, Direction direction);
 // An item picked from the speed list.
 void SpeedPicked(Lesson& lesson);
+// An item picked from the distance list: Ｂ moves, the runs are cleared.
+void DistancePicked(Lesson& lesson);
 // Either box of the number line and the table was ticked or unticked; both
 // are re-applied.
 void BoardBoxClicked(Lesson& lesson);
 // The graph box was ticked or unticked: the pane shows the graph or goes.
 void GraphBoxClicked(Lesson& lesson);
+// The values box: the 反比例 number line shows or drops its km at once; the
+// 比例 lesson reads the box when it draws a mark.
+void ValuesBoxClicked(Lesson& lesson);
+// The curve's box: the 反比例 graph is drawn again with or without it.
+void CurveBoxClicked(Lesson& lesson);
 void Exit(Lesson& lesson);
 
 }  // namespace hirei

@@ -5,6 +5,7 @@
 #include "core/number_text.h"
 #include "core/track.h"
 #include "lesson/board_boxes.h"
+#include "lesson/moving.h"
 #include "scene/beam.h"
 #include "scene/graph.h"
 #include "scene/minute_mark.h"
@@ -99,6 +100,7 @@ void PlainRun(Lesson& lesson, const Course& c) {
 
 void Start(Lesson& lesson) {
     Port& port = lesson.port;
+    Moving running(lesson.state.runs_moving);
     lesson.state.stop_requested = false;
     for (Control c :
          {Control::ResetButton, Control::EastOption, Control::WestOption, Control::StartButton, Control::ForwardButton,

@@ -7,6 +7,7 @@
 
 #include "core/number_text.h"
 #include "core/track.h"
+#include "lesson/moving.h"
 #include "scene/beam.h"
 #include "scene/graph.h"
 #include "scene/minute_mark.h"
@@ -44,25 +45,13 @@ std::optional<std::int16_t> StepTarget(long train_x, Direction d, bool forward) 
     return static_cast<std::int16_t>(target);
 }
 
-// Counts a step of one kind as moving for as long as it lives.
-class MovingStep {
-public:
-    explicit MovingStep(std::int16_t& count) : count_(count) { ++count_; }
-    ~MovingStep() { --count_; }
-    MovingStep(const MovingStep&) = delete;
-    MovingStep& operator=(const MovingStep&) = delete;
-
-private:
-    std::int16_t& count_;
-};
-
 void Step(Lesson& lesson, bool forward) {
     Port& port = lesson.port;
     LessonState& state = lesson.state;
     // A click on the other step button while a step moves the train would
     // start from where that step began; it is ignored instead.
     if ((forward ? state.back_steps_moving : state.forward_steps_moving) > 0) return;
-    MovingStep moving(forward ? state.forward_steps_moving : state.back_steps_moving);
+    Moving moving(forward ? state.forward_steps_moving : state.back_steps_moving);
 
     const Control own = forward ? Control::ForwardButton : Control::BackButton;
     port.SetEnabled(own, false);

@@ -6,8 +6,9 @@ namespace hirei {
 
 // The headlight fan in front of the train of a direction, drawn at the
 // picture's current place. Drawing ends with the frame wait; erasing does
-// not wait.
+// not wait. The frame lasts as the speed asks, or wait_ms.
 void DrawBeam(Port& port, Direction d);
+void DrawBeam(Port& port, Direction d, double wait_ms);
 void EraseBeam(Port& port, Direction d);
 
 // The speed a as typed into the speed box, read afresh at each call.

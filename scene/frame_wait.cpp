@@ -18,7 +18,7 @@ std::int32_t FrameWaitMs(double speed) {
     return std::min(static_cast<std::int32_t>(rounded), kLongestFrameWaitMs);
 }
 
-void WaitMs(Port& port, std::int32_t ms) {
+void WaitMs(Port& port, double ms) {
     if (ms <= 0) return;
     // Frames keep the run's own schedule: a frame that begins less than one
     // wait after the last deadline waits until that deadline plus its wait,

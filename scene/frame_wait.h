@@ -25,7 +25,7 @@ std::int32_t FrameWaitMs(double speed);
 // deadline. A wait of 0 or less returns at once and handles nothing;
 // any other wait handles events at least once and always ends with a pass
 // of the pump that starts at or after its deadline.
-void WaitMs(Port& port, std::int32_t ms);
+void WaitMs(Port& port, double ms);
 
 // How early a front-end sets its timer before a frame's deadline, because
 // its timers wake late. Each wake moves the lead one step towards how late

@@ -11,9 +11,6 @@
 namespace hirei {
 namespace {
 
-constexpr float kFormulaLeft = 12;
-constexpr float kFormulaMiddle = 40;
-
 bool Shown(const Port& port) { return port.Ticked(Control::GraphBox); }
 
 bool OnPlaneKm(double km, double step) { return std::fabs(km) <= kGraphSteps * step; }
@@ -22,19 +19,21 @@ void DrawPoint(Port& port, const GraphPoint& p, double step, float size) {
     port.GraphDot(GraphPaneX(p.x), GraphPaneY(p.y, step), size, Colour::Red);
 }
 
-void DrawFormula(Port& port, const Graph& graph) {
-    port.GraphText(kFormulaLeft, kFormulaMiddle, kGraphFormulaSize, Align::Left, graph.formula);
-}
-
 void DrawWhole(Port& port, const Graph& graph) {
     DrawPlane(port, graph.step);
     for (const GraphPoint& p : graph.points) DrawPoint(port, p, graph.step, kGraphPointSize);
     for (const GraphPoint& p : graph.dots) DrawPoint(port, p, graph.step, kGraphDotSize);
-    if (!graph.formula.empty()) DrawFormula(port, graph);
+    if (!graph.formula.empty()) DrawGraphFormula(port, graph.formula);
     port.SetGraphDescription(graph.formula);
 }
 
 }  // namespace
+
+void DrawGraphFormula(Port& port, const std::string& formula) {
+    constexpr float kLeft = 12;
+    constexpr float kMiddle = 40;
+    port.GraphText(kLeft, kMiddle, kGraphFormulaSize, Align::Left, formula);
+}
 
 void RestartGraph(Port& port, Graph& graph) {
     graph = Graph{};
@@ -66,7 +65,7 @@ void PlotFront(Port& port, Graph& graph, Direction d, int train_x, bool whole_mi
     if (new_point) DrawPoint(port, p, graph.step, kGraphPointSize);
     if (new_dot) DrawPoint(port, p, graph.step, kGraphDotSize);
     if (graph.formula != formula_before) {
-        DrawFormula(port, graph);
+        DrawGraphFormula(port, graph.formula);
         port.SetGraphDescription(graph.formula);
     }
 }

@@ -33,6 +33,9 @@ inline constexpr float kGraphPointSize = 3;
 inline constexpr float kGraphDotSize = 7;
 inline constexpr float kGraphFormulaSize = 24;
 
+// The formula stands at the pane's top left.
+void DrawGraphFormula(Port& port, const std::string& formula);
+
 // Empties the graph and scales its plane to the speed; a shown pane is
 // drawn afresh.
 void RestartGraph(Port& port, Graph& graph);

@@ -29,7 +29,7 @@ void DrawGrid(Port& port) {
     }
 }
 
-void DrawAxes(Port& port) {
+void DrawAxes(Port& port, const AxisNames& names) {
     const float left = kGraphOriginX - kReach - kAxisOverrun;
     const float right = kGraphOriginX + kReach + kAxisOverrun;
     const float bottom = kGraphOriginY + kReach + kAxisOverrun;
@@ -41,8 +41,8 @@ void DrawAxes(Port& port) {
     port.GraphLine(kGraphOriginX, top, -kArrowHalfWidth, kArrowLength, kAxisWidth, Colour::Black);
     port.GraphLine(kGraphOriginX, top, kArrowHalfWidth, kArrowLength, kAxisWidth, Colour::Black);
     // The x axis's name stands over its arrow, the y axis's beside its tip.
-    port.GraphText(right + 14, kGraphOriginY - kValueGap - 2, kNameSize, Align::Right, "x（分）");
-    port.GraphText(kGraphOriginX + 10, top, kNameSize, Align::Left, "y（km）");
+    port.GraphText(right + 14, kGraphOriginY - kValueGap - 2, kNameSize, Align::Right, names.x);
+    port.GraphText(kGraphOriginX + 10, top, kNameSize, Align::Left, names.y);
     port.GraphText(kGraphOriginX - 5, kGraphOriginY + kValueGap, kValueSize, Align::Right, "O");
 }
 
@@ -65,10 +65,10 @@ float GraphPaneX(double minutes) { return static_cast<float>(kGraphOriginX + min
 
 float GraphPaneY(double km, double step) { return static_cast<float>(kGraphOriginY - km / step * kGraphCell); }
 
-void DrawPlane(Port& port, double step) {
+void DrawPlane(Port& port, double step, const AxisNames& names) {
     port.ClearGraph();
     DrawGrid(port);
-    DrawAxes(port);
+    DrawAxes(port, names);
     DrawValues(port, step);
 }
 

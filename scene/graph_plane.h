@@ -14,8 +14,17 @@ inline constexpr float kGraphCell = 28;
 float GraphPaneX(double minutes);
 float GraphPaneY(double km, double step);
 
+// What the axes measure: the 比例 lesson's minutes and km, the 反比例
+// lesson's speed and minutes.
+struct AxisNames {
+    const char* x;
+    const char* y;
+};
+inline constexpr AxisNames kProportionAxes{"x（分）", "y（km）"};
+inline constexpr AxisNames kInverseAxes{"x（分速km）", "y（分）"};
+
 // The white plane: the grey grid, the black axes with their arrows and
 // names, the origin and the grid's values on both axes.
-void DrawPlane(Port& port, double step);
+void DrawPlane(Port& port, double step, const AxisNames& names = kProportionAxes);
 
 }  // namespace hirei

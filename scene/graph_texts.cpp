@@ -19,4 +19,6 @@ std::string GraphFormula(double coefficient) {
     return "y = " + GraphNumber(coefficient) + "x";
 }
 
+std::string InverseFormula(double d) { return "y = " + GraphNumber(d) + "/x"; }
+
 }  // namespace hirei

@@ -14,4 +14,7 @@ std::string GraphNumber(double value);
 // "y = 0" for 0.
 std::string GraphFormula(double coefficient);
 
+// The formula of y = d / x: "y = 12/x", "y = −12/x".
+std::string InverseFormula(double d);
+
 }  // namespace hirei

@@ -37,15 +37,21 @@ const char* ControlName(Control control) {
         case Control::SpeedBox: return "SpeedBox";
         case Control::ClockBox: return "ClockBox";
         case Control::GraphBox: return "GraphBox";
+        case Control::ProportionOption: return "ProportionOption";
+        case Control::InverseOption: return "InverseOption";
+        case Control::DistanceBox: return "DistanceBox";
+        case Control::CurveBox: return "CurveBox";
     }
     return "?";
 }
 
 RecordingPort::RecordingPort() {
     for (int c = 0; c < kControlCount; ++c) enabled_[static_cast<Control>(c)] = true;
-    for (Control box : {Control::NumberLineBox, Control::TableBox, Control::ValuesBox, Control::GraphBox}) {
+    for (Control box : {Control::NumberLineBox, Control::TableBox, Control::ValuesBox, Control::GraphBox,
+                        Control::InverseOption, Control::CurveBox}) {
         checks_[box] = 0;
     }
+    checks_[Control::ProportionOption] = 1;
 }
 
 void RecordingPort::Record(std::string entry) {
@@ -140,6 +146,9 @@ int RecordingPort::CheckValue(Control box) const {
 
 void RecordingPort::SetCheckValue(Control box, int value) {
     checks_[box] = value;
+    // Selecting one lesson's option deselects the other's.
+    if (box == Control::ProportionOption && value) checks_[Control::InverseOption] = 0;
+    if (box == Control::InverseOption && value) checks_[Control::ProportionOption] = 0;
     if (Logging()) Record(std::string("check ") + ControlName(box) + " " + std::to_string(value));
 }
 
@@ -156,6 +165,22 @@ void RecordingPort::SetDirectionLabel(const std::string& text) {
 void RecordingPort::SetTitle(const std::string& text) {
     title_ = text;
     if (Logging()) Record("title [" + text + "]");
+}
+
+void RecordingPort::ShowSubject(Subject subject) {
+    shown_subject_ = subject;
+    if (Logging()) Record(std::string("show-subject ") + (subject == Subject::Inverse ? "inverse" : "proportion"));
+}
+
+void RecordingPort::SetSpeedItems(std::span<const char* const> items, int shown) {
+    speed_items_.assign(items.begin(), items.end());
+    combo_text_ = speed_items_.at(static_cast<std::size_t>(shown));
+    if (Logging()) Record("speed-items [" + combo_text_ + "]");
+}
+
+void RecordingPort::SetPointB(int x) {
+    point_b_ = x;
+    if (Logging()) Record("point-b " + std::to_string(x));
 }
 
 void RecordingPort::PumpEvents() {
@@ -218,7 +243,16 @@ bool RecordingPort::Click(Control control) {
         case Control::NumberLineBox:
         case Control::TableBox:
         case Control::ValuesBox:
-        case Control::GraphBox: checks_[control] = checks_[control] ? 0 : 1; break;
+        case Control::GraphBox:
+        case Control::CurveBox: checks_[control] = checks_[control] ? 0 : 1; break;
+        case Control::ProportionOption:
+        case Control::InverseOption:
+            if (checks_[control]) return true;
+            SetCheck(control, 1);
+            SetCheck(control == Control::InverseOption ? Control::ProportionOption : Control::InverseOption, 0);
+            break;
+        // Picking from the distance list is PickDistance.
+        case Control::DistanceBox: return true;
         // A click into the speed box's text or the clock box picks nothing.
         case Control::SpeedBox:
         case Control::ClockBox: return true;
@@ -232,6 +266,12 @@ bool RecordingPort::PickSpeed(const std::string& item) {
     if (Logging()) Record("pick [" + item + "]");
     combo_text_ = item;
     return Dispatch(lesson, Control::SpeedBox);
+}
+
+bool RecordingPort::PickDistance(const std::string& item) {
+    if (Logging()) Record("pick-distance [" + item + "]");
+    distance_text_ = item;
+    return Dispatch(lesson, Control::DistanceBox);
 }
 
 void RecordingPort::When(std::function<bool()> condition, std::function<void()> action) {

@@ -46,6 +46,10 @@ public:
     void SetClockText(const std::string& text) override;
     void SetDirectionLabel(const std::string& text) override;
     void SetTitle(const std::string& text) override;
+    void ShowSubject(Subject subject) override;
+    void SetSpeedItems(std::span<const char* const> items, int shown) override;
+    std::string DistanceText() const override { return distance_text_; }
+    void SetPointB(int x) override;
     void PumpEvents() override;
     void PumpEventsUntil(double deadline_ms) override;
     void HoldInput(bool held) override;
@@ -63,6 +67,8 @@ public:
     // Picks an item of the speed list (any text stands in for an item).
     bool PickSpeed(const std::string& item);
     void TypeSpeed(const std::string& text) { combo_text_ = text; }
+    // Picks an item of the distance list.
+    bool PickDistance(const std::string& item);
     // Sets a box without a click, as the start-up layout does.
     void SetCheck(Control box, int value) { checks_[box] = value; }
 
@@ -94,6 +100,9 @@ public:
     const std::string& ClockText() const { return clock_text_; }
     const std::string& DirectionLabel() const { return direction_label_; }
     const std::string& Title() const { return title_; }
+    Subject ShownSubject() const { return shown_subject_; }
+    const std::vector<std::string>& SpeedList() const { return speed_items_; }
+    int PointB() const { return point_b_; }
     bool GraphShown() const { return graph_shown_; }
     const std::string& GraphDescription() const { return graph_description_; }
     // The pane's drawing since it was last cleared, one entry a call, as in
@@ -113,6 +122,10 @@ private:
     std::map<Control, int> checks_;
     Direction direction_ = Direction::East;
     std::string combo_text_ = " 2";
+    std::string distance_text_ = "12";
+    Subject shown_subject_ = Subject::Proportion;
+    std::vector<std::string> speed_items_{" 1", " 2", " 3", " 4", " 5", "10", "20"};
+    int point_b_ = 900;
     std::string clock_text_;
     std::string direction_label_ = "東へ";
     std::string title_;

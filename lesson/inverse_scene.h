@@ -1,0 +1,20 @@
+#pragma once
+
+#include "lesson/lesson.h"
+
+namespace hirei {
+
+// The 反比例 lesson's readings of its controls and its reset.
+
+// x: the speed box's speed, negative westbound. A negative speed typed
+// runs the other way, so 東へ at -2 is 西へ at 2.
+double SignedSpeed(const Port& port);
+// d: the distance box's km from Ａ to Ｂ.
+double Distance(const Port& port);
+// The train that x moves at its start, the board and the graph drawn with
+// the runs gathered so far, the step buttons locked.
+void InverseResetScene(Lesson& lesson);
+// Forgets the runs and unticks the curve.
+void ClearInverseRuns(Lesson& lesson);
+
+}  // namespace hirei

@@ -1,0 +1,92 @@
+#include "scene/inverse_board.h"
+
+#include <cmath>
+#include <string>
+
+#include "core/number_text.h"
+#include "core/stage_scale.h"
+#include "core/track.h"
+#include "scene/board.h"
+#include "scene/inverse_track.h"
+#include "scene/quotient_text.h"
+
+namespace hirei {
+namespace {
+
+constexpr int kShortTick = 10;
+// Long ticks split Ａ to Ｂ in three, so their km stay whole and their
+// labels clear of each other at every distance of the list.
+constexpr int kLabelledParts = 3;
+// The columns of x = -6 to 6 fill the table right of the row names.
+constexpr int kColumnsLeft = 56;
+constexpr int kColumnWidth = 72;
+constexpr int kColumnInset = 10;
+// The row under the number line that names a run without a column.
+constexpr int kOffColumnTop = 268;
+constexpr int kOffColumnLeft = 60;
+constexpr int kOffColumnBottom = 302;
+
+float ColumnX(int x) { return static_cast<float>(kColumnsLeft + (x + kLastColumnSpeed) * kColumnWidth + kColumnInset); }
+
+std::string TimeText(double d, double x) { return x == 0 ? "×" : QuotientText(d, x); }
+
+// A number after "=": one blank before it, whatever its sign.
+std::string AfterEquals(const std::string& text) { return text[0] == ' ' ? text : " " + text; }
+
+void PrintOffColumn(Port& port, const InverseRuns& runs, double d) {
+    for (int y = kOffColumnTop; y <= kOffColumnBottom; ++y) {
+        port.Segment(0, static_cast<float>(y), kStageWidth, 0, Colour::White);
+    }
+    if (!runs.off_column) return;
+    const double x = *runs.off_column;
+    port.Print(kOffColumnLeft, kOffColumnTop,
+               "x =" + AfterEquals(NumberText(x)) + " のとき y =" + AfterEquals(QuotientText(d, x)));
+}
+
+}  // namespace
+
+void DrawKmLine(Port& port, double d) {
+    DrawNumberLine(port);
+    const double label_step = std::fabs(d) / kLabelledParts;
+    const double reach = std::fabs(d) * kStageWidth / kPixelsToB;
+    for (int km = -static_cast<int>(reach); km <= static_cast<int>(reach); ++km) {
+        const double pixel = std::round(KmPixel(km, d));
+        if (pixel < 0 || pixel >= kStageWidth) continue;
+        const double parts = km / label_step;
+        const bool labelled = parts == std::round(parts);
+        const auto x = static_cast<float>(pixel);
+        port.Segment(x, kTickTop, 0, labelled ? kTickLength : kShortTick, Colour::Black);
+        if (!labelled || !port.Ticked(Control::ValuesBox)) continue;
+        if (km == 0) {
+            port.Print(x - kZeroMarkInset, kKmLabelTop, "0km");
+        } else {
+            port.Print(x - kMarkInset, kKmLabelTop, NumberText(static_cast<double>(km)) + "km");
+        }
+    }
+}
+
+void DrawInverseTable(Port& port, const InverseRuns& runs, double d) {
+    DrawTableFrame(port);
+    for (int x = -kLastColumnSpeed; x <= kLastColumnSpeed; ++x) {
+        port.Print(ColumnX(x), kTableMinutesTop, NumberText(static_cast<double>(x)));
+        if (x == 0 || runs.speeds.count(x) > 0) port.Print(ColumnX(x), kTableDistanceTop, TimeText(d, x));
+    }
+    PrintOffColumn(port, runs, d);
+}
+
+void MarkInverseRun(Port& port, const InverseRuns& runs, double d, double x) {
+    if (!port.Ticked(Control::TableBox)) return;
+    if (HasColumn(x)) {
+        port.Print(ColumnX(static_cast<int>(x)), kTableDistanceTop, TimeText(d, x));
+    } else {
+        PrintOffColumn(port, runs, d);
+    }
+}
+
+void DrawInverseBoard(Port& port, const InverseRuns& runs, double d) {
+    EraseBoard(port);
+    if (port.Ticked(Control::NumberLineBox)) DrawKmLine(port, d);
+    if (port.Ticked(Control::TableBox)) DrawInverseTable(port, runs, d);
+}
+
+}  // namespace hirei

@@ -1,0 +1,72 @@
+#include "scene/inverse_graph.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "scene/graph.h"
+#include "scene/graph_plane.h"
+#include "scene/graph_scale.h"
+#include "scene/graph_texts.h"
+
+namespace hirei {
+namespace {
+
+constexpr float kCurveWidth = 2;
+// Pieces of each branch, spaced evenly in the logarithm of x, so that they
+// are as short where the curve climbs as where it flattens.
+constexpr int kCurvePieces = 160;
+
+bool OnPlane(double x) { return std::fabs(x) <= kGraphSteps; }
+
+// One branch of the curve, from the plane's top or bottom edge to its last
+// grid line on the side of sign.
+void DrawBranch(Port& port, double d, double step, double sign) {
+    const double nearest = std::fabs(d) / (kGraphSteps * step);
+    const double ratio = std::log(kGraphSteps / nearest);
+    float from_x = GraphPaneX(sign * nearest);
+    float from_y = GraphPaneY(d / (sign * nearest), step);
+    for (int i = 1; i <= kCurvePieces; ++i) {
+        const double x = sign * nearest * std::exp(ratio * i / kCurvePieces);
+        const float to_x = GraphPaneX(x);
+        const float to_y = GraphPaneY(d / x, step);
+        port.GraphLine(from_x, from_y, to_x - from_x, to_y - from_y, kCurveWidth, Colour::Red);
+        from_x = to_x;
+        from_y = to_y;
+    }
+}
+
+std::string Formula(const InverseRuns& runs, double d) { return runs.speeds.size() >= 2 ? InverseFormula(d) : ""; }
+
+}  // namespace
+
+double InverseGraphStep(const InverseRuns& runs, double d) {
+    double reach = std::fabs(d);
+    for (double x : runs.speeds) {
+        if (OnPlane(x)) reach = std::max(reach, std::fabs(d / x));
+    }
+    return GraphStep(reach);
+}
+
+void DrawInverseGraph(Port& port, const InverseRuns& runs, double d) {
+    if (!port.Ticked(Control::GraphBox)) return;
+    const double step = InverseGraphStep(runs, d);
+    DrawPlane(port, step, kInverseAxes);
+    if (port.Ticked(Control::CurveBox)) {
+        DrawBranch(port, d, step, 1);
+        DrawBranch(port, d, step, -1);
+    }
+    for (double x : runs.speeds) {
+        if (OnPlane(x)) port.GraphDot(GraphPaneX(x), GraphPaneY(d / x, step), kGraphDotSize, Colour::Red);
+    }
+    const std::string formula = Formula(runs, d);
+    if (!formula.empty()) DrawGraphFormula(port, formula);
+    port.SetGraphDescription(formula);
+}
+
+void ShowInverseGraphPane(Port& port, const InverseRuns& runs, double d) {
+    port.ShowGraph(port.Ticked(Control::GraphBox));
+    DrawInverseGraph(port, runs, d);
+}
+
+}  // namespace hirei

@@ -1,0 +1,20 @@
+#include "scene/trains.h"
+
+#include "core/track.h"
+#include "scene/beam.h"
+
+namespace hirei {
+
+void PlaceTrains(Port& port, Direction active) {
+    const Picture train = TrainOf(active);
+    const Picture parked = TrainOf(Opposite(active));
+    const bool east = active == Direction::East;
+    EraseBeam(port, active);
+    port.SetPictureLeft(train, east ? kEastStartX : kWestStartX);
+    port.SetPictureTop(train, kTrainTop);
+    DrawBeam(port, active);
+    port.SetPictureLeft(parked, east ? kWestStartX : kEastStartX);
+    port.SetPictureTop(parked, kParkedTop);
+}
+
+}  // namespace hirei
