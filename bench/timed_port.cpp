@@ -159,6 +159,26 @@ void TimedPort::SetTitle(const std::string& text) {
     inner_.SetTitle(text);
 }
 
+void TimedPort::ShowSubject(Subject subject) {
+    EndWait();
+    inner_.ShowSubject(subject);
+}
+
+void TimedPort::SetSpeedItems(std::span<const char* const> items, int shown) {
+    EndWait();
+    inner_.SetSpeedItems(items, shown);
+}
+
+std::string TimedPort::DistanceText() const {
+    EndWait();
+    return inner_.DistanceText();
+}
+
+void TimedPort::SetPointB(int x) {
+    EndWait();
+    inner_.SetPointB(x);
+}
+
 void TimedPort::PumpEvents() {
     EnterPump();
     const DepthGuard nested(pump_depth_);

@@ -63,6 +63,10 @@ public:
     void SetClockText(const std::string& text) override;
     void SetDirectionLabel(const std::string& text) override;
     void SetTitle(const std::string& text) override;
+    void ShowSubject(Subject subject) override;
+    void SetSpeedItems(std::span<const char* const> items, int shown) override;
+    std::string DistanceText() const override;
+    void SetPointB(int x) override;
 
     void PumpEvents() override;
     void PumpEventsUntil(double deadline_ms) override;

@@ -101,6 +101,11 @@ inline constexpr int kInitialSpeedItem = 1;
 // read every frame, never grows long enough to slow a run.
 inline constexpr int kLongestSpeedText = 24;
 
+// The lesson chosen at start, and whether an element shows while a lesson
+// is chosen.
+inline constexpr Subject kInitialSubject = Subject::Proportion;
+inline bool ShownIn(const Element& e, Subject subject) { return !e.subject || *e.subject == subject; }
+
 // The speed list of the 反比例 lesson and the item shown when it is chosen:
 // " 1".
 std::span<const char* const> InverseSpeedItems();

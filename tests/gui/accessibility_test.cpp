@@ -45,6 +45,7 @@ QAccessibleInterface* StageChildNamed(LessonWindow& form, const QString& name) {
 TEST_F(OpenedWindow, PaintedPicturesShapesAndLabelsAreAnnouncedWhereTheyShow) {
     for (const hirei::Element& e : StageElements()) {
         if (e.IsControl() || (e.accessible_name == nullptr && e.kind != ElementKind::Label)) continue;
+        if (!ShownIn(e, kInitialSubject)) continue;
         const QString name = QString::fromUtf8(e.accessible_name != nullptr ? e.accessible_name : e.text);
         QAccessibleInterface* shown = StageChildNamed(form, name);
         ASSERT_NE(shown, nullptr) << e.name;

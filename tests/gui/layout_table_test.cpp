@@ -35,6 +35,7 @@ std::vector<Element> Controls() {
 // initial item, or nothing in the clock box.
 QString StartText(const Element& e) {
     if (e.kind == ElementKind::SpeedBox) return QString::fromUtf8(SpeedItems()[kInitialSpeedItem]);
+    if (e.kind == ElementKind::ListBox) return QString::fromUtf8(DistanceItems()[kInitialDistanceItem]);
     return QString::fromUtf8(e.text == nullptr ? "" : e.text);
 }
 
@@ -61,7 +62,7 @@ TEST_P(ControlLayout, StandsAtItsPlaceWithItsFontAndText) {
     EXPECT_EQ(widget->font().pixelSize(), row.font.pixels);
     EXPECT_EQ(widget->font().bold(), row.font.bold);
     EXPECT_EQ(ShownText(widget), StartText(row));
-    EXPECT_TRUE(widget->isVisible());
+    EXPECT_EQ(widget->isVisible(), ShownIn(row, kInitialSubject)) << "the other lesson's controls wait hidden";
     EXPECT_FALSE(ShownText(widget).contains(u'&')) << "no access keys";
 }
 

@@ -64,6 +64,7 @@ Decorations::Decorations() {
         Item item{&e, ToQRect(e.place), {}, QString::fromUtf8(e.text == nullptr ? "" : e.text), {}, {}};
         // Pictures show at their natural size, never stretched.
         if (e.kind == ElementKind::Picture) item.place.setSize(LoadPicture(e.picture, 1).size());
+        item.shown = ShownIn(e, kInitialSubject);
         items_.push_back(item);
     }
     factor_ = 0;
@@ -109,6 +110,24 @@ std::pair<QRect, QRect> Decorations::Move(Picture picture, QPoint top_left) {
     return {was, item.screen};
 }
 
+QRect Decorations::MoveElement(const Element& element, QPoint top_left) {
+    Item& item = items_[IndexOf(element)];
+    const QRect was = item.screen;
+    item.place.moveTopLeft(top_left);
+    item.screen = ToScreen(item.place, factor_);
+    return was | item.screen;
+}
+
+QRegion Decorations::ShowSubject(Subject subject) {
+    QRegion changed;
+    for (Item& item : items_) {
+        const bool shown = ShownIn(*item.element, subject);
+        if (shown != item.shown) changed += item.screen;
+        item.shown = shown;
+    }
+    return changed;
+}
+
 QRect Decorations::SetText(const Element& label, const QString& text) {
     Item& item = items_[IndexOf(label)];
     // In stage pixels, with the font at the stage's own size.
@@ -124,7 +143,7 @@ QRect Decorations::SetText(const Element& label, const QString& text) {
 void Decorations::Paint(QPainter& painter, const QRect& part, const QColor& text_colour) const {
     for (const Item& item : items_) {
         const QRect shown = item.screen & part;
-        if (shown.isEmpty()) continue;
+        if (shown.isEmpty() || !item.shown) continue;
         const Element& e = *item.element;
         switch (e.kind) {
             case ElementKind::Picture:
@@ -160,7 +179,7 @@ void Decorations::Paint(QPainter& painter, const QRect& part, const QColor& text
 
 bool Decorations::Composes(const QRegion& area) const {
     return std::none_of(items_.begin(), items_.end(), [&](const Item& item) {
-        return item.element->kind == ElementKind::Label && area.intersects(item.screen);
+        return item.shown && item.element->kind == ElementKind::Label && area.intersects(item.screen);
     });
 }
 
@@ -169,7 +188,7 @@ std::size_t Decorations::CoverOf(const QRect& part) const {
     int covered = 0;
     for (std::size_t i = 0; i < items_.size(); ++i) {
         const ElementKind kind = items_[i].element->kind;
-        const QRect shared = items_[i].screen & part;
+        const QRect shared = items_[i].shown ? items_[i].screen & part : QRect();
         const int area = shared.width() * shared.height();
         if ((kind == ElementKind::Picture || kind == ElementKind::Shape) && area > 0 && area >= covered) {
             cover = i;
@@ -197,7 +216,7 @@ void Decorations::ComposeItems(std::size_t first, QImage& target, QPoint offset,
 
 void Decorations::ComposeItem(const Item& item, QImage& target, QPoint offset, const QRect& part) const {
     const QRect shown = item.screen & part;
-    if (shown.isEmpty()) return;
+    if (shown.isEmpty() || !item.shown) return;
     const Element& e = *item.element;
     switch (e.kind) {
         case ElementKind::Picture:

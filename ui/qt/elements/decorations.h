@@ -36,6 +36,8 @@ public:
         // the factor, also as plain pixels.
         QPixmap pixmap;
         QImage pixels;
+        // Whether the chosen lesson shows it.
+        bool shown = true;
     };
 
     Decorations();
@@ -58,6 +60,11 @@ public:
     QRect PlaceOf(Picture picture) const;
     // Where the picture was and where it is now.
     std::pair<QRect, QRect> Move(Picture picture, QPoint top_left);
+    // Moves an element's box; the screen pixels of before and after, joined.
+    QRect MoveElement(const Element& element, QPoint top_left);
+    // Shows the elements of one lesson and hides the other's; the screen
+    // pixels that change.
+    QRegion ShowSubject(Subject subject);
     // The label sizes itself to its text, keeping the room its layout gave
     // around the text it had. The screen pixels of before and after, joined.
     QRect SetText(const Element& label, const QString& text);

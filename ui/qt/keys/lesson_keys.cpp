@@ -25,6 +25,7 @@ std::optional<Key> KeyOf(const QKeyEvent& event) {
         case Qt::Key_Home: return Key::Home;
         case Qt::Key_B: return Key::B;
         case Qt::Key_G: return Key::G;
+        case Qt::Key_H: return Key::H;
         case Qt::Key_Period: return Key::Period;
         case Qt::Key_Q: return Key::Q;
         // Ctrl+= is Ctrl+plus without Shift on many keyboards.

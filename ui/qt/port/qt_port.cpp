@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QSignalBlocker>
 
 #include <chrono>
 #include <optional>
@@ -88,12 +89,17 @@ void QtPort::SetEnabled(Control control, bool enabled) { controls_.control(contr
 void QtPort::SetFocus(Control control) { controls_.control(control)->setFocus(Qt::OtherFocusReason); }
 
 int QtPort::CheckValue(Control box) const {
-    const auto* check = qobject_cast<const QCheckBox*>(controls_.control(box));
-    return check != nullptr && check->isChecked() ? 1 : 0;
+    const QAbstractButton* check = controls_.button(box);
+    return check != nullptr && check->isCheckable() && check->isChecked() ? 1 : 0;
 }
 
+// An option that becomes selected reports when it is toggled; set here, it
+// reports nothing.
 void QtPort::SetCheckValue(Control box, int value) {
-    if (auto* check = qobject_cast<QCheckBox*>(controls_.control(box))) check->setChecked(value != 0);
+    QAbstractButton* check = controls_.button(box);
+    if (check == nullptr || !check->isCheckable()) return;
+    const QSignalBlocker quiet(check);
+    check->setChecked(value != 0);
 }
 
 bool QtPort::IsEnabled(Control control) const { return controls_.control(control)->isEnabled(); }
@@ -103,6 +109,31 @@ Direction QtPort::SelectedDirection() const {
 }
 
 std::string QtPort::SpeedText() const { return controls_.speed_box()->currentText().toStdString(); }
+
+std::string QtPort::DistanceText() const { return controls_.distance_box()->currentText().toStdString(); }
+
+void QtPort::ShowSubject(Subject subject) {
+    for (const Element& e : StageElements()) {
+        if (e.IsControl() && e.subject) controls_.control(e.control)->setVisible(ShownIn(e, subject));
+    }
+    stage_.ShowSubject(subject);
+}
+
+void QtPort::SetSpeedItems(std::span<const char* const> items, int shown) {
+    QComboBox* box = controls_.speed_box();
+    const QSignalBlocker quiet(box);
+    box->clear();
+    for (const char* item : items) box->addItem(QString::fromUtf8(item));
+    box->setCurrentIndex(shown);
+}
+
+void QtPort::SetPointB(int x) {
+    for (const Element& e : StageElements()) {
+        if (!IsPointBMark(e)) continue;
+        const StageRect place = PointBPlace(e, x);
+        stage_.MoveElement(e, QPoint(place.left, place.top));
+    }
+}
 
 void QtPort::SetClockText(const std::string& text) {
     // A run sets the minutes every frame; the box is laid out and repainted

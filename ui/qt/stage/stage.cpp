@@ -92,6 +92,12 @@ void Stage::MovePicture(Picture picture, QPoint top_left) {
 
 void Stage::SetLabelText(const Element& label, const QString& text) { Touch(decorations_.SetText(label, text)); }
 
+void Stage::MoveElement(const Element& element, QPoint top_left) { Touch(decorations_.MoveElement(element, top_left)); }
+
+void Stage::ShowSubject(Subject subject) {
+    for (const QRect& part : decorations_.ShowSubject(subject)) Touch(part);
+}
+
 bool Stage::Compose(QImage& target, QPoint offset, const QRegion& area) const {
     if (drawing_.image().format() != QImage::Format_RGB32 || !decorations_.Composes(area)) return false;
     for (const QRect& part : area)

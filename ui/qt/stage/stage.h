@@ -34,6 +34,8 @@ public:
     const Decorations& decorations() const { return decorations_; }
     void MovePicture(Picture picture, QPoint top_left);
     void SetLabelText(const Element& label, const QString& text);
+    void MoveElement(const Element& element, QPoint top_left);
+    void ShowSubject(Subject subject);
 
     void Place(QWidget* element, const QRect& geometry);
     QRect GeometryOf(const QWidget* element) const;

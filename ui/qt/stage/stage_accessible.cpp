@@ -47,7 +47,7 @@ public:
     }
     QAccessible::State state() const override {
         QAccessible::State state;
-        state.invisible = !stage_->isVisible();
+        state.invisible = !stage_->isVisible() || !Item().shown;
         return state;
     }
 

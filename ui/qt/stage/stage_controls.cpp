@@ -13,6 +13,8 @@ QAbstractButton* StageControls::button(Control control) const {
 
 QComboBox* StageControls::speed_box() const { return static_cast<QComboBox*>(control(Control::SpeedBox)); }
 
+QComboBox* StageControls::distance_box() const { return static_cast<QComboBox*>(control(Control::DistanceBox)); }
+
 ClockBox* StageControls::clock_box() const { return static_cast<ClockBox*>(control(Control::ClockBox)); }
 
 }  // namespace hirei

@@ -21,6 +21,7 @@ struct StageControls {
     // A push button, an option button or a check box.
     QAbstractButton* button(Control control) const;
     QComboBox* speed_box() const;
+    QComboBox* distance_box() const;
     ClockBox* clock_box() const;
 };
 

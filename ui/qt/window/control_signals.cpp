@@ -47,6 +47,10 @@ void ConnectControls(const StageControls& controls, Lesson& lesson) {
                                  });
                 break;
             case ElementKind::SpeedBox: ConnectSpeedBox(controls.speed_box(), lesson); break;
+            case ElementKind::ListBox:
+                QObject::connect(controls.distance_box(), &QComboBox::activated,
+                                 [&lesson] { Dispatch(lesson, Control::DistanceBox); });
+                break;
             default: break;
         }
     }

@@ -1,5 +1,6 @@
 #include "ui/qt/window/window_layout.h"
 
+#include <QButtonGroup>
 #include <QComboBox>
 #include <QPushButton>
 
@@ -63,13 +64,36 @@ QComboBox* SpeedBox(Stage& stage, const Element& e) {
     return box;
 }
 
+QComboBox* ListBox(Stage& stage, const Element& e) {
+    auto* box = New<QComboBox>(stage, e);
+    for (const char* item : DistanceItems()) box->addItem(Text(item));
+    box->setCurrentIndex(kInitialDistanceItem);
+    return box;
+}
+
+// Option buttons of one group are exclusive among themselves only.
+void JoinGroup(Stage& stage, QAbstractButton* option, const char* group) {
+    const QString name = QString::fromLatin1(group);
+    auto* buttons = stage.findChild<QButtonGroup*>(name, Qt::FindDirectChildrenOnly);
+    if (buttons == nullptr) {
+        buttons = new QButtonGroup(&stage);
+        buttons->setObjectName(name);
+    }
+    buttons->addButton(option);
+}
+
 QWidget* Create(Stage& stage, const Element& e) {
     switch (e.kind) {
         case ElementKind::PushButton: return PushButton(stage, e);
-        case ElementKind::OptionButton: return ButtonFaceBox<FullAreaRadioButton>(stage, e);
+        case ElementKind::OptionButton: {
+            auto* option = ButtonFaceBox<FullAreaRadioButton>(stage, e);
+            JoinGroup(stage, option, e.group);
+            return option;
+        }
         case ElementKind::CheckBox: return ButtonFaceBox<FullAreaCheckBox>(stage, e);
         case ElementKind::ClockBox: return NewClockBox(stage, e);
         case ElementKind::SpeedBox: return SpeedBox(stage, e);
+        case ElementKind::ListBox: return ListBox(stage, e);
         // The stage paints the decorations itself.
         case ElementKind::Label:
         case ElementKind::Picture:
@@ -96,6 +120,7 @@ StageControls BuildWindowLayout(Stage& stage) {
         stage.Place(widget, ToQRect(e.place));
         // The later in the layout, the higher in the stack.
         widget->raise();
+        if (!ShownIn(e, kInitialSubject)) widget->hide();
         controls.controls[static_cast<std::size_t>(e.control)] = widget;
         if (previous_control != nullptr) QWidget::setTabOrder(previous_control, widget);
         previous_control = widget;
