@@ -10,50 +10,18 @@
 #include <vector>
 
 #include "core/stage_scale.h"
+#include "tests/gui/graph_dots.h"
 #include "tests/gui/window_fixture.h"
 
 namespace hirei {
 namespace {
-
-const QColor kRed(255, 0, 0);
 
 // The graph pane as the user sees it, after real clicks.
 class GraphWindow : public OpenedWindow {
 protected:
     QImage Pane() { return form.grab(form.graph().geometry()).toImage().convertToFormat(QImage::Format_RGB32); }
 
-    // The centres of the large dots: the places where a 5 x 5 square is all
-    // pure red, which the trail of small points is too thin to hold, taken
-    // together when they lie close.
-    std::vector<QPointF> DotCentres(const QImage& pane) {
-        struct Blob {
-            double x = 0;
-            double y = 0;
-            int count = 0;
-        };
-        std::vector<Blob> blobs;
-        for (int y = 2; y < pane.height() - 2; ++y) {
-            for (int x = 2; x < pane.width() - 2; ++x) {
-                bool all = true;
-                for (int dy = -2; dy <= 2 && all; ++dy) {
-                    for (int dx = -2; dx <= 2 && all; ++dx) all = pane.pixelColor(x + dx, y + dy) == kRed;
-                }
-                if (!all) continue;
-                Blob* near = nullptr;
-                for (Blob& b : blobs) {
-                    if (std::hypot(b.x / b.count - x, b.y / b.count - y) < 8) near = &b;
-                }
-                if (near == nullptr) near = &blobs.emplace_back();
-                near->x += x;
-                near->y += y;
-                ++near->count;
-            }
-        }
-        std::vector<QPointF> out;
-        for (const Blob& b : blobs) out.emplace_back(b.x / b.count, b.y / b.count);
-        std::sort(out.begin(), out.end(), [](const QPointF& a, const QPointF& b) { return a.x() < b.x(); });
-        return out;
-    }
+    std::vector<QPointF> DotCentres(const QImage& pane) { return LargeDotCentres(pane); }
 
     // Stops the run once the front has passed the given place.
     void StopPast(int train_x) {

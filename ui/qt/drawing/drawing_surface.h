@@ -36,6 +36,7 @@ public:
     QRect Print(float x, float y, const QString& text);
 
     const QImage& image() const { return image_; }
+    const DrawingRecord& record() const { return record_; }
 
 private:
     void MapStagePixels();

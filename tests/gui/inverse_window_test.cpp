@@ -1,0 +1,130 @@
+#include <QAccessible>
+#include <QComboBox>
+#include <QImage>
+#include <QLineEdit>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "tests/gui/graph_dots.h"
+#include "tests/gui/window_fixture.h"
+
+namespace hirei {
+namespace {
+
+// A pixel of the red curve, its edges smoothed.
+bool Reddish(const QColor& c) { return c.red() > 200 && c.green() < 100 && c.blue() < 100; }
+
+// The 反比例 lesson in the real window, worked with the mouse and the keys.
+class InverseWindow : public OpenedWindow {
+protected:
+    void SetUp() override {
+        OpenedWindow::SetUp();
+        Click("InverseOption");
+    }
+    QImage Pane() { return form.grab(form.graph().geometry()).toImage().convertToFormat(QImage::Format_RGB32); }
+    void Pick(const char* box, const char* item) {
+        auto* combo = Element<QComboBox>(box);
+        const int index = combo->findText(QString::fromUtf8(item));
+        ASSERT_GE(index, 0) << item;
+        combo->setCurrentIndex(index);
+        emit combo->activated(index);
+    }
+    // The table's y row as the stage still shows it: column x to its text.
+    std::map<int, std::string> TimesShown() {
+        std::map<int, std::string> out;
+        form.stage().drawing().record().Replay([](StageRect, Colour) {},
+                                               [&](const DrawingRecord::Printed& p) {
+                                                   if (p.y != 360) return;
+                                                   const int x = (static_cast<int>(p.x) - 66) / 72 - 6;
+                                                   out[x] = p.text;
+                                               });
+        return out;
+    }
+    QString Description() {
+        return QAccessible::queryAccessibleInterface(&form.graph())->text(QAccessible::Description);
+    }
+};
+
+TEST_F(InverseWindow, TheOptionAndTheKeySwitchTheStageAndTheOptionsNameTheKey) {
+    EXPECT_TRUE(Element<QComboBox>("DistanceBox")->isVisible());
+    EXPECT_TRUE(Element<QAbstractButton>("CurveBox")->isVisible());
+    EXPECT_TRUE(Painted("PointBLabel").shown);
+    EXPECT_EQ(Painted("PointBDot").place.left(), 890);
+    auto* speed = Element<QComboBox>("SpeedBox");
+    ASSERT_EQ(speed->count(), 6);
+    EXPECT_EQ(speed->itemText(5).toStdString(), " 6");
+    EXPECT_EQ(speed->currentText().toStdString(), " 1");
+    EXPECT_EQ(form.element("InverseOption")->toolTip().toStdString(), "キー: H");
+    EXPECT_TRUE(Element<QAbstractButton>("EastOption")->isChecked()) << "the lessons' options are a group of their own";
+
+    Pick("DistanceBox", "-12");
+    EXPECT_EQ(Painted("PointBDot").place.left(), 90) << "Ｂ west of Ａ";
+
+    QTest::keyClick(form.element("StartButton"), Qt::Key_H);
+    EXPECT_TRUE(Element<QAbstractButton>("ProportionOption")->isChecked());
+    EXPECT_FALSE(Element<QComboBox>("DistanceBox")->isVisible());
+    EXPECT_FALSE(Painted("PointBLabel").shown);
+    EXPECT_EQ(speed->count(), 7);
+    EXPECT_EQ(speed->currentText().toStdString(), " 2");
+    QTest::keyClick(form.element("StartButton"), Qt::Key_H);
+    EXPECT_TRUE(Element<QAbstractButton>("InverseOption")->isChecked());
+}
+
+TEST_F(InverseWindow, RunsAtOneToSixFillTheTableAndPutTheirDotsOnTheCurve) {
+    Click("TableBox");
+    Click("GraphBox");
+    for (const char* speed : {" 1", " 2", " 3", " 4", " 6"}) {
+        Pick("SpeedBox", speed);
+        Click("StartButton");
+    }
+    const std::map<int, std::string> times = TimesShown();
+    EXPECT_EQ(times, (std::map<int, std::string>{{0, "×"}, {1, " 12"}, {2, " 6"}, {3, " 4"}, {4, " 3"}, {6, " 2"}}));
+    const std::vector<QPointF> dots = LargeDotCentres(Pane());
+    ASSERT_EQ(dots.size(), 5u);
+    // The plane's origin at (196, 280), 28 pixels a grid step, 2 minutes a
+    // step up.
+    for (const QPointF& d : dots) {
+        const double x = (d.x() - 196) / 28;
+        EXPECT_NEAR((280 - d.y()) / 28 * 2, 12 / x, 0.05) << d.x() << "," << d.y();
+    }
+    EXPECT_EQ(Description().toStdString(), "y = 12/x");
+
+    Click("WestOption");
+    Pick("SpeedBox", " 3");
+    Click("StartButton");
+    EXPECT_EQ(TimesShown().at(-3), "-4");
+    const QPointF third = LargeDotCentres(Pane()).front();
+    EXPECT_NEAR(third.x(), 196 - 3 * 28, 1.0);
+    EXPECT_NEAR(third.y(), 280 + 2 * 28, 1.0) << "(-3, -4) in the third quadrant";
+}
+
+TEST_F(InverseWindow, ANegativeDistanceDotsTheSecondAndFourthQuadrantsAndTheCurveFollows) {
+    Click("GraphBox");
+    Pick("DistanceBox", "-12");
+    Pick("SpeedBox", " 6");
+    Click("StartButton");
+    Click("WestOption");
+    Click("StartButton");
+    const std::vector<QPointF> dots = LargeDotCentres(Pane());
+    ASSERT_EQ(dots.size(), 2u);
+    EXPECT_NEAR(dots[0].x(), 196 - 6 * 28, 1.0);
+    EXPECT_NEAR(dots[0].y(), 280 - 28, 1.0) << "(-6, 2)";
+    EXPECT_NEAR(dots[1].x(), 196 + 6 * 28, 1.0);
+    EXPECT_NEAR(dots[1].y(), 280 + 28, 1.0) << "(6, -2)";
+    EXPECT_EQ(Description().toStdString(), "y = −12/x");
+
+    Click("CurveBox");
+    const QImage pane = Pane();
+    // The curve passes (-2, 6) and (3, -4), and nothing red lies on the y
+    // axis between the branches.
+    EXPECT_TRUE(Reddish(pane.pixelColor(196 - 2 * 28, 280 - 3 * 28)));
+    EXPECT_TRUE(Reddish(pane.pixelColor(196 + 3 * 28, 280 + 2 * 28)));
+    for (int y = 0; y < pane.height(); ++y) EXPECT_FALSE(Reddish(pane.pixelColor(196, y))) << y;
+}
+
+}  // namespace
+}  // namespace hirei
