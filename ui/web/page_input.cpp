@@ -18,7 +18,7 @@ namespace {
 
 // The browser's names of the lesson's keys (KeyboardEvent.key, letters in
 // lower case).
-constexpr std::array<std::pair<Key, const char*>, 14> kKeyNames{{
+constexpr std::array<std::pair<Key, const char*>, 15> kKeyNames{{
     {Key::F1, "F1"},
     {Key::F5, "F5"},
     {Key::F11, "F11"},
@@ -29,6 +29,7 @@ constexpr std::array<std::pair<Key, const char*>, 14> kKeyNames{{
     {Key::B, "b"},
     {Key::Period, "."},
     {Key::G, "g"},
+    {Key::H, "h"},
     {Key::Q, "q"},
     {Key::Plus, "+"},
     {Key::Minus, "-"},
@@ -101,10 +102,13 @@ PageInput::PageInput(Lesson& lesson, WebPort& port, PageElements& page, StageCan
 void PageInput::Listen() {
     for (int c = 0; c < kControlCount; ++c) {
         const auto control = static_cast<Control>(c);
-        if (control != Control::SpeedBox && control != Control::ClockBox) {
+        if (control != Control::SpeedBox && control != Control::ClockBox && control != Control::DistanceBox) {
             QueueEvents(page_.control(control), "click");
         }
     }
+    // The browser's list reports a pick, and nothing for a click that
+    // only opens it.
+    QueueEvents(page_.control(Control::DistanceBox), "change");
     for (const val* element : {&page_.speed_drop, &page_.speed_cover, &page_.full_screen_button, &page_.key_card}) {
         QueueEvents(*element, "click");
     }
@@ -137,6 +141,9 @@ void PageInput::Handle(const val& event) {
         Key(event);
     } else if (type == "input") {
         port_.SpeedTextChanged();
+    } else if (type == "change") {
+        port_.DistanceChanged();
+        Dispatch(lesson_, Control::DistanceBox);
     } else if (type == "resize") {
         FitStage();
     }
@@ -167,7 +174,7 @@ void PageInput::Click(const std::string& id) {
         ToggleFullScreen();
         return;
     }
-    for (std::size_t i = 0; i < page_.speed_items.size(); ++i) {
+    for (std::size_t i = 0; i < port_.SpeedItemsShown().size(); ++i) {
         if (id == page_.speed_items[i]["id"].as<std::string>()) {
             PickSpeed(static_cast<int>(i));
             return;
@@ -215,11 +222,12 @@ void PageInput::Key(const val& event) {
 }
 
 bool PageInput::SpeedTextKey(const std::string& key) {
-    const int items = static_cast<int>(SpeedItems().size());
+    const auto list = port_.SpeedItemsShown();
+    const int items = static_cast<int>(list.size());
     if (key == "Enter") {
         const std::string text = port_.SpeedText();
         for (int i = 0; i < items; ++i) {
-            if (text == SpeedItems()[static_cast<std::size_t>(i)]) PickSpeed(i);
+            if (text == list[static_cast<std::size_t>(i)]) PickSpeed(i);
         }
         return true;
     }
@@ -254,7 +262,7 @@ void PageInput::Carry(KeyCommand command, bool auto_repeat) {
 
 void PageInput::PickSpeed(int item) {
     speed_item_ = item;
-    page_.control(Control::SpeedBox).set("value", val(SpeedItems()[static_cast<std::size_t>(item)]));
+    page_.control(Control::SpeedBox).set("value", val(port_.SpeedItemsShown()[static_cast<std::size_t>(item)]));
     port_.SpeedTextChanged();
     ShowSpeedList(false);
     Dispatch(lesson_, Control::SpeedBox);

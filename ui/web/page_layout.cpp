@@ -1,5 +1,6 @@
 #include "ui/web/page_layout.h"
 
+#include <algorithm>
 #include <string>
 
 #include "lesson/keys.h"
@@ -78,11 +79,11 @@ val Choice(val stage, const Element& e) {
     const bool option = e.kind == ElementKind::OptionButton;
     input.set("type", Text(option ? "radio" : "checkbox"));
     input.set("id", val(e.name));
-    if (option) input.set("name", Text("direction"));
+    if (option) input.set("name", Text(e.group));
     label.call<void>("appendChild", input);
     label.call<void>("appendChild", Document().call<val>("createTextNode", Text(e.text)));
     // The tooltip names the key of a box that has one.
-    if (const auto key = KeyNameOf(e.control); key && !option) {
+    if (const auto key = KeyNameOf(e.control)) {
         label.set("title", val(std::string(e.text) + "（" + *key + "）"));
     }
     return input;
@@ -119,23 +120,36 @@ val SpeedBox(val stage, const Element& e, PageElements& p) {
     return box;
 }
 
-// The list opens under the speed box, one item every 20 pixels.
+// The distance box: the browser's own list, which takes no typing.
+val ListBox(val stage, const Element& e) {
+    val box = Create(stage, "select", e.name, nullptr, e.place);
+    box.call<void>("setAttribute", Text("aria-label"), Text(e.accessible_name));
+    SetFont(box, e.font);
+    for (const char* item : DistanceItems()) {
+        val option = Document().call<val>("createElement", Text("option"));
+        option.set("value", val(item));
+        option.set("textContent", val(item));
+        box.call<void>("appendChild", option);
+    }
+    box.set("selectedIndex", kInitialDistanceItem);
+    return box;
+}
+
+// The list opens under the speed box, one item every 20 pixels. It has a
+// place for the items of the longer of the lessons' lists.
 void BuildSpeedList(val stage, PageElements& p) {
-    constexpr int kItemHeight = 20;
-    const StageRect box = ElementOf(Control::SpeedBox).place;
-    const int items = static_cast<int>(SpeedItems().size());
-    p.speed_list = Create(stage, "div", "SpeedList", nullptr,
-                          {box.left, box.top + box.height, box.width, 2 * kComboBorder + items * kItemHeight});
+    const int items = static_cast<int>(std::max(SpeedItems().size(), InverseSpeedItems().size()));
+    p.speed_list = Create(stage, "div", "SpeedList", nullptr, {});
     p.speed_list.call<void>("setAttribute", Text("role"), Text("listbox"));
     p.speed_list.set("hidden", true);
     for (int i = 0; i < items; ++i) {
         val item = Document().call<val>("createElement", Text("div"));
         item.set("id", val("SpeedItem" + std::to_string(i)));
         item.call<void>("setAttribute", Text("role"), Text("option"));
-        item.set("textContent", val(SpeedItems()[static_cast<std::size_t>(i)]));
         p.speed_list.call<void>("appendChild", item);
         p.speed_items.push_back(item);
     }
+    ShowSpeedItems(p, SpeedItems());
 }
 
 // The card lies over the whole stage, so that any click closes it.
@@ -189,6 +203,7 @@ void Build(val stage, const Element& e, PageElements& p) {
         case ElementKind::CheckBox: p.control(e.control) = Choice(stage, e); break;
         case ElementKind::ClockBox: p.control(e.control) = TextBox(stage, e, "clock", e.place); break;
         case ElementKind::SpeedBox: p.control(e.control) = SpeedBox(stage, e, p); break;
+        case ElementKind::ListBox: p.control(e.control) = ListBox(stage, e); break;
         case ElementKind::Label: {
             val label = Label(stage, e);
             if (&e == &DirectionLabel()) p.direction_label = label;
@@ -227,6 +242,30 @@ void Build(val stage, const Element& e, PageElements& p) {
 
 }  // namespace
 
+void ShowSpeedItems(PageElements& page, std::span<const char* const> items) {
+    constexpr int kItemHeight = 20;
+    const StageRect box = ElementOf(Control::SpeedBox).place;
+    const int count = static_cast<int>(items.size());
+    val style = page.speed_list["style"];
+    style.set("left", Px(box.left));
+    style.set("top", Px(box.top + box.height));
+    style.set("width", Px(box.width));
+    style.set("height", Px(2 * kComboBorder + count * kItemHeight));
+    for (std::size_t i = 0; i < page.speed_items.size(); ++i) {
+        const bool used = i < items.size();
+        page.speed_items[i].set("textContent", val(used ? items[i] : ""));
+        page.speed_items[i].set("hidden", !used);
+    }
+}
+
+val SubjectNode(const Element& e) {
+    val node = Document().call<val>("getElementById", val(e.name));
+    // A box or an option shows with the label that carries its text.
+    if (e.kind == ElementKind::CheckBox || e.kind == ElementKind::OptionButton) return node["parentNode"];
+    // The speed box shows as its combo.
+    return node;
+}
+
 void ShowPicturesFor(PageElements& page, double device_scale) {
     const int times = PictureTimes(device_scale);
     if (times == page.picture_times) return;
@@ -242,6 +281,7 @@ PageElements BuildPage(const val& stage) {
     for (const Element& e : StageElements()) Build(stage, e, p);
     for (const Element& e : StageElements()) {
         if (e.checked) p.control(e.control).set("checked", true);
+        if (!ShownIn(e, kInitialSubject)) SubjectNode(e).set("hidden", true);
     }
 
     // The page's own: full screen for devices without an F11 key.

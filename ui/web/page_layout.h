@@ -2,6 +2,7 @@
 
 #include <emscripten/val.h>
 
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -42,6 +43,13 @@ struct PageElements {
     const emscripten::val& control(Control c) const { return controls[static_cast<std::size_t>(c)]; }
     emscripten::val& picture(Picture p) { return p == Picture::EastTrain ? east_train : west_train; }
 };
+
+// Gives the speed box's list these items, leaving the rest of its places
+// hidden.
+void ShowSpeedItems(PageElements& page, std::span<const char* const> items);
+// The page element that shows an element of the layout, which is hidden
+// while the other lesson is chosen.
+emscripten::val SubjectNode(const Element& e);
 
 // Shows the pictures from the files made for this many device pixels per
 // stage pixel, as the desktop window does (PictureTimes).

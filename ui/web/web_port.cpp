@@ -45,6 +45,32 @@ WebPort::WebPort(PageElements& page, StageCanvas& canvas, GraphCanvas& graph,
         PlaceOf(picture) = {place.left, place.top};
     }
     SpeedTextChanged();
+    DistanceChanged();
+}
+
+void WebPort::DistanceChanged() { distance_text_ = page_.control(Control::DistanceBox)["value"].as<std::string>(); }
+
+void WebPort::ShowSubject(Subject subject) {
+    for (const Element& e : StageElements()) {
+        if (e.subject) SubjectNode(e).set("hidden", !ShownIn(e, subject));
+    }
+}
+
+void WebPort::SetSpeedItems(std::span<const char* const> items, int shown) {
+    speed_items_ = items;
+    ShowSpeedItems(page_, items);
+    page_.control(Control::SpeedBox).set("value", val(items[static_cast<std::size_t>(shown)]));
+    SpeedTextChanged();
+}
+
+void WebPort::SetPointB(int x) {
+    for (const Element& e : StageElements()) {
+        if (!IsPointBMark(e)) continue;
+        Element moved = e;
+        moved.place = PointBPlace(e, x);
+        const StageRect box = e.kind == ElementKind::Dot ? DotCircle(moved) : moved.place;
+        val::global("document").call<val>("getElementById", val(e.name))["style"].set("left", Px(box.left));
+    }
 }
 
 void WebPort::Segment(float x, float y, float dx, float dy, Colour colour) { canvas_.Segment(x, y, dx, dy, colour); }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/port.h"
+#include "layout/layout.h"
 #include "ui/web/graph_canvas.h"
 #include "ui/web/page_layout.h"
 #include "ui/web/stage_canvas.h"
@@ -47,6 +48,10 @@ public:
     void SetClockText(const std::string& text) override;
     void SetDirectionLabel(const std::string& text) override;
     void SetTitle(const std::string& text) override;
+    void ShowSubject(Subject subject) override;
+    void SetSpeedItems(std::span<const char* const> items, int shown) override;
+    std::string DistanceText() const override { return distance_text_; }
+    void SetPointB(int x) override;
 
     void PumpEvents() override;
     void PumpEventsUntil(double deadline_ms) override;
@@ -57,6 +62,10 @@ public:
     // The speed box's text is read every frame; the page reports each change
     // (typing, a pick), which can only happen while the program waits.
     void SpeedTextChanged();
+    // The distance box's pick, read when the page reports it.
+    void DistanceChanged();
+    // The speed list shown now.
+    std::span<const char* const> SpeedItemsShown() const { return speed_items_; }
 
     // After the end of the program only the page's fit to the window goes on.
     bool HasEnded() const { return ended_; }
@@ -82,6 +91,8 @@ private:
     std::array<bool, kControlCount> enabled_{};
     std::string clock_text_;
     std::string speed_text_;
+    std::string distance_text_;
+    std::span<const char* const> speed_items_ = SpeedItems();
     // When the program last resumed from a suspension.
     double resumed_ms_ = 0;
     bool ended_ = false;
