@@ -87,12 +87,9 @@ void InverseStart(Lesson& lesson) {
 void InverseStep(Lesson& lesson, bool forward) {
     Port& port = lesson.port;
     LessonState& state = lesson.state;
-    if ((forward ? state.back_steps_moving : state.forward_steps_moving) > 0) return;
-    Moving moving(forward ? state.forward_steps_moving : state.back_steps_moving);
-
-    const Control own = forward ? Control::ForwardButton : Control::BackButton;
-    port.SetEnabled(own, false);
-    port.SetFocus(forward ? Control::BackButton : Control::ForwardButton);
+    if (OtherStepMoving(state, forward)) return;
+    Moving moving(StepsMoving(state, forward));
+    const Control own = LockOwnStepButton(port, forward);
     const Motion m = MotionOf(port);
     const int from = state.train_x;
     const double shown = FloorWhole(MinutesFromA(FrontX(from, m.direction), m.x, m.d));

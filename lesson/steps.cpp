@@ -48,14 +48,9 @@ std::optional<std::int16_t> StepTarget(long train_x, Direction d, bool forward) 
 void Step(Lesson& lesson, bool forward) {
     Port& port = lesson.port;
     LessonState& state = lesson.state;
-    // A click on the other step button while a step moves the train would
-    // start from where that step began; it is ignored instead.
-    if ((forward ? state.back_steps_moving : state.forward_steps_moving) > 0) return;
-    Moving moving(forward ? state.forward_steps_moving : state.back_steps_moving);
-
-    const Control own = forward ? Control::ForwardButton : Control::BackButton;
-    port.SetEnabled(own, false);
-    port.SetFocus(forward ? Control::BackButton : Control::ForwardButton);
+    if (OtherStepMoving(state, forward)) return;
+    Moving moving(StepsMoving(state, forward));
+    const Control own = LockOwnStepButton(port, forward);
     const Direction d = port.SelectedDirection();
     const Picture picture = TrainOf(d);
 
