@@ -90,19 +90,21 @@ void RecordingPort::ClearGraph() {
     if (Logging()) Record("graph-clear");
 }
 
-void RecordingPort::GraphLine(float x, float y, float dx, float dy, float width, Colour colour) {
-    RecordGraph("graph-line " + Number(x) + " " + Number(y) + " " + Number(dx) + " " + Number(dy) + " " +
-                Number(width) + " " + std::to_string(static_cast<int>(colour)));
-}
-
-void RecordingPort::GraphDot(float x, float y, float diameter, Colour colour) {
-    RecordGraph("graph-dot " + Number(x) + " " + Number(y) + " " + Number(diameter) + " " +
-                std::to_string(static_cast<int>(colour)));
-}
-
-void RecordingPort::GraphText(float x, float y, float size, Align align, const std::string& text) {
-    const char* end = align == Align::Left ? "left" : align == Align::Centre ? "centre" : "right";
-    RecordGraph("graph-text " + Number(x) + " " + Number(y) + " " + Number(size) + " " + end + " [" + text + "]");
+void RecordingPort::GraphDraw(const GraphShape& shape) {
+    const std::string at = Number(shape.x) + " " + Number(shape.y) + " ";
+    const std::string colour = std::to_string(static_cast<int>(shape.colour));
+    switch (shape.kind) {
+        case GraphShape::Kind::Line:
+            RecordGraph("graph-line " + at + Number(shape.dx) + " " + Number(shape.dy) + " " + Number(shape.size) +
+                        " " + colour);
+            break;
+        case GraphShape::Kind::Dot: RecordGraph("graph-dot " + at + Number(shape.size) + " " + colour); break;
+        case GraphShape::Kind::Text: {
+            const char* end = shape.align == Align::Left ? "left" : shape.align == Align::Centre ? "centre" : "right";
+            RecordGraph("graph-text " + at + Number(shape.size) + " " + end + " [" + shape.text + "]");
+            break;
+        }
+    }
 }
 
 void RecordingPort::SetGraphDescription(const std::string& text) {

@@ -54,17 +54,7 @@ void GraphPane::Clear() {
     Touch(rect());
 }
 
-void GraphPane::Line(float x, float y, float dx, float dy, float width, Colour colour) {
-    Add(LineShape(x, y, dx, dy, width, colour));
-}
-
-void GraphPane::Dot(float x, float y, float diameter, Colour colour) { Add(DotShape(x, y, diameter, colour)); }
-
-void GraphPane::Text(float x, float y, float size, Align align, const std::string& text) {
-    Add(TextShape(x, y, size, align, text));
-}
-
-void GraphPane::Add(GraphShape shape) {
+void GraphPane::Draw(GraphShape shape) {
     const QRectF reached = Paint(shape);
     shapes_.push_back(std::move(shape));
     Touch(reached.toAlignedRect());
