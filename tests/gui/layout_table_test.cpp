@@ -13,6 +13,7 @@
 
 #include "layout/layout.h"
 #include "tests/gui/window_fixture.h"
+#include "ui/qt/drawing/layout_to_qt.h"
 
 namespace hirei {
 
@@ -20,8 +21,6 @@ namespace hirei {
 void PrintTo(const Element& e, std::ostream* os) { *os << e.name; }
 
 namespace {
-
-QRect ToQRect(const StageRect& r) { return {r.left, r.top, r.width, r.height}; }
 
 std::vector<Element> Controls() {
     std::vector<Element> rows;

@@ -115,8 +115,8 @@ private:
     std::string direction_label_ = "東へ";
     std::string title_;
     Control focus_ = Control::ResetButton;
-    float left_[2] = {616, 768};
-    float top_[2] = {136, 136};
+    float left_[2] = {};
+    float top_[2] = {};
     bool ended_ = false;
     bool graph_shown_ = false;
     std::string graph_description_;
