@@ -25,8 +25,10 @@ constexpr float kHalfDigit = 4;
 void DrawGrid(Port& port) {
     for (int i = -kGraphSteps; i <= kGraphSteps; ++i) {
         const float offset = static_cast<float>(i) * kGraphCell;
-        port.GraphDraw(LineShape(kGraphOriginX + offset, kGraphOriginY - kReach, 0, 2 * kReach, kGridWidth, Colour::Grey));
-        port.GraphDraw(LineShape(kGraphOriginX - kReach, kGraphOriginY + offset, 2 * kReach, 0, kGridWidth, Colour::Grey));
+        port.GraphDraw(
+            LineShape(kGraphOriginX + offset, kGraphOriginY - kReach, 0, 2 * kReach, kGridWidth, Colour::Grey));
+        port.GraphDraw(
+            LineShape(kGraphOriginX - kReach, kGraphOriginY + offset, 2 * kReach, 0, kGridWidth, Colour::Grey));
     }
 }
 
@@ -52,11 +54,13 @@ void DrawValues(Port& port, double step) {
         if (i == 0) continue;
         if (i < 0) {
             port.GraphDraw(TextShape(GraphPaneX(i) + kHalfDigit, kGraphOriginY + kValueGap, kValueSize, Align::Right,
-                           GraphNumber(i)));
+                                     GraphNumber(i)));
         } else {
-            port.GraphDraw(TextShape(GraphPaneX(i), kGraphOriginY + kValueGap, kValueSize, Align::Centre, GraphNumber(i)));
+            port.GraphDraw(
+                TextShape(GraphPaneX(i), kGraphOriginY + kValueGap, kValueSize, Align::Centre, GraphNumber(i)));
         }
-        port.GraphDraw(TextShape(kGraphOriginX - 5, GraphPaneY(i * step, step), kValueSize, Align::Right, GraphNumber(i * step)));
+        port.GraphDraw(
+            TextShape(kGraphOriginX - 5, GraphPaneY(i * step, step), kValueSize, Align::Right, GraphNumber(i * step)));
     }
 }
 
