@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <iterator>
 #include <ostream>
+#include <string>
+#include <vector>
 
 #include "tests/gui/window_fixture.h"
 
@@ -80,6 +82,19 @@ const DecorationCase kDecorations[] = {
     {"GraphPanel", {648, 416, 249, 81}},
 };
 
+// Rectangles and texts are compared as standard strings, which failures
+// show readably.
+std::string Text(const QRect& r) {
+    return "(" + std::to_string(r.x()) + ", " + std::to_string(r.y()) + ", " + std::to_string(r.width()) + ", " +
+           std::to_string(r.height()) + ")";
+}
+
+std::vector<std::string> Texts(const QStringList& list) {
+    std::vector<std::string> texts;
+    for (const QString& s : list) texts.push_back(s.toStdString());
+    return texts;
+}
+
 QString ShownText(QWidget* widget) {
     if (auto* button = qobject_cast<QAbstractButton*>(widget)) return button->text();
     if (auto* edit = qobject_cast<QLineEdit*>(widget)) return edit->text();
@@ -93,10 +108,10 @@ TEST_P(ControlLayout, StandsAtItsPlaceWithItsFontAndText) {
     const ControlCase& expected = GetParam();
     QWidget* widget = form.element(QString::fromUtf8(expected.name));
     ASSERT_NE(widget, nullptr);
-    EXPECT_EQ(widget->geometry(), expected.place);
+    EXPECT_EQ(Text(widget->geometry()), Text(expected.place));
     EXPECT_EQ(widget->font().pixelSize(), expected.pixels);
     EXPECT_FALSE(widget->font().bold());
-    EXPECT_EQ(ShownText(widget), QString::fromUtf8(expected.text));
+    EXPECT_EQ(ShownText(widget).toStdString(), expected.text);
     EXPECT_TRUE(widget->isVisible());
 }
 
@@ -113,10 +128,10 @@ TEST_F(OpenedWindow, DecorationsStandAtTheirPlacesInTheirStackingOrder) {
         const DecorationCase& expected = kDecorations[i];
         const Decorations::Item& item = items[i];
         EXPECT_STREQ(item.element->name, expected.name) << "at height " << i;
-        EXPECT_EQ(item.place, expected.place) << expected.name;
-        EXPECT_EQ(item.screen, expected.place) << expected.name;
+        EXPECT_EQ(Text(item.place), Text(expected.place)) << expected.name;
+        EXPECT_EQ(Text(item.screen), Text(expected.place)) << expected.name;
         if (expected.text != nullptr) {
-            EXPECT_EQ(item.text, QString::fromUtf8(expected.text)) << expected.name;
+            EXPECT_EQ(item.text.toStdString(), expected.text) << expected.name;
             EXPECT_EQ(item.font.pixelSize(), expected.pixels) << expected.name;
             EXPECT_EQ(item.font.bold(), expected.bold) << expected.name;
         } else {
@@ -132,8 +147,8 @@ TEST_F(OpenedWindow, DecorationsStandAtTheirPlacesInTheirStackingOrder) {
 // controls and, of the two options, the selected one: at start it passes
 // over 西へ, ストップ, 進む and 戻る.
 TEST_F(OpenedWindow, FocusFollowsTheTabOrder) {
-    QStringList expected;
-    for (const ControlCase& c : kControls) expected << QString::fromLatin1(c.name);
+    std::vector<std::string> expected;
+    for (const ControlCase& c : kControls) expected.push_back(c.name);
     QStringList chain;
     QWidget* first = form.element("ResetButton");
     QWidget* widget = first;
@@ -142,8 +157,8 @@ TEST_F(OpenedWindow, FocusFollowsTheTabOrder) {
             chain << widget->objectName();
         }
         widget = widget->nextInFocusChain();
-    } while (widget != first && chain.size() <= expected.size());
-    EXPECT_EQ(chain, expected);
+    } while (widget != first && chain.size() <= qsizetype(expected.size()));
+    EXPECT_EQ(Texts(chain), expected);
 
     form.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
@@ -155,13 +170,14 @@ TEST_F(OpenedWindow, FocusFollowsTheTabOrder) {
         tabbed << (focus->parentWidget() == &form.stage() ? focus : focus->parentWidget())->objectName();
         QTest::keyClick(focus, Qt::Key_Tab);
     }
-    EXPECT_EQ(tabbed, (QStringList{"ResetButton", "StartButton", "EastOption", "NumberLineBox", "TableBox", "ClockBox",
-                                   "SpeedBox", "ExitButton", "ValuesBox", "GraphBox", "ResetButton"}));
+    EXPECT_EQ(Texts(tabbed),
+              (std::vector<std::string>{"ResetButton", "StartButton", "EastOption", "NumberLineBox", "TableBox",
+                                        "ClockBox", "SpeedBox", "ExitButton", "ValuesBox", "GraphBox", "ResetButton"}));
 }
 
 TEST_F(OpenedWindow, WindowHasItsPlaceSizeStyleAndIcon) {
-    EXPECT_EQ(form.geometry(), QRect(8, 29, 1000, 509));
-    EXPECT_EQ(form.windowTitle(), QStringLiteral("62 比例と反比例 (by t.Varno)"));
+    EXPECT_EQ(Text(form.geometry()), "(8, 29, 1000, 509)");
+    EXPECT_EQ(form.windowTitle().toStdString(), "62 比例と反比例 (by t.Varno)");
     const auto* style = dynamic_cast<const QProxyStyle*>(QApplication::style());
     ASSERT_NE(style, nullptr) << "the style that follows the zoom";
     EXPECT_EQ(style->baseStyle()->name().toLower(), QStringLiteral("fusion"));
@@ -172,7 +188,7 @@ TEST_F(OpenedWindow, WindowHasItsPlaceSizeStyleAndIcon) {
     // Resizable: larger sizes are allowed and move nothing.
     form.resize(1200, 700);
     EXPECT_EQ(form.size(), QSize(1200, 700));
-    EXPECT_EQ(form.element("ExitButton")->geometry(), QRect(912, 432, 65, 49));
+    EXPECT_EQ(Text(form.element("ExitButton")->geometry()), "(912, 432, 65, 49)");
     EXPECT_EQ(Pixel(1100, 600), kWhite);
 }
 
@@ -192,7 +208,7 @@ TEST_F(OpenedWindow, StartsWithTheLayoutValues) {
     EXPECT_EQ(combo->insertPolicy(), QComboBox::NoInsert);
     QStringList items;
     for (int i = 0; i < combo->count(); ++i) items << combo->itemText(i);
-    EXPECT_EQ(items, (QStringList{" 1", " 2", " 3", " 4", " 5", "10", "20"}));
+    EXPECT_EQ(Texts(items), (std::vector<std::string>{" 1", " 2", " 3", " 4", " 5", "10", "20"}));
     EXPECT_EQ(combo->currentIndex(), 1);
     auto* clock_box = Element<QLineEdit>("ClockBox");
     ASSERT_NE(clock_box, nullptr);
