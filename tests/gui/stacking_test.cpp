@@ -64,7 +64,7 @@ class PaintedLabels : public OpenedWindow, public testing::WithParamInterface<La
 TEST_P(PaintedLabels, ShowExactlyTheirOwnText) {
     form.SetZoom(GetParam().factor);
     std::vector<QImage> boxes;
-    QSize size;
+    QSize size(0, 0);
     for (const char* name : kLabelNames) {
         boxes.push_back(Grab(Painted(name).screen));
         size = {size.width() + boxes.back().width(), std::max(size.height(), boxes.back().height())};
