@@ -22,6 +22,9 @@ enum class ElementKind {
     SpeedBox,
     // A list to pick from, with no text to type.
     ListBox,
+    // The page's own button for full screen, which the lesson never reads;
+    // the desktop window has its F11 key and its window manager.
+    FullScreenButton,
     // Decorations: they take no input.
     Label,
     Picture,
@@ -58,8 +61,8 @@ struct Element {
     // The caption shown, or nullptr.
     const char* text = nullptr;
     Font font;
-    // For a control kind: which one it is.
-    Control control = Control::ResetButton;
+    // Which of the lesson's controls the row is; none for any other row.
+    std::optional<Control> control;
     // For an option button or a check box: whether it starts ticked.
     bool checked = false;
     // For a picture: the stem of its files, such as "sky" for sky.jpg.
@@ -78,7 +81,7 @@ struct Element {
     // for an element of both.
     std::optional<Subject> subject;
 
-    bool IsControl() const { return kind <= ElementKind::ListBox; }
+    bool IsControl() const { return control.has_value(); }
 };
 
 // Every element of the stage, the bottom of the stack first; the controls
@@ -120,8 +123,14 @@ inline constexpr int kLayoutPointBX = 900;
 bool IsPointBMark(const Element& e);
 StageRect PointBPlace(const Element& e, int x);
 
-// The page's own button for full screen, for devices without an F11 key; the
-// desktop window has the key and its window manager.
+// The graph pane beside the stage: its object name in the window and id on
+// the page, and the name screen readers announce, the caption of the box
+// that shows it.
+inline constexpr const char* kGraphPaneId = "GraphPane";
+const char* GraphPaneName();
+
+// The page's full-screen button, for devices without an F11 key: a row of
+// its own kind, after the stage's rows.
 const Element& FullScreenButton();
 
 // The pictures' files are drawn at 1, 2 and 4 times their size: shown at a

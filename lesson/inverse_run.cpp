@@ -47,7 +47,7 @@ void Frame(Lesson& lesson, const Motion& m, int train_x) {
         MarkInverseRun(port, lesson.state.runs, m.d, m.x);
         DrawInverseGraph(port, lesson.state.runs, m.d);
     }
-    DrawBeam(port, m.direction, m.frame_ms);
+    DrawBeam(port, lesson.state.frames, m.direction, m.frame_ms);
     EraseBeam(port, m.direction);
 }
 
@@ -77,7 +77,7 @@ void InverseStart(Lesson& lesson) {
     }
     if (!state.stop_requested) state.train_x = static_cast<std::int16_t>(last);
     // The beam stays lit where the train came to rest.
-    DrawBeam(port, m.direction, m.frame_ms);
+    DrawBeam(port, lesson.state.frames, m.direction, m.frame_ms);
     for (Control c : kLockedInRun) {
         if (c != Control::ForwardButton && c != Control::BackButton) port.SetEnabled(c, true);
     }
@@ -106,7 +106,7 @@ void InverseStep(Lesson& lesson, bool forward) {
         if (p == target) break;
     }
     state.train_x = static_cast<std::int16_t>(target);
-    DrawBeam(port, m.direction, m.frame_ms);
+    DrawBeam(port, lesson.state.frames, m.direction, m.frame_ms);
     ShowMinutes(port, m, target);
     port.SetEnabled(own, true);
 }

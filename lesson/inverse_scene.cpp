@@ -24,7 +24,7 @@ void InverseResetScene(Lesson& lesson) {
     const Direction travel = TravelOf(SignedSpeed(port), port.SelectedDirection());
     // A typed speed of the other sign may have moved the other train.
     EraseBeam(port, Opposite(travel));
-    PlaceTrains(port, travel);
+    PlaceTrains(port, lesson.state.frames, travel);
     lesson.state.train_x = static_cast<std::int16_t>(travel == Direction::East ? kEastStartX : kWestStartX);
     port.SetClockText("");
     DrawInverseBoard(port, lesson.state.runs, d);

@@ -26,7 +26,7 @@ void ResetScene(Lesson& lesson) {
         return;
     }
     Port& port = lesson.port;
-    PlaceTrains(port, port.SelectedDirection());
+    PlaceTrains(port, lesson.state.frames, port.SelectedDirection());
     EraseBoard(port);
     port.SetClockText("");
     if (port.Ticked(Control::NumberLineBox)) DrawNumberLine(port);

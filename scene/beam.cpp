@@ -32,11 +32,11 @@ void PaintFan(Port& port, Direction d, Colour colour) {
 
 double Speed(const Port& port) { return ReadNumber(port.SpeedText()); }
 
-void DrawBeam(Port& port, Direction d) { DrawBeam(port, d, FrameWaitMs(Speed(port))); }
+void DrawBeam(Port& port, FrameSchedule& frames, Direction d) { DrawBeam(port, frames, d, FrameWaitMs(Speed(port))); }
 
-void DrawBeam(Port& port, Direction d, double wait_ms) {
+void DrawBeam(Port& port, FrameSchedule& frames, Direction d, double wait_ms) {
     PaintFan(port, d, Colour::Yellow);
-    WaitMs(port, wait_ms);
+    WaitMs(port, frames, wait_ms);
 }
 
 void EraseBeam(Port& port, Direction d) { PaintFan(port, d, Colour::White); }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/graph_shape.h"
 #include "core/track.h"
 #include "scene/beam.h"
 #include "scene/graph_plane.h"
@@ -16,7 +17,7 @@ bool Shown(const Port& port) { return port.Ticked(Control::GraphBox); }
 bool OnPlaneKm(double km, double step) { return std::fabs(km) <= kGraphSteps * step; }
 
 void DrawPoint(Port& port, const GraphPoint& p, double step, float size) {
-    port.GraphDot(GraphPaneX(p.x), GraphPaneY(p.y, step), size, Colour::Red);
+    port.GraphDraw(DotShape(GraphPaneX(p.x), GraphPaneY(p.y, step), size, Colour::Red));
 }
 
 void DrawWhole(Port& port, const Graph& graph) {
@@ -32,7 +33,7 @@ void DrawWhole(Port& port, const Graph& graph) {
 void DrawGraphFormula(Port& port, const std::string& formula) {
     constexpr float kLeft = 12;
     constexpr float kMiddle = 40;
-    port.GraphText(kLeft, kMiddle, kGraphFormulaSize, Align::Left, formula);
+    port.GraphDraw(TextShape(kLeft, kMiddle, kGraphFormulaSize, Align::Left, formula));
 }
 
 void RestartGraph(Port& port, Graph& graph) {

@@ -30,7 +30,7 @@ void DrawBranch(Port& port, double d, double step, double sign) {
         const double x = sign * nearest * std::exp(ratio * i / kCurvePieces);
         const float to_x = GraphPaneX(x);
         const float to_y = GraphPaneY(d / x, step);
-        port.GraphLine(from_x, from_y, to_x - from_x, to_y - from_y, kCurveWidth, Colour::Red);
+        port.GraphDraw(LineShape(from_x, from_y, to_x - from_x, to_y - from_y, kCurveWidth, Colour::Red));
         from_x = to_x;
         from_y = to_y;
     }
@@ -57,7 +57,7 @@ void DrawInverseGraph(Port& port, const InverseRuns& runs, double d) {
         DrawBranch(port, d, step, -1);
     }
     for (double x : runs.speeds) {
-        if (OnPlane(x)) port.GraphDot(GraphPaneX(x), GraphPaneY(d / x, step), kGraphDotSize, Colour::Red);
+        if (OnPlane(x)) port.GraphDraw(DotShape(GraphPaneX(x), GraphPaneY(d / x, step), kGraphDotSize, Colour::Red));
     }
     const std::string formula = Formula(runs, d);
     if (!formula.empty()) DrawGraphFormula(port, formula);

@@ -5,14 +5,14 @@
 
 namespace hirei {
 
-void PlaceTrains(Port& port, Direction active) {
+void PlaceTrains(Port& port, FrameSchedule& frames, Direction active) {
     const Picture train = TrainOf(active);
     const Picture parked = TrainOf(Opposite(active));
     const bool east = active == Direction::East;
     EraseBeam(port, active);
     port.SetPictureLeft(train, east ? kEastStartX : kWestStartX);
     port.SetPictureTop(train, kTrainTop);
-    DrawBeam(port, active);
+    DrawBeam(port, frames, active);
     port.SetPictureLeft(parked, east ? kWestStartX : kEastStartX);
     port.SetPictureTop(parked, kParkedTop);
 }

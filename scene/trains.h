@@ -1,11 +1,12 @@
 #pragma once
 
 #include "core/port.h"
+#include "scene/frame_wait.h"
 
 namespace hirei {
 
 // Puts the train of direction active at its start with its beam lit and
 // parks the other one below the window.
-void PlaceTrains(Port& port, Direction active);
+void PlaceTrains(Port& port, FrameSchedule& frames, Direction active);
 
 }  // namespace hirei

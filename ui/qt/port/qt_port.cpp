@@ -52,15 +52,7 @@ void QtPort::ShowGraph(bool shown) { graph_.SetShown(shown); }
 
 void QtPort::ClearGraph() { graph_.Clear(); }
 
-void QtPort::GraphLine(float x, float y, float dx, float dy, float width, Colour colour) {
-    graph_.Line(x, y, dx, dy, width, colour);
-}
-
-void QtPort::GraphDot(float x, float y, float diameter, Colour colour) { graph_.Dot(x, y, diameter, colour); }
-
-void QtPort::GraphText(float x, float y, float size, Align align, const std::string& text) {
-    graph_.Text(x, y, size, align, text);
-}
+void QtPort::GraphDraw(const GraphShape& shape) { graph_.Draw(shape); }
 
 void QtPort::SetGraphDescription(const std::string& text) { graph_.setAccessibleDescription(FromUtf8(text)); }
 
@@ -114,7 +106,7 @@ std::string QtPort::DistanceText() const { return controls_.distance_box()->curr
 
 void QtPort::ShowSubject(Subject subject) {
     for (const Element& e : StageElements()) {
-        if (e.IsControl() && e.subject) controls_.control(e.control)->setVisible(ShownIn(e, subject));
+        if (e.IsControl() && e.subject) controls_.control(*e.control)->setVisible(ShownIn(e, subject));
     }
     stage_.ShowSubject(subject);
 }

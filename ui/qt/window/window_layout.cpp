@@ -5,10 +5,10 @@
 #include <QPushButton>
 
 #include "layout/layout.h"
+#include "ui/qt/drawing/layout_to_qt.h"
+#include "ui/qt/drawing/window_font.h"
 #include "ui/qt/elements/clock_box.h"
 #include "ui/qt/elements/full_area_buttons.h"
-#include "ui/qt/elements/window_font.h"
-#include "ui/qt/stage/layout_rect.h"
 #include "ui/qt/stage/stage.h"
 
 namespace hirei {
@@ -94,6 +94,8 @@ QWidget* Create(Stage& stage, const Element& e) {
         case ElementKind::ClockBox: return NewClockBox(stage, e);
         case ElementKind::SpeedBox: return SpeedBox(stage, e);
         case ElementKind::ListBox: return ListBox(stage, e);
+        // The page's own.
+        case ElementKind::FullScreenButton:
         // The stage paints the decorations itself.
         case ElementKind::Label:
         case ElementKind::Picture:
@@ -121,7 +123,7 @@ StageControls BuildWindowLayout(Stage& stage) {
         // The later in the layout, the higher in the stack.
         widget->raise();
         if (!ShownIn(e, kInitialSubject)) widget->hide();
-        controls.controls[static_cast<std::size_t>(e.control)] = widget;
+        controls.controls[static_cast<std::size_t>(e.control.value())] = widget;
         if (previous_control != nullptr) QWidget::setTabOrder(previous_control, widget);
         previous_control = widget;
     }
