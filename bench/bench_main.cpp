@@ -16,6 +16,7 @@
 #include "bench/child_process.h"
 #include "bench/default_platform.h"
 #include "bench/first_frame.h"
+#include "bench/inverse_pace.h"
 #include "bench/pacing_block.h"
 #include "bench/pacing_report.h"
 #include "bench/process_usage.h"
@@ -224,6 +225,14 @@ void MeasureGraph(const Settings& settings) {
     MeasureProductRuns(form, settings, "graph_open");
 }
 
+// The 反比例 lesson's runs on a window of their own with its board ticked.
+void MeasureInverse(const Settings& settings) {
+    hirei::LessonWindow form;
+    ShowAndWait(form);
+    hb::TickAllBoxes(form);
+    hb::MeasureInversePace(form, settings.quick);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -238,6 +247,7 @@ int main(int argc, char** argv) {
         MeasurePacing(settings);
         MeasureZoomed(settings);
         MeasureGraph(settings);
+        MeasureInverse(settings);
         MeasurePeakMemory(settings.quick ? "20" : " 2");
         std::fflush(stdout);
         return 0;
