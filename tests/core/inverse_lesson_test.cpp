@@ -280,6 +280,15 @@ TEST_F(InverseLesson, ANewSpeedOrDirectionKeepsTheRunsAndAResetOrANewDistanceCle
     EXPECT_TRUE(Logged("point-b 900"));
 }
 
+TEST_F(InverseLesson, ASpeedPickedInTheMiddleOfARunEndsItAndPutsTheTrainBack) {
+    s.When([&] { return s.PictureLeft(Picture::EastTrain) == 200; }, [&] { ASSERT_TRUE(s.PickSpeed(" 4")); });
+    Run(" 2", Direction::East);
+    EXPECT_EQ(s.PictureLeft(Picture::EastTrain), -100);
+    EXPECT_EQ(s.ClockText(), "");
+    EXPECT_FALSE(Logged(CellPrint(2, " 6"))) << "the run did not reach Ｂ";
+    EXPECT_TRUE(s.Enabled(Control::StartButton));
+}
+
 TEST_F(InverseLesson, TheNumberLineTicksEveryKmAndNamesAThirdOfTheWayToB) {
     s.SetCheck(Control::ValuesBox, 1);
     s.ClearLog();
