@@ -54,7 +54,7 @@ for (const engine of d.ENGINES) describe(`the 反比例 lesson in ${engine}`, ()
   before(async () => { session = await d.startSession(engine); });
   after(async () => { await session.close(); });
 
-  it('switches with its option and the key H, each starting afresh', async () => {
+  it('switches with its option and the key H, each starting afresh, with its own speed list', async () => {
     const page = await d.openPage(session);
     assert.equal(await page.$eval('#DistanceBox', (e) => e.hidden), true);
     assert.equal(await page.$eval('#PointBLabel', (e) => e.hidden), true);
@@ -70,6 +70,10 @@ for (const engine of d.ENGINES) describe(`the 反比例 lesson in ${engine}`, ()
     await page.keyboard.press('h');
     await page.waitForFunction(() => !document.getElementById('PointBLabel').hidden, { polling: 'raf' });
     await pickWestOfA(page);
+    // The arrows step through the lesson's own list from the item it shows.
+    await d.click(page, 'SpeedBox');
+    await page.keyboard.press('ArrowDown');
+    await page.waitForFunction(() => document.getElementById('SpeedBox').value === ' 2', { polling: 'raf', timeout: 5000 });
     assert.deepEqual(page.errors, []);
     await page.close();
   });

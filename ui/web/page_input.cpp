@@ -232,11 +232,11 @@ bool PageInput::SpeedTextKey(const std::string& key) {
         return true;
     }
     if (key == "ArrowDown") {
-        if (speed_item_ + 1 < items) PickSpeed(speed_item_ + 1);
+        if (port_.speed_item + 1 < items) PickSpeed(port_.speed_item + 1);
         return true;
     }
     if (key == "ArrowUp") {
-        if (speed_item_ > 0) PickSpeed(speed_item_ - 1);
+        if (port_.speed_item > 0) PickSpeed(port_.speed_item - 1);
         return true;
     }
     if (key == "Escape") {
@@ -261,7 +261,7 @@ void PageInput::Carry(KeyCommand command, bool auto_repeat) {
 }
 
 void PageInput::PickSpeed(int item) {
-    speed_item_ = item;
+    port_.speed_item = item;
     page_.control(Control::SpeedBox).set("value", val(port_.SpeedItemsShown()[static_cast<std::size_t>(item)]));
     port_.SpeedTextChanged();
     ShowSpeedList(false);
@@ -276,7 +276,7 @@ void PageInput::ShowSpeedList(bool shown) {
     page_.speed_cover.set("hidden", !shown);
     for (std::size_t i = 0; i < page_.speed_items.size(); ++i) {
         page_.speed_items[i].call<void>("setAttribute", val("aria-selected"),
-                                        val(static_cast<int>(i) == speed_item_ ? "true" : "false"));
+                                        val(static_cast<int>(i) == port_.speed_item ? "true" : "false"));
     }
 }
 

@@ -44,9 +44,6 @@ private:
     PageElements& page_;
     StageCanvas& canvas_;
     GraphCanvas& graph_;
-    // The list item last picked; the arrow keys step from it, as the
-    // desktop's combo box does, whatever has been typed since.
-    int speed_item_ = kInitialSpeedItem;
     bool speed_list_shown_ = false;
     bool key_card_shown_ = false;
 };

@@ -58,6 +58,7 @@ void WebPort::ShowSubject(Subject subject) {
 
 void WebPort::SetSpeedItems(std::span<const char* const> items, int shown) {
     speed_items_ = items;
+    speed_item = shown;
     ShowSpeedItems(page_, items);
     page_.control(Control::SpeedBox).set("value", val(items[static_cast<std::size_t>(shown)]));
     SpeedTextChanged();

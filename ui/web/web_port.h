@@ -62,8 +62,11 @@ public:
     void SpeedTextChanged();
     // The distance box's pick, read when the page reports it.
     void DistanceChanged();
-    // The speed list shown now.
+    // The speed list shown now, and its item last picked or shown by the
+    // lesson; the arrow keys step from it, as the desktop's combo box does,
+    // whatever has been typed since.
     std::span<const char* const> SpeedItemsShown() const { return speed_items_; }
+    int speed_item = kInitialSpeedItem;
 
     // After the end of the program only the page's fit to the window goes on.
     bool HasEnded() const { return ended_; }
