@@ -121,24 +121,15 @@ INSTANTIATE_TEST_SUITE_P(ExitButtonAndCloseBox, Ending, ::testing::Bool(),
                              return info.param ? "ExitButton" : "CloseBox";
                          });
 
-// Ctrl+Q ends the program at any depth, and even over the key card.
+// Ctrl+Q ends the program at any depth, at once.
 TEST_F(OpenedWindow, CtrlQEndsTheProgramAtTheDeepestNesting) {
     TypeSpeed("0.1");
     EXPECT_EXIT(
         {
-            NestToTheDeepest(form, [this] { QTest::keyClick(form.focusWidget(), Qt::Key_Q, Qt::ControlModifier); });
-            std::_Exit(4);
-        },
-        ::testing::ExitedWithCode(0), "^$");
-}
-
-TEST_F(OpenedWindow, CtrlQEndsTheProgramOverTheKeyCard) {
-    QTest::keyClick(form.focusWidget(), Qt::Key_F1);
-    ASSERT_TRUE(form.findChild<QWidget*>(QStringLiteral("KeyCard"))->isVisible());
-    EXPECT_EXIT(
-        {
-            QTest::keyClick(form.focusWidget(), Qt::Key_Q, Qt::ControlModifier);
-            std::_Exit(4);
+            NestToTheDeepest(form, [this] {
+                QTest::keyClick(form.focusWidget(), Qt::Key_Q, Qt::ControlModifier);
+                std::_Exit(4);
+            });
         },
         ::testing::ExitedWithCode(0), "^$");
 }

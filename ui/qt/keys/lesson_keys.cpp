@@ -126,11 +126,9 @@ bool LessonKeys::eventFilter(QObject* watched, QEvent* event) {
     const std::optional<bool> ctrl = key_event != nullptr ? CtrlOf(*key_event) : std::nullopt;
     const std::optional<TakenKey> taken =
         ctrl ? TakeKey(KeyName(*key_event), *ctrl, FocusOf(watched), key_event->isAutoRepeat()) : std::nullopt;
-    const auto* button = taken && taken->acts ? std::get_if<Control>(&taken->command) : nullptr;
-    // Any key or click closes the card, and does nothing else; but 終了's
-    // key ends the program, also where the card shows over a deep nesting,
-    // and a key held from before the card showed leaves it shown.
-    if (card_.isVisible() && (button == nullptr || !hirei::EndsProgram(*button))) {
+    // Any key or click closes the card, and does nothing else; a key held
+    // from before the card showed leaves it shown.
+    if (card_.isVisible()) {
         if (key_event == nullptr || !key_event->isAutoRepeat()) card_.hide();
         return true;
     }
@@ -143,7 +141,7 @@ bool LessonKeys::eventFilter(QObject* watched, QEvent* event) {
     }
     if (!taken) return false;
     if (!taken->acts) return true;
-    if (button != nullptr) {
+    if (const auto* button = std::get_if<Control>(&taken->command)) {
         Press(*button);
         return true;
     }

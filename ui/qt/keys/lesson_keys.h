@@ -20,8 +20,7 @@ namespace hirei {
 // a run's frame wait. The other commands change the view, which is the
 // window's: view_command carries one out and says whether it took the key.
 // Keys the focused control needs pass on to it. While card shows, any key
-// or click closes it and does nothing else, but the key of 終了 ends the
-// program and a held key's repeats do nothing.
+// or click closes it and does nothing else.
 class LessonKeys : public QObject {
 public:
     LessonKeys(QWidget& window, const StageControls& controls, Lesson& lesson, QWidget& card,
