@@ -191,6 +191,43 @@ for (const engine of d.ENGINES) describe(`controls and keys of the page in ${eng
     await page.close();
   });
 
+  const fullScreen = (page) => page.evaluate(() => document.fullscreenElement !== null);
+  const settled = () => new Promise((resolve) => setTimeout(resolve, 1000));
+
+  it('toggles full screen once for each quick click on 全画面, however fast they come', async () => {
+    const page = await d.openPage(session);
+    const [x, y] = await d.centreOf(page, 'FullScreenButton');
+    for (const [clicks, on] of [[2, false], [3, true], [5, false]]) {
+      for (let i = 0; i < clicks; i++) await page.mouse.click(x, y);
+      await settled();
+      assert.equal(await fullScreen(page), on, `after ${clicks} quick clicks`);
+      await d.waitFitted(page);
+    }
+    assert.deepEqual(page.errors, []);
+    await page.close();
+  });
+
+  if (engine !== 'webkit') {
+    it('takes a held F1 and a held F11 as one press each', async () => {
+      const page = await d.openPage(session);
+      // Each further down of a held key is one of its auto-repeats.
+      const hold = async (key) => {
+        for (let i = 0; i < 6; i++) await page.keyboard.down(key);
+        await page.keyboard.up(key);
+      };
+      await hold('F1');
+      await settled();
+      assert.equal(await page.$eval('#KeyCard', (card) => card.hidden), false, 'the card shows');
+      await page.keyboard.press('x');
+      await page.waitForSelector('#KeyCard', { hidden: true });
+      await hold('F11');
+      await settled();
+      assert.equal(await fullScreen(page), true);
+      assert.deepEqual(page.errors, []);
+      await page.close();
+    });
+  }
+
   it('ends on Ctrl+Q as on 終了, and gives the browser its keys back', async () => {
     const page = await d.openPage(session);
     await page.keyboard.down('Control');

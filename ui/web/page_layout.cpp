@@ -82,9 +82,7 @@ val Choice(val stage, const Element& e) {
     label.call<void>("appendChild", input);
     label.call<void>("appendChild", Document().call<val>("createTextNode", Text(e.text)));
     // The tooltip names the key of a box that has one.
-    if (const auto key = KeyNameOf(e.control); key && !option) {
-        label.set("title", val(std::string(e.text) + "（" + *key + "）"));
-    }
+    if (const auto tooltip = KeyTooltip(e.control)) label.set("title", val(*tooltip));
     return input;
 }
 
@@ -179,9 +177,7 @@ void Build(val stage, const Element& e, PageElements& p) {
         case ElementKind::PushButton: {
             val button = PushButton(stage, e);
             // The tooltip names the button's key.
-            if (const auto key = KeyNameOf(e.control)) {
-                button.set("title", val(std::string(e.text) + "（" + *key + "）"));
-            }
+            if (const auto tooltip = KeyTooltip(e.control)) button.set("title", val(*tooltip));
             p.control(e.control) = button;
             break;
         }
@@ -246,7 +242,7 @@ PageElements BuildPage(const val& stage) {
 
     // The page's own: full screen for devices without an F11 key.
     p.full_screen_button = PushButton(stage, FullScreenButton());
-    p.full_screen_button.set("title", Text(std::string(FullScreenButton().text) + "（F11）"));
+    p.full_screen_button.set("title", Text(*KeyTooltip(FullScreenButton().text, ViewCommand::ToggleFullScreen)));
 
     p.speed_cover = Create(stage, "div", "SpeedCover", "cover", kWholeStage);
     p.speed_cover.set("hidden", true);
