@@ -52,16 +52,28 @@ for (const engine of d.ENGINES) describe(`deep nesting in ${engine}`, () => {
     await page.close();
   });
 
-  it('ends on 終了 at once while the nesting holds input', async () => {
+  it('ends on 終了 at once while the nesting holds a thousand clicks', async () => {
     const page = await d.openPage(session);
     await nestToTheDeepest(page);
+    const [x, y] = await d.centreOf(page, 'ResetButton');
+    for (let i = 0; i < 1000; i++) await page.mouse.click(x, y);
     await d.click(page, 'ExitButton');
-    await page.waitForSelector('#Ended:not([hidden])', { timeout: 3000 });
+    await page.waitForSelector('#Ended:not([hidden])', { timeout: 1000 });
     assert.deepEqual(page.errors, []);
     await page.close();
   });
 
-  it('holds the clicks at the deepest nesting and lets them in, in order; 全画面 acts at once', async () => {
+  it('shows full screen at once on 全画面 while the nesting holds input', async () => {
+    const page = await d.openPage(session);
+    await nestToTheDeepest(page);
+    await d.click(page, 'FullScreenButton');
+    await page.waitForFunction(() => document.fullscreenElement !== null, { timeout: 3000 });
+    assert.equal(await page.evaluate(() => Module.inputHeld), true, 'full screen came while input was held');
+    assert.deepEqual(page.errors, []);
+    await page.close();
+  });
+
+  it('holds the clicks at the deepest nesting and lets them in, in order', async () => {
     const page = await d.openPage(session);
     await nestToTheDeepest(page);
     const before = await heldEvents(page);
@@ -70,9 +82,6 @@ for (const engine of d.ENGINES) describe(`deep nesting in ${engine}`, () => {
     }
     assert.equal(await heldEvents(page), before + 6);
     assert.equal(await d.isChecked(page, 'TableBox'), false, 'the click waits');
-    await d.click(page, 'FullScreenButton');
-    await page.waitForFunction(() => document.fullscreenElement !== null, { timeout: 3000 });
-    assert.equal(await page.evaluate(() => Module.inputHeld), true, 'full screen came while input was held');
     // West, then east: the lesson ends facing east; three clicks tick 数直線.
     await page.waitForFunction(() => document.getElementById('TableBox').checked
       && document.getElementById('NumberLineBox').checked, { timeout: 60000 });
