@@ -167,6 +167,12 @@ for (const engine of d.ENGINES) describe(`controls and keys of the page in ${eng
     await page.waitForFunction(() => document.fullscreenElement === null);
     await d.waitFitted(page);
 
+    // The tooltips name the keys as the window's do.
+    for (const [id, title] of [['StartButton', 'スタート（F5）'], ['StopButton', 'ストップ（B ／ .）'],
+      ['ExitButton', '終了（Ctrl+Q）'], ['FullScreenButton', '全画面（F11）']]) {
+      assert.equal(await page.$eval(`#${id}`, (button) => button.title), title);
+    }
+
     await page.keyboard.press('F1');
     await page.waitForSelector('#KeyCard:not([hidden])');
     assert.match(await page.$eval('#KeyCard', (c) => c.textContent), /キー操作.*F5.*スタート/);

@@ -43,6 +43,7 @@ bool PageCarriesOut(const KeyCommand& command) {
     return view == nullptr || *view == ViewCommand::ToggleFullScreen || *view == ViewCommand::ShowKeyCard;
 }
 
+// What the queue neither holds nor delays (event_queue.h).
 std::optional<AtOnce> AtOnceOf(const KeyCommand& command) {
     if (const auto* control = std::get_if<Control>(&command); control && EndsProgram(*control)) {
         return AtOnce::EndsProgram;
