@@ -35,6 +35,17 @@ async function nestToTheDeepest(page) {
   throw new Error('the page never held its input');
 }
 
+// Nests 499 clicks on 初期設定 at 0.01, each in the frame wait of the one
+// before, and スタート as the deepest handler: its run keeps the page holding
+// its input, one frame a second, until the page ends.
+async function holdWithARun(page) {
+  await typeSpeed(page, '0.01');
+  const [x, y] = await d.centreOf(page, 'ResetButton');
+  for (let i = 1; i < 500; i++) await page.mouse.click(x, y);
+  await d.click(page, 'StartButton');
+  await page.waitForFunction(() => Module.inputHeld, { timeout: 5000 });
+}
+
 const heldEvents = (page) => page.evaluate(() => Module.events.held.length);
 
 for (const engine of d.ENGINES) describe(`deep nesting in ${engine}`, () => {
@@ -52,11 +63,9 @@ for (const engine of d.ENGINES) describe(`deep nesting in ${engine}`, () => {
     await page.close();
   });
 
-  it('ends on 終了 at once while the nesting holds a thousand clicks', async () => {
+  it('ends on 終了 at once while the nesting holds input', async () => {
     const page = await d.openPage(session);
-    await nestToTheDeepest(page);
-    const [x, y] = await d.centreOf(page, 'ResetButton');
-    for (let i = 0; i < 1000; i++) await page.mouse.click(x, y);
+    await holdWithARun(page);
     await d.click(page, 'ExitButton');
     await page.waitForSelector('#Ended:not([hidden])', { timeout: 1000 });
     assert.deepEqual(page.errors, []);
@@ -65,7 +74,7 @@ for (const engine of d.ENGINES) describe(`deep nesting in ${engine}`, () => {
 
   it('shows full screen at once on 全画面 while the nesting holds input', async () => {
     const page = await d.openPage(session);
-    await nestToTheDeepest(page);
+    await holdWithARun(page);
     await d.click(page, 'FullScreenButton');
     await page.waitForFunction(() => document.fullscreenElement !== null, { timeout: 3000 });
     assert.equal(await page.evaluate(() => Module.inputHeld), true, 'full screen came while input was held');
@@ -94,12 +103,12 @@ for (const engine of d.ENGINES) describe(`deep nesting in ${engine}`, () => {
   if (engine !== 'webkit') {
     it('adds nothing to the held input for 600 auto-repeats of a held key', async () => {
       const page = await d.openPage(session);
-      await nestToTheDeepest(page);
+      await holdWithARun(page);
       const before = await heldEvents(page);
       for (let i = 0; i <= 600; i++) await page.keyboard.down('Home');
       await page.keyboard.up('Home');
       assert.equal(await heldEvents(page), before + 1, 'the press waits, none of its repeats');
-      await answers(page);
+      assert.equal(await page.evaluate(() => Module.inputHeld), true);
       assert.deepEqual(page.errors, []);
       await page.close();
     });

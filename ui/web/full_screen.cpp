@@ -29,9 +29,11 @@ EM_JS(void, InstallFullScreenJs, (), {
         }
         if (done) done.catch(refused);
     };
+    // The next change is asked for a task later: Firefox refuses to leave
+    // full screen from inside the event that says it has come.
     document.addEventListener(prefixed ? "webkitfullscreenchange" : "fullscreenchange", () => {
         if (changing) {
-            settle();
+            setTimeout(settle, 0);
         } else {
             wanted = isOn();
         }
