@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/graph_shape.h"
 #include "core/track.h"
 #include "scene/beam.h"
 #include "scene/graph_plane.h"
@@ -19,11 +20,11 @@ bool Shown(const Port& port) { return port.Ticked(Control::GraphBox); }
 bool OnPlaneKm(double km, double step) { return std::fabs(km) <= kGraphSteps * step; }
 
 void DrawPoint(Port& port, const GraphPoint& p, double step, float size) {
-    port.GraphDot(GraphPaneX(p.x), GraphPaneY(p.y, step), size, Colour::Red);
+    port.GraphDraw(DotShape(GraphPaneX(p.x), GraphPaneY(p.y, step), size, Colour::Red));
 }
 
 void DrawFormula(Port& port, const Graph& graph) {
-    port.GraphText(kFormulaLeft, kFormulaMiddle, kGraphFormulaSize, Align::Left, graph.formula);
+    port.GraphDraw(TextShape(kFormulaLeft, kFormulaMiddle, kGraphFormulaSize, Align::Left, graph.formula));
 }
 
 void DrawWhole(Port& port, const Graph& graph) {

@@ -32,7 +32,8 @@ void ConnectSpeedBox(QComboBox* speed, Lesson& lesson) {
 
 void ConnectControls(const StageControls& controls, Lesson& lesson) {
     for (const Element& e : StageElements()) {
-        const Control control = e.control;
+        if (!e.control) continue;
+        const Control control = *e.control;
         switch (e.kind) {
             case ElementKind::PushButton:
             case ElementKind::CheckBox:
