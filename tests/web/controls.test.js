@@ -209,7 +209,9 @@ for (const engine of d.ENGINES) describe(`controls and keys of the page in ${eng
       assert.equal(await fullScreen(page), on, `after ${presses} quick presses`);
       await d.waitFitted(page);
     }
-    assert.deepEqual(page.errors, []);
+    // Firefox reports the loads of larger pictures that a change back to
+    // the smaller scale cancelled, as failures of the offline copy.
+    assert.deepEqual(page.errors.filter((error) => !/ServiceWorker intercepted/.test(error)), []);
     await page.close();
   });
 
