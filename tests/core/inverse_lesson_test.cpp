@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "lesson/dispatch.h"
+#include "lesson/keys.h"
 #include "scene/quotient_text.h"
 #include "support/loaded_lesson.h"
 
@@ -341,6 +342,8 @@ TEST(Subjects, SwitchingBothWaysResetsAndLeavesTheProportionLessonAsItWas) {
 }
 
 TEST(Subjects, TheKeySwitchesToTheOtherLessonAndASwitchInTheMiddleOfARunWaits) {
+    EXPECT_EQ(CommandForKey("h", false, KeyFocus::Button), KeyCommand(Control::InverseOption));
+    EXPECT_FALSE(CommandForKey("h", false, KeyFocus::SpeedText)) << "typed into the speed box";
     RecordingPort s;
     Load(s);
     ASSERT_TRUE(PressControl(s.lesson, Control::InverseOption));

@@ -58,7 +58,7 @@ TEST_F(InverseWindow, TheOptionAndTheKeySwitchTheStageAndTheOptionsNameTheKey) {
     ASSERT_EQ(speed->count(), 6);
     EXPECT_EQ(speed->itemText(5).toStdString(), " 6");
     EXPECT_EQ(speed->currentText().toStdString(), " 1");
-    EXPECT_EQ(form.element("InverseOption")->toolTip().toStdString(), "キー: H");
+    EXPECT_EQ(form.element("InverseOption")->toolTip().toStdString(), "反比例（H）");
     EXPECT_TRUE(Element<QAbstractButton>("EastOption")->isChecked()) << "the lessons' options are a group of their own";
 
     Pick("DistanceBox", "-12");
