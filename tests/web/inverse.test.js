@@ -42,11 +42,19 @@ async function pickWestOfA(page) {
     && document.getElementById('PointBLabel').style.left === '90px', { polling: 'raf', timeout: 5000 });
 }
 
-async function run(page, item, timeout = 45000) {
+// A run at the list's item, to its end. Its minutes from -2 to 3 are timed
+// as the clock box shows them and reported, with a sanity bound only: the
+// pace is measured, not asserted.
+async function run(page, item, t, timeout = 45000) {
   await d.pickSpeed(page, item);
+  await d.watchClock(page);
   await d.click(page, 'StartButton');
   await page.waitForFunction(() => document.getElementById('StartButton').disabled, { polling: 'raf' });
   await d.waitRunEnd(page, timeout);
+  const times = await d.clockTimes(page);
+  const minute = (times[' 3'] - times['-2']) / 5000;
+  t.diagnostic(`a minute at ${item + 1} km a minute over 12 km: ${minute.toFixed(4)} s`);
+  assert.ok(minute > 0.8 && minute < 1.5, `a minute took ${minute} s`);
 }
 
 for (const engine of d.ENGINES) describe(`the 反比例 lesson in ${engine}`, () => {
@@ -84,14 +92,7 @@ for (const engine of d.ENGINES) describe(`the 反比例 lesson in ${engine}`, ()
     await d.click(page, 'TableBox');
     await d.click(page, 'GraphBox');
     await paneShown(page);
-    await d.watchClock(page);
-    await run(page, 0);
-    const times = await d.clockTimes(page);
-    const minute = (times[' 6'] - times['-6']) / 12000;
-    t.diagnostic(`a minute at 1 km a minute over 12 km: ${minute.toFixed(4)} s`);
-    // A sanity bound only; the pace is measured, not asserted.
-    assert.ok(minute > 0.8 && minute < 1.5, `a minute took ${minute} s`);
-    for (const item of [1, 2, 3, 5]) await run(page, item);
+    for (const item of [0, 1, 2, 3, 5]) await run(page, item, t);
 
     let shot = await d.screenshot(page);
     for (const [x, head] of [[2, 6], [3, 4], [4, 3], [6, 2]]) assert.ok(sameAsHead(shot, x, head), `y at x = ${x}`);
@@ -105,7 +106,7 @@ for (const engine of d.ENGINES) describe(`the 反比例 lesson in ${engine}`, ()
     assert.equal(await page.$eval('#GraphPane', (e) => e.getAttribute('aria-description')), 'y = 12/x');
 
     await d.click(page, 'WestOption');
-    await run(page, 2);
+    await run(page, 2, t);
     shot = await d.screenshot(page);
     assert.ok(sameAsHead(shot, -3, -4), 'y at x = -3 reads -4');
     const third = onPlane(dotCentres(shot, PANE)[0]);
@@ -114,20 +115,22 @@ for (const engine of d.ENGINES) describe(`the 反比例 lesson in ${engine}`, ()
     await page.close();
   });
 
-  it('with Ｂ 12 km west of Ａ the dots stand in the second and fourth quadrants', async () => {
+  it('with Ｂ 12 km west of Ａ the dots stand in the second and fourth quadrants', async (t) => {
     const page = await d.openPage(session, { width: 1400, height: 509 });
     await d.click(page, 'InverseOption');
     await d.click(page, 'GraphBox');
     await paneShown(page);
     await pickWestOfA(page);
-    await run(page, 5);
+    await run(page, 5, t);
     await d.click(page, 'WestOption');
-    await run(page, 5);
+    await run(page, 5, t);
     const dots = dotCentres(await d.screenshot(page), PANE).map(onPlane);
     assert.equal(dots.length, 2, JSON.stringify(dots));
     assert.ok(Math.abs(dots[0].x + 6) < 0.05 && Math.abs(dots[0].y - 2) < 0.1, `second: ${JSON.stringify(dots[0])}`);
     assert.ok(Math.abs(dots[1].x - 6) < 0.05 && Math.abs(dots[1].y + 2) < 0.1, `fourth: ${JSON.stringify(dots[1])}`);
     assert.equal(await page.$eval('#GraphPane', (e) => e.getAttribute('aria-description')), 'y = −12/x');
+    // The one list speed the other runs leave out, for its pace.
+    await run(page, 4, t);
     assert.deepEqual(page.errors, []);
     await page.close();
   });
