@@ -5,11 +5,15 @@
 // " 2", with the run's pace from minute 1 to minute 4, also while a busy
 // script makes the browser's timers late; and, for comparison, the CPU of a
 // bare page that only moves a box as the train moves, the same over a still
-// canvas of the stage's size, and a box the browser moves itself. With
+// canvas of the stage's size, and a box the browser moves itself; and the
+// page's CPU during its runs over that of the box over a still canvas, the
+// least any page that moves like the lesson costs in the same browser on
+// the same machine (cpu_over_floor, with its goal on a "target" line). With
 // --threads, also the CPU of each of the browser's threads during the first
 // run, to see where it goes.
 //   node measure.js [--short] [--threads] (HIREI_WEB_ENGINES picks engines)
 // Nothing is asserted here: the figures are for reading.
+const CPU_OVER_FLOOR_GOAL = 1.15;
 const fs = require('fs');
 const path = require('path');
 const { pathToFileURL } = require('url');
@@ -106,8 +110,10 @@ const percent = (share) => `${(100 * share).toFixed(1)}%`;
       }
       console.log(`web.${engine}.idle.cpu_over_wall ${percent(await idle(session))}`);
       const runs = short ? 1 : 3;
+      const shares = [];
       for (let i = 0; i < runs; i++) {
         const run = await boardRun(session, { threads: threads && i === 0 });
+        shares.push(run.share);
         console.log(`web.${engine}.run${i}.cpu_over_wall ${percent(run.share)}`);
         console.log(`web.${engine}.run${i}.minute1_to_4_s ${run.oneToFour.toFixed(3)}`);
         for (const [name, threadShare] of run.threadShares || []) {
@@ -116,9 +122,15 @@ const percent = (share) => `${(100 * share).toFixed(1)}%`;
       }
       const late = await boardRun(session, { busy: true });
       console.log(`web.${engine}.late_timers.minute1_to_4_s ${late.oneToFour.toFixed(3)}`);
+      const bare = {};
       for (const [name, query] of [['moving_box', ''], ['moving_box_over_canvas', '?canvas'], ['css_moved_box', '?css']]) {
-        console.log(`web.${engine}.${name}.cpu_over_wall ${percent(await idle(session, MOVING_BOX + query))}`);
+        bare[name] = await idle(session, MOVING_BOX + query);
+        console.log(`web.${engine}.${name}.cpu_over_wall ${percent(bare[name])}`);
       }
+      const overFloor = shares.reduce((a, b) => a + b, 0) / shares.length / bare.moving_box_over_canvas;
+      console.log(`web.${engine}.cpu_over_floor ${overFloor.toFixed(3)}`);
+      const met = overFloor <= CPU_OVER_FLOOR_GOAL ? 'met' : 'MISSED';
+      console.log(`target web.${engine}.cpu_over_floor ${overFloor.toFixed(3)} <= ${CPU_OVER_FLOOR_GOAL} ${met}`);
     } finally {
       await session.close();
     }
