@@ -16,6 +16,7 @@ struct Rgb {
 // The colour a palette number shows in, on every front-end.
 constexpr Rgb PaletteRgb(Colour colour) {
     switch (colour) {
+        case Colour::Orange: return {255, 192, 112};
         case Colour::Grey: return {192, 192, 192};
         case Colour::Red: return {255, 0, 0};
         case Colour::Yellow: return {255, 255, 0};

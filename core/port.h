@@ -6,8 +6,9 @@
 namespace hirei {
 
 // Palette numbers: the only colours the program draws. Light grey and red
-// are the graph's: its grid and its points.
-enum class Colour : int { Black = 0, Grey = 7, Red = 12, Yellow = 14, White = 15 };
+// are the graph's: its grid and its points; orange is the cards that cover
+// the board's values.
+enum class Colour : int { Black = 0, Orange = 6, Grey = 7, Red = 12, Yellow = 14, White = 15 };
 
 // Which end of a text its x names: left end, middle or right end.
 enum class Align { Left, Centre, Right };
@@ -30,8 +31,9 @@ enum class Control : int {
     SpeedBox,
     ClockBox,
     GraphBox,
+    HideBox,
 };
-inline constexpr int kControlCount = static_cast<int>(Control::GraphBox) + 1;
+inline constexpr int kControlCount = static_cast<int>(Control::HideBox) + 1;
 
 // The two train pictures that move.
 enum class Picture : int { EastTrain, WestTrain };
@@ -48,6 +50,8 @@ public:
     virtual void Segment(float x, float y, float dx, float dy, Colour colour) = 0;
     // Prints text with its top-left corner at (x, y), glyphs only.
     virtual void Print(float x, float y, const std::string& text) = 0;
+    // Fills width x height whole stage pixels from (left, top), opaque.
+    virtual void FillRect(int left, int top, int width, int height, Colour colour) = 0;
 
     // The graph pane: a second drawing surface of kGraphWidth x kStageHeight
     // pixels beside the stage, in its own pixels. The lesson draws on it only

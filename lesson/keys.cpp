@@ -31,6 +31,14 @@ std::optional<KeyCommand> CommandForKey(Key key, bool ctrl, KeyFocus focus) {
         case Key::G:
             if (edits_text) return std::nullopt;
             return KeyCommand::ToggleGraph;
+        case Key::K:
+            if (edits_text) return std::nullopt;
+            return KeyCommand::ToggleHide;
+        // A remote's other keys all have their commands; many remotes can
+        // send the arrows instead of Page Up and Page Down.
+        case Key::Down:
+            if (edits_text) return std::nullopt;
+            return KeyCommand::RevealNext;
         default: return std::nullopt;
     }
 }
@@ -44,6 +52,7 @@ std::optional<Control> ButtonOf(KeyCommand command) {
         case KeyCommand::Reset: return Control::ResetButton;
         case KeyCommand::Exit: return Control::ExitButton;
         case KeyCommand::ToggleGraph: return Control::GraphBox;
+        case KeyCommand::ToggleHide: return Control::HideBox;
         default: return std::nullopt;
     }
 }
@@ -61,6 +70,8 @@ const std::vector<KeyCardLine>& KeyCard() {
         {"Page Up", "戻る"},
         {"Home", "初期設定"},
         {"G", "グラフ（表示 ／ 非表示）"},
+        {"K", "かくす（数値をカードでかくす ／ 全部見せる）"},
+        {"↓", "カードを1枚めくる（かいた順）"},
         {"Ctrl+Q", "終了"},
         {"F11 ／ Esc", "全画面にする ／ 元にもどす"},
         {"Ctrl+＋ ／ Ctrl+－ ／ Ctrl+0", "拡大 ／ 縮小 ／ 100%"},
@@ -78,6 +89,7 @@ std::optional<std::string> KeyNameOf(Control button) {
         case Control::ResetButton: return "Home";
         case Control::ExitButton: return "Ctrl+Q";
         case Control::GraphBox: return "G";
+        case Control::HideBox: return "K";
         default: return std::nullopt;
     }
 }

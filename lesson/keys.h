@@ -11,7 +11,7 @@ namespace hirei {
 // The keys that drive a lesson from the keyboard or a presenter remote,
 // named apart from any toolkit so that every front-end maps its own key
 // codes onto them.
-enum class Key { F1, F5, F11, Escape, PageDown, PageUp, Home, B, Period, G, Q, Plus, Minus, Zero };
+enum class Key { F1, F5, F11, Escape, PageDown, PageUp, Home, B, Period, G, K, Down, Q, Plus, Minus, Zero };
 
 // What a key asks for: a button of the lesson, or a change of the view that
 // the front-end carries out itself.
@@ -23,6 +23,9 @@ enum class KeyCommand {
     Reset,
     Exit,
     ToggleGraph,
+    ToggleHide,
+    // Lifts the next card: the lesson's, though no button's.
+    RevealNext,
     ToggleFullScreen,
     LeaveFullScreen,
     ZoomIn,
@@ -36,11 +39,12 @@ enum class KeyFocus { Button, SpeedText, ClockBox, Other };
 
 // The command of a key, or nothing when the key belongs to the focused
 // control: in the speed box's text, letters, digits, Home and "." edit the
-// text; the clock box takes no key of the table.
+// text and the down arrow steps its list; the clock box takes no key of the
+// table.
 std::optional<KeyCommand> CommandForKey(Key key, bool ctrl, KeyFocus focus);
 
 // The button a command presses, if it is one of the lesson's buttons or the
-// graph box, which its key ticks and unticks as a click does.
+// graph or hide box, which its key ticks and unticks as a click does.
 std::optional<Control> ButtonOf(KeyCommand command);
 // The button one key press presses: that of its command, and none for the
 // auto-repeats of a held key, so that holding a key acts once and its

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "core/port.h"
+#include "scene/cards.h"
 #include "scene/graph.h"
 
 namespace hirei {
@@ -21,6 +22,8 @@ struct LessonState {
     std::int16_t back_steps_moving = 0;
     // What the run and the steps since the last reset or start have plotted.
     Graph graph{};
+    // The cards over the values written while the hide box was ticked.
+    Cards cards;
     // Handlers running now, each nested inside the wait of the one before,
     // and whether the port holds the user's input because of their depth.
     std::int16_t handlers_running = 0;

@@ -36,6 +36,7 @@ void ResetScene(Lesson& lesson) {
     port.SetPictureLeft(parked, east ? kWestStartX : kEastStartX);
     port.SetPictureTop(parked, kParkedTop);
     EraseBoard(port);
+    lesson.state.cards.clear();
     port.SetClockText("");
     if (port.Ticked(Control::NumberLineBox)) DrawNumberLine(port);
     if (port.Ticked(Control::TableBox)) DrawTableFrame(port);
@@ -57,15 +58,18 @@ void SpeedPicked(Lesson& lesson) { ResetScene(lesson); }
 
 void BoardBoxClicked(Lesson& lesson) {
     Port& port = lesson.port;
+    LessonState& state = lesson.state;
     if (port.Ticked(Control::NumberLineBox)) {
         DrawNumberLine(port);
     } else {
         EraseNumberLine(port);
+        DropCards(port, state.cards, state.graph, CardRow::Km);
     }
     if (port.Ticked(Control::TableBox)) {
         DrawTableFrame(port);
     } else {
         EraseTable(port);
+        DropCards(port, state.cards, state.graph, CardRow::Distance);
     }
     if (!AnyBoardBoxTicked(port)) LockStepButtons(port);
 }
@@ -74,6 +78,10 @@ void GraphBoxClicked(Lesson& lesson) {
     Port& port = lesson.port;
     ShowGraphPane(port, lesson.state.graph);
     if (!AnyBoardBoxTicked(port)) LockStepButtons(port);
+}
+
+void HideBoxClicked(Lesson& lesson) {
+    if (!lesson.port.Ticked(Control::HideBox)) LiftAllCards(lesson.port, lesson.state.cards, lesson.state.graph);
 }
 
 void Exit(Lesson& lesson) { lesson.port.EndProgram(); }

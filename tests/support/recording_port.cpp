@@ -37,13 +37,15 @@ const char* ControlName(Control control) {
         case Control::SpeedBox: return "SpeedBox";
         case Control::ClockBox: return "ClockBox";
         case Control::GraphBox: return "GraphBox";
+        case Control::HideBox: return "HideBox";
     }
     return "?";
 }
 
 RecordingPort::RecordingPort() {
     for (int c = 0; c < kControlCount; ++c) enabled_[static_cast<Control>(c)] = true;
-    for (Control box : {Control::NumberLineBox, Control::TableBox, Control::ValuesBox, Control::GraphBox}) {
+    for (Control box :
+         {Control::NumberLineBox, Control::TableBox, Control::ValuesBox, Control::GraphBox, Control::HideBox}) {
         checks_[box] = 0;
     }
 }
@@ -73,6 +75,12 @@ void RecordingPort::Segment(float x, float y, float dx, float dy, Colour colour)
 
 void RecordingPort::Print(float x, float y, const std::string& text) {
     if (Logging()) Record("print " + Number(x) + " " + Number(y) + " [" + text + "]");
+}
+
+void RecordingPort::FillRect(int left, int top, int width, int height, Colour colour) {
+    if (Logging())
+        Record("fill " + std::to_string(left) + " " + std::to_string(top) + " " + std::to_string(width) + " " +
+               std::to_string(height) + " " + std::to_string(static_cast<int>(colour)));
 }
 
 void RecordingPort::RecordGraph(std::string entry) {
@@ -218,7 +226,8 @@ bool RecordingPort::Click(Control control) {
         case Control::NumberLineBox:
         case Control::TableBox:
         case Control::ValuesBox:
-        case Control::GraphBox: checks_[control] = checks_[control] ? 0 : 1; break;
+        case Control::GraphBox:
+        case Control::HideBox: checks_[control] = checks_[control] ? 0 : 1; break;
         // A click into the speed box's text or the clock box picks nothing.
         case Control::SpeedBox:
         case Control::ClockBox: return true;
@@ -226,6 +235,11 @@ bool RecordingPort::Click(Control control) {
     }
     Dispatch(lesson, control);
     return true;
+}
+
+bool RecordingPort::ClickStage(float x, float y) {
+    if (Logging()) Record("click-stage " + Number(x) + " " + Number(y));
+    return DispatchStageClick(lesson, x, y);
 }
 
 bool RecordingPort::PickSpeed(const std::string& item) {

@@ -26,6 +26,7 @@ public:
     // --- the interface ---
     void Segment(float x, float y, float dx, float dy, Colour colour) override;
     void Print(float x, float y, const std::string& text) override;
+    void FillRect(int left, int top, int width, int height, Colour colour) override;
     void ShowGraph(bool shown) override;
     void ClearGraph() override;
     void GraphLine(float x, float y, float dx, float dy, float width, Colour colour) override;
@@ -62,6 +63,8 @@ public:
     bool Click(Control control);
     // Picks an item of the speed list (any text stands in for an item).
     bool PickSpeed(const std::string& item);
+    // A click on the stage's drawing, at stage pixels.
+    bool ClickStage(float x, float y);
     void TypeSpeed(const std::string& text) { combo_text_ = text; }
     // Sets a box without a click, as the start-up layout does.
     void SetCheck(Control box, int value) { checks_[box] = value; }

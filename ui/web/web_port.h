@@ -25,6 +25,7 @@ public:
 
     void Segment(float x, float y, float dx, float dy, Colour colour) override;
     void Print(float x, float y, const std::string& text) override;
+    void FillRect(int left, int top, int width, int height, Colour colour) override;
     void ShowGraph(bool shown) override;
     void ClearGraph() override;
     void GraphLine(float x, float y, float dx, float dy, float width, Colour colour) override;

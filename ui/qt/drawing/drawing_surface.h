@@ -31,6 +31,7 @@ public:
     void SetFactor(double factor);
 
     QRect Segment(float x, float y, float dx, float dy, Colour colour);
+    QRect FillRect(const StageRect& rect, Colour colour);
     // Glyphs only, with their top-left corner at (x, y); nothing clears the
     // text's cell first.
     QRect Print(float x, float y, const QString& text);

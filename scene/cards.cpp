@@ -1,0 +1,100 @@
+#include "scene/cards.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/print_width.h"
+
+namespace hirei {
+namespace {
+
+bool Hiding(const Port& port) { return port.Ticked(Control::HideBox); }
+
+void DrawCard(Port& port, const Card& card) {
+    const StageRect& r = card.place;
+    port.FillRect(r.left, r.top, r.width, r.height, Colour::Orange);
+    const double sign_width = PrintWidth(kCardSign);
+    port.Print(static_cast<float>(r.left + (r.width - sign_width) / 2), static_cast<float>(r.top), kCardSign);
+}
+
+void Lift(Port& port, Card& card, Graph& graph, const Cards& cards) {
+    card.lifted = true;
+    const StageRect& r = card.place;
+    port.FillRect(r.left, r.top, r.width, r.height, Colour::White);
+    port.Print(card.x, card.y, card.text);
+    if (!AnyCardDown(cards, card.minute)) ShowDotsAt(port, graph, card.minute);
+}
+
+bool Contains(const StageRect& r, float x, float y) {
+    return x >= static_cast<float>(r.left) && x < static_cast<float>(r.left + r.width) &&
+           y >= static_cast<float>(r.top) && y < static_cast<float>(r.top + r.height);
+}
+
+}  // namespace
+
+StageRect CardPlace(float x, float y, const std::string& text) {
+    const double width = std::max(PrintWidth(text), PrintWidth(kCardSign));
+    const double middle = x + PrintWidth(text) / 2;
+    const auto left = static_cast<int>(std::floor(middle - width / 2));
+    const auto right = static_cast<int>(std::ceil(middle + width / 2));
+    const auto top = static_cast<int>(std::lround(y));
+    return {left, top, right - left, kPrintPixels};
+}
+
+void WriteValue(Port& port, Cards& cards, CardRow row, int minute, float x, float y, const std::string& text) {
+    const auto same_place = [&](const Card& c) { return c.row == row && c.x == x && c.y == y; };
+    const auto found = std::find_if(cards.begin(), cards.end(), same_place);
+    const bool lifted = found != cards.end() && found->lifted;
+    if (found != cards.end()) cards.erase(found);
+    if (!Hiding(port) || lifted) {
+        // A lifted card stays lifted: its value prints as it would unhidden.
+        if (lifted) cards.push_back({row, minute, x, y, text, CardPlace(x, y, text), true});
+        port.Print(x, y, text);
+        return;
+    }
+    // Written again, a card comes last in the order it is lifted in.
+    cards.push_back({row, minute, x, y, text, CardPlace(x, y, text)});
+    DrawCard(port, cards.back());
+}
+
+bool AnyCardDown(const Cards& cards, int minute) {
+    return std::any_of(cards.begin(), cards.end(), [minute](const Card& c) { return c.minute == minute && !c.lifted; });
+}
+
+bool LiftCardAt(Port& port, Cards& cards, Graph& graph, float x, float y) {
+    for (auto card = cards.rbegin(); card != cards.rend(); ++card) {
+        if (card->lifted || !Contains(card->place, x, y)) continue;
+        Lift(port, *card, graph, cards);
+        return true;
+    }
+    return false;
+}
+
+bool LiftNextCard(Port& port, Cards& cards, Graph& graph) {
+    const auto card = std::find_if(cards.begin(), cards.end(), [](const Card& c) { return !c.lifted; });
+    if (card == cards.end()) return false;
+    Lift(port, *card, graph, cards);
+    return true;
+}
+
+void LiftAllCards(Port& port, Cards& cards, Graph& graph) {
+    while (LiftNextCard(port, cards, graph)) {
+    }
+}
+
+void ForgetLiftedCards(Cards& cards) {
+    std::erase_if(cards, [](const Card& c) { return c.lifted; });
+}
+
+void DropCards(Port& port, Cards& cards, Graph& graph, CardRow row) {
+    std::vector<int> minutes;
+    for (const Card& c : cards) {
+        if (c.row == row && !c.lifted) minutes.push_back(c.minute);
+    }
+    std::erase_if(cards, [row](const Card& c) { return c.row == row; });
+    for (int minute : minutes) {
+        if (!AnyCardDown(cards, minute)) ShowDotsAt(port, graph, minute);
+    }
+}
+
+}  // namespace hirei
