@@ -4,10 +4,10 @@
 
 namespace hirei {
 
-// The graph dot of the minute just marked: hidden while a card covers one
-// of the minute's values.
+// The graph dot of the minute just marked: hidden while cards cover the
+// minute's values.
 inline MinuteDot DotFor(const LessonState& state) {
-    return AnyCardDown(state.cards, state.minutes) ? MinuteDot::Hidden : MinuteDot::Shown;
+    return MinuteHidden(state.cards, state.minutes) ? MinuteDot::Hidden : MinuteDot::Shown;
 }
 
 }  // namespace hirei

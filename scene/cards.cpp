@@ -17,12 +17,12 @@ void DrawCard(Port& port, const Card& card) {
     port.Print(static_cast<float>(r.left + (r.width - sign_width) / 2), static_cast<float>(r.top), kCardSign);
 }
 
-void Lift(Port& port, Card& card, Graph& graph, const Cards& cards) {
+void Lift(Port& port, Card& card, Graph& graph) {
     card.lifted = true;
     const StageRect& r = card.place;
     port.FillRect(r.left, r.top, r.width, r.height, Colour::White);
     port.Print(card.x, card.y, card.text);
-    if (!AnyCardDown(cards, card.minute)) ShowDotsAt(port, graph, card.minute);
+    ShowDotsAt(port, graph, card.minute);
 }
 
 bool Contains(const StageRect& r, float x, float y) {
@@ -57,14 +57,20 @@ void WriteValue(Port& port, Cards& cards, CardRow row, int minute, float x, floa
     DrawCard(port, cards.back());
 }
 
-bool AnyCardDown(const Cards& cards, int minute) {
-    return std::any_of(cards.begin(), cards.end(), [minute](const Card& c) { return c.minute == minute && !c.lifted; });
+bool MinuteHidden(const Cards& cards, int minute) {
+    bool covered = false;
+    for (const Card& c : cards) {
+        if (c.minute != minute) continue;
+        if (c.lifted) return false;
+        covered = true;
+    }
+    return covered;
 }
 
 bool LiftCardAt(Port& port, Cards& cards, Graph& graph, float x, float y) {
     for (auto card = cards.rbegin(); card != cards.rend(); ++card) {
         if (card->lifted || !Contains(card->place, x, y)) continue;
-        Lift(port, *card, graph, cards);
+        Lift(port, *card, graph);
         return true;
     }
     return false;
@@ -73,7 +79,7 @@ bool LiftCardAt(Port& port, Cards& cards, Graph& graph, float x, float y) {
 bool LiftNextCard(Port& port, Cards& cards, Graph& graph) {
     const auto card = std::find_if(cards.begin(), cards.end(), [](const Card& c) { return !c.lifted; });
     if (card == cards.end()) return false;
-    Lift(port, *card, graph, cards);
+    Lift(port, *card, graph);
     return true;
 }
 
@@ -93,7 +99,7 @@ void DropCards(Port& port, Cards& cards, Graph& graph, CardRow row) {
     }
     std::erase_if(cards, [row](const Card& c) { return c.row == row; });
     for (int minute : minutes) {
-        if (!AnyCardDown(cards, minute)) ShowDotsAt(port, graph, minute);
+        if (!MinuteHidden(cards, minute)) ShowDotsAt(port, graph, minute);
     }
 }
 

@@ -37,12 +37,12 @@ StageRect CardPlace(float x, float y, const std::string& text);
 // Prints a minute's value at (x, y); while the hide box is ticked, covers it
 // with a card instead, unless a card lifted there before showed it.
 void WriteValue(Port& port, Cards& cards, CardRow row, int minute, float x, float y, const std::string& text);
-// Whether a card still covers a value of the minute: its graph dot stays
-// hidden while one does.
-bool AnyCardDown(const Cards& cards, int minute);
+// Whether cards cover the minute's values and none of its cards has been
+// lifted: its graph dot stays hidden while they do, as it would tell them.
+bool MinuteHidden(const Cards& cards, int minute);
 
 // Lifting a card prints its value in the card's place and shows the graph
-// dots its minute hid. The card under stage point (x, y), the one written
+// dot of its minute. The card under stage point (x, y), the one written
 // on top where cards overlap: false when no card is down there.
 bool LiftCardAt(Port& port, Cards& cards, Graph& graph, float x, float y);
 // The card first written of those still down: false when none is.
