@@ -50,6 +50,9 @@ public:
     virtual void Segment(float x, float y, float dx, float dy, Colour colour) = 0;
     // Prints text with its top-left corner at (x, y), glyphs only.
     virtual void Print(float x, float y, const std::string& text) = 0;
+    // How far a print of text reaches right of its x, in stage pixels: the
+    // print face is the front-end's, and proportional.
+    virtual float PrintWidth(const std::string& text) const = 0;
     // Fills width x height whole stage pixels from (left, top), opaque.
     virtual void FillRect(int left, int top, int width, int height, Colour colour) = 0;
 

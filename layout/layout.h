@@ -6,7 +6,7 @@
 
 #include "core/colour.h"
 #include "core/port.h"
-#include "core/print_width.h"
+#include "core/print_font.h"
 #include "core/stage_scale.h"
 
 namespace hirei {

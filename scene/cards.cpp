@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/print_width.h"
+#include "core/print_font.h"
 
 namespace hirei {
 namespace {
@@ -13,8 +13,9 @@ bool Hiding(const Port& port) { return port.Ticked(Control::HideBox); }
 void DrawCard(Port& port, const Card& card) {
     const StageRect& r = card.place;
     port.FillRect(r.left, r.top, r.width, r.height, Colour::Orange);
-    const double sign_width = PrintWidth(kCardSign);
-    port.Print(static_cast<float>(r.left + (r.width - sign_width) / 2), static_cast<float>(r.top), kCardSign);
+    const float sign_width = port.PrintWidth(kCardSign);
+    port.Print(static_cast<float>(r.left) + (static_cast<float>(r.width) - sign_width) / 2, static_cast<float>(r.top),
+               kCardSign);
 }
 
 void Lift(Port& port, Card& card, Graph& graph) {
@@ -32,9 +33,10 @@ bool Contains(const StageRect& r, float x, float y) {
 
 }  // namespace
 
-StageRect CardPlace(float x, float y, const std::string& text) {
-    const double width = std::max(PrintWidth(text), PrintWidth(kCardSign));
-    const double middle = x + PrintWidth(text) / 2;
+StageRect CardPlace(const Port& port, float x, float y, const std::string& text) {
+    const float text_width = port.PrintWidth(text);
+    const float width = std::max(text_width, port.PrintWidth(kCardSign));
+    const float middle = x + text_width / 2;
     const auto left = static_cast<int>(std::floor(middle - width / 2));
     const auto right = static_cast<int>(std::ceil(middle + width / 2));
     const auto top = static_cast<int>(std::lround(y));
@@ -48,12 +50,12 @@ void WriteValue(Port& port, Cards& cards, CardRow row, int minute, float x, floa
     if (found != cards.end()) cards.erase(found);
     if (!Hiding(port) || lifted) {
         // A lifted card stays lifted: its value prints as it would unhidden.
-        if (lifted) cards.push_back({row, minute, x, y, text, CardPlace(x, y, text), true});
+        if (lifted) cards.push_back({row, minute, x, y, text, CardPlace(port, x, y, text), true});
         port.Print(x, y, text);
         return;
     }
     // Written again, a card comes last in the order it is lifted in.
-    cards.push_back({row, minute, x, y, text, CardPlace(x, y, text)});
+    cards.push_back({row, minute, x, y, text, CardPlace(port, x, y, text)});
     DrawCard(port, cards.back());
 }
 

@@ -32,7 +32,7 @@ inline constexpr const char* kCardSign = "？";
 
 // The stage pixels a card over a text printed at (x, y) fills: the text's
 // width and the em height, widened about its middle to hold the sign.
-StageRect CardPlace(float x, float y, const std::string& text);
+StageRect CardPlace(const Port& port, float x, float y, const std::string& text);
 
 // Prints a minute's value at (x, y); while the hide box is ticked, covers it
 // with a card instead, unless a card lifted there before showed it.

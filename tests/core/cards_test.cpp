@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "core/print_width.h"
 #include "lesson/dispatch.h"
 #include "lesson/keys.h"
 #include "support/loaded_lesson.h"
@@ -40,14 +39,6 @@ protected:
     }
     RecordingPort s;
 };
-
-TEST(PrintWidth, HalfAnEmForAsciiAndAWholeOneForWideSigns) {
-    EXPECT_EQ(PrintWidth(" 2km"), 54);
-    EXPECT_EQ(PrintWidth("-10"), 40.5);
-    EXPECT_EQ(PrintWidth("？"), 27);
-    EXPECT_EQ(PrintWidth("ｙ0"), 40.5);
-    EXPECT_EQ(PrintWidth(""), 0);
-}
 
 TEST_F(Cards, ARunCoversEveryDistanceAndYAndShowsX) {
     ASSERT_TRUE(s.Click(Control::StartButton));

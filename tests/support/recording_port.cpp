@@ -77,6 +77,21 @@ void RecordingPort::Print(float x, float y, const std::string& text) {
     if (Logging()) Record("print " + Number(x) + " " + Number(y) + " [" + text + "]");
 }
 
+float RecordingPort::PrintWidth(const std::string& text) const {
+    constexpr float kEm = 27;
+    float width = 0;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x80) {
+            width += kEm / 2;
+        } else if ((byte & 0xC0) != 0x80) {
+            // A lead byte: one character, whatever its length.
+            width += kEm;
+        }
+    }
+    return width;
+}
+
 void RecordingPort::FillRect(int left, int top, int width, int height, Colour colour) {
     if (Logging())
         Record("fill " + std::to_string(left) + " " + std::to_string(top) + " " + std::to_string(width) + " " +

@@ -26,6 +26,8 @@ public:
     // --- the interface ---
     void Segment(float x, float y, float dx, float dy, Colour colour) override;
     void Print(float x, float y, const std::string& text) override;
+    // A fixed-width face: half an em for ASCII, a whole one for the rest.
+    float PrintWidth(const std::string& text) const override;
     void FillRect(int left, int top, int width, int height, Colour colour) override;
     void ShowGraph(bool shown) override;
     void ClearGraph() override;

@@ -140,6 +140,10 @@ void StageCanvas::Segment(float x, float y, float dx, float dy, Colour colour) {
     }
 }
 
+float StageCanvas::PrintWidth(const std::string& text) const {
+    return static_cast<float>(context_.call<val>("measureText", val(text))["width"].as<double>() / scale_);
+}
+
 void StageCanvas::FillRect(StageRect rect, Colour colour) {
     const int left = std::max(rect.left, 0);
     const int top = std::max(rect.top, 0);

@@ -1,6 +1,7 @@
 #include "ui/qt/drawing/drawing_surface.h"
 
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QPainter>
 
 #include <algorithm>
@@ -98,6 +99,8 @@ QRect DrawingSurface::FillRect(const StageRect& rect, Colour colour) {
     record_.Fill(clipped, colour);
     return Fill(clipped, ToQRgb(colour));
 }
+
+double DrawingSurface::PrintWidth(const QString& text) const { return QFontMetricsF(font_).horizontalAdvance(text); }
 
 QRect DrawingSurface::Print(float x, float y, const QString& text) {
     // Glyphs of the scaled face stay within a few stage pixels of the

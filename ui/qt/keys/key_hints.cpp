@@ -9,7 +9,7 @@ namespace hirei {
 
 void NameKeysOnButtons(const StageControls& controls) {
     for (Control button : {Control::ResetButton, Control::StartButton, Control::StopButton, Control::ForwardButton,
-                           Control::BackButton, Control::ExitButton, Control::GraphBox}) {
+                           Control::BackButton, Control::ExitButton, Control::GraphBox, Control::HideBox}) {
         const std::optional<std::string> key = KeyNameOf(button);
         if (!key) continue;
         const QString hint = QStringLiteral("キー: %1").arg(QString::fromStdString(*key));

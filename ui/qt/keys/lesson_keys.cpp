@@ -25,6 +25,8 @@ std::optional<Key> KeyOf(const QKeyEvent& event) {
         case Qt::Key_Home: return Key::Home;
         case Qt::Key_B: return Key::B;
         case Qt::Key_G: return Key::G;
+        case Qt::Key_K: return Key::K;
+        case Qt::Key_Down: return Key::Down;
         case Qt::Key_Period: return Key::Period;
         case Qt::Key_Q: return Key::Q;
         // Ctrl+= is Ctrl+plus without Shift on many keyboards.
@@ -121,6 +123,10 @@ bool LessonKeys::eventFilter(QObject* watched, QEvent* event) {
     if (!key || (modifiers != Qt::NoModifier && modifiers != Qt::ControlModifier)) return false;
     const std::optional<KeyCommand> command = CommandForKey(*key, modifiers == Qt::ControlModifier, FocusOf(watched));
     if (!command) return false;
+    if (*command == KeyCommand::RevealNext) {
+        if (!key_event.isAutoRepeat()) LiftNextCard(lesson_);
+        return true;
+    }
     if (ButtonOf(*command)) {
         if (const std::optional<Control> button = ButtonPressedBy(*command, key_event.isAutoRepeat())) Press(*button);
         return true;

@@ -47,6 +47,10 @@ void QtPort::Print(float x, float y, const std::string& text) {
     stage_.Touch(stage_.drawing().Print(x, y, FromUtf8(text)));
 }
 
+float QtPort::PrintWidth(const std::string& text) const {
+    return static_cast<float>(stage_.drawing().PrintWidth(FromUtf8(text)));
+}
+
 void QtPort::FillRect(int left, int top, int width, int height, Colour colour) {
     stage_.Touch(stage_.drawing().FillRect({left, top, width, height}, colour));
 }
