@@ -18,7 +18,7 @@ namespace {
 
 // The browser's names of the lesson's keys (KeyboardEvent.key, letters in
 // lower case).
-constexpr std::array<std::pair<Key, const char*>, 14> kKeyNames{{
+constexpr std::array<std::pair<Key, const char*>, 16> kKeyNames{{
     {Key::F1, "F1"},
     {Key::F5, "F5"},
     {Key::F11, "F11"},
@@ -29,6 +29,8 @@ constexpr std::array<std::pair<Key, const char*>, 14> kKeyNames{{
     {Key::B, "b"},
     {Key::Period, "."},
     {Key::G, "g"},
+    {Key::K, "k"},
+    {Key::Down, "ArrowDown"},
     {Key::Q, "q"},
     {Key::Plus, "+"},
     {Key::Minus, "-"},
@@ -105,7 +107,8 @@ void PageInput::Listen() {
             QueueEvents(page_.control(control), "click");
         }
     }
-    for (const val* element : {&page_.speed_drop, &page_.speed_cover, &page_.full_screen_button, &page_.key_card}) {
+    for (const val* element :
+         {&page_.canvas, &page_.speed_drop, &page_.speed_cover, &page_.full_screen_button, &page_.key_card}) {
         QueueEvents(*element, "click");
     }
     // Where the browser has no full screen, the button would do nothing.
@@ -131,7 +134,9 @@ void PageInput::Listen() {
 void PageInput::Handle(const val& event) {
     const std::string type = event["type"].as<std::string>();
     if (port_.HasEnded() && type != "resize") return;
-    if (type == "click") {
+    if (type == "click" && event["target"].strictlyEquals(page_.canvas)) {
+        ClickDrawing(event);
+    } else if (type == "click") {
         Click(event["target"]["id"].as<std::string>());
     } else if (type == "keydown") {
         Key(event);
@@ -179,6 +184,21 @@ void PageInput::Click(const std::string& id) {
             return;
         }
     }
+}
+
+void PageInput::ClickDrawing(const val& event) {
+    if (key_card_shown_) {
+        ShowKeyCard(false);
+        return;
+    }
+    // The canvas is the whole stage, shown at the fit's scale.
+    const val box = page_.canvas.call<val>("getBoundingClientRect");
+    const double width = box["width"].as<double>();
+    const double height = box["height"].as<double>();
+    if (width <= 0 || height <= 0) return;
+    const double x = (event["clientX"].as<double>() - box["left"].as<double>()) * kStageWidth / width;
+    const double y = (event["clientY"].as<double>() - box["top"].as<double>()) * kStageHeight / height;
+    DispatchStageClick(lesson_, static_cast<float>(x), static_cast<float>(y));
 }
 
 void PageInput::ClickControl(Control control) {
@@ -239,6 +259,10 @@ bool PageInput::SpeedTextKey(const std::string& key) {
 }
 
 void PageInput::Carry(KeyCommand command, bool auto_repeat) {
+    if (command == KeyCommand::RevealNext) {
+        if (!auto_repeat) LiftNextCard(lesson_);
+        return;
+    }
     if (ButtonOf(command)) {
         if (const auto button = ButtonPressedBy(command, auto_repeat)) PressControl(lesson_, *button);
         return;
