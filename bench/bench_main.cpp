@@ -224,6 +224,37 @@ void MeasureGraph(const Settings& settings) {
     MeasureProductRuns(form, settings, "graph_open");
 }
 
+// The run and steps at speed " 2" with the values written and with them
+// under cards, one after the other and again in the other order: the
+// drawing work of a frame, its slowest frames (those that write a minute's
+// values) and the run's pace with cards.
+void MeasureCovered(const Settings& settings) {
+    hirei::LessonWindow form;
+    ShowWithFullBoard(form);
+    const hb::BlockPlan plan = PlanAt(" 2", settings);
+    std::map<bool, std::vector<hb::BlockFigures>> blocks;
+    for (bool covered : {true, false, false, true}) {
+        hb::HideValues(form, covered);
+        blocks[covered].push_back(hb::MeasureBlock(form, hb::WaitKind::Product, plan));
+    }
+    for (bool covered : {false, true}) {
+        std::vector<double> draw_us;
+        double wall_ms = 0;
+        double nominal_ms = 0;
+        for (const hb::BlockFigures& f : blocks[covered]) {
+            draw_us.insert(draw_us.end(), f.draw_us.begin(), f.draw_us.end());
+            wall_ms += f.run_wall_ms;
+            nominal_ms += static_cast<double>(f.run_waits) * f.nominal_wait_ms;
+        }
+        const std::string values = covered ? "covered" : "written";
+        hb::ReportFigure(stdout, "draw.values_" + values + ".median_us", hb::Median(draw_us));
+        hb::ReportFigure(stdout, "draw.values_" + values + ".p99.9_us", hb::Percentile(draw_us, 99.9));
+        hb::ReportFigure(stdout, "pace.product.2.values_" + values + ".run_ratio", wall_ms / nominal_ms);
+    }
+    std::printf("# values_*: all boxes ticked, the values written or under cards, two runs each\n");
+    hb::HideValues(form, false);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -238,6 +269,7 @@ int main(int argc, char** argv) {
         MeasurePacing(settings);
         MeasureZoomed(settings);
         MeasureGraph(settings);
+        MeasureCovered(settings);
         MeasurePeakMemory(settings.quick ? "20" : " 2");
         std::fflush(stdout);
         return 0;
