@@ -74,19 +74,9 @@ void TimedPort::ClearGraph() {
     inner_.ClearGraph();
 }
 
-void TimedPort::GraphLine(float x, float y, float dx, float dy, float width, Colour colour) {
+void TimedPort::GraphDraw(const GraphShape& shape) {
     EndWait();
-    inner_.GraphLine(x, y, dx, dy, width, colour);
-}
-
-void TimedPort::GraphDot(float x, float y, float diameter, Colour colour) {
-    EndWait();
-    inner_.GraphDot(x, y, diameter, colour);
-}
-
-void TimedPort::GraphText(float x, float y, float size, Align align, const std::string& text) {
-    EndWait();
-    inner_.GraphText(x, y, size, align, text);
+    inner_.GraphDraw(shape);
 }
 
 void TimedPort::SetGraphDescription(const std::string& text) {

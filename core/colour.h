@@ -2,9 +2,12 @@
 
 #include <cstdint>
 
-#include "core/port.h"
-
 namespace hirei {
+
+// Palette numbers: the only colours the program draws. Light grey and red
+// are the graph's: its grid and its points; orange is the cards that cover
+// the board's values.
+enum class Colour : int { Black = 0, Orange = 6, Grey = 7, Red = 12, Yellow = 14, White = 15 };
 
 // A colour as red, green and blue, 0 to 255 each.
 struct Rgb {

@@ -2,15 +2,22 @@
 
 #include <string>
 
-#include "core/port.h"
+#include "core/colour.h"
 
 namespace hirei {
 
-// One call of the port on the graph pane, as a front-end keeps it to paint
-// the pane again at another scale. Coordinates are pane pixels, and a
-// whole coordinate names the centre of its pixel on every front-end, so
-// that a line one pixel wide on it covers exactly that pixel at 100 %.
+// Which end of a text its x names: left end, middle or right end.
+enum class Align { Left, Centre, Right };
+
+// One shape on the graph pane, as the scene draws it and a front-end keeps
+// it to paint the pane again at another scale. Coordinates are pane pixels,
+// and a whole coordinate names the centre of its pixel on every front-end,
+// so that a line one pixel wide on it covers exactly that pixel at 100 %.
 struct GraphShape {
+    // A line from (x, y) to (x + dx, y + dy), size pixels across, flat ends;
+    // a filled disc of diameter size centred on (x, y); or black text in the
+    // window's face, size pixels high, its middle on row y, with align
+    // naming the end of the text that x is.
     enum class Kind { Line, Dot, Text };
     Kind kind = Kind::Line;
     float x = 0;

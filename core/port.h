@@ -1,17 +1,11 @@
 #pragma once
 
-#include <limits>
 #include <string>
 
+#include "core/colour.h"
+#include "core/graph_shape.h"
+
 namespace hirei {
-
-// Palette numbers: the only colours the program draws. Light grey and red
-// are the graph's: its grid and its points; orange is the cards that cover
-// the board's values.
-enum class Colour : int { Black = 0, Orange = 6, Grey = 7, Red = 12, Yellow = 14, White = 15 };
-
-// Which end of a text its x names: left end, middle or right end.
-enum class Align { Left, Centre, Right };
 
 enum class Direction { East, West };
 
@@ -63,13 +57,8 @@ public:
     virtual void ShowGraph(bool shown) = 0;
     // Paints the whole pane white.
     virtual void ClearGraph() = 0;
-    // A line from (x, y) to (x + dx, y + dy), width pixels across, flat ends.
-    virtual void GraphLine(float x, float y, float dx, float dy, float width, Colour colour) = 0;
-    // A filled disc of the given diameter centred on (x, y).
-    virtual void GraphDot(float x, float y, float diameter, Colour colour) = 0;
-    // Black text in the window's face, size pixels high, its middle on row
-    // y; align names the end of the text that x is.
-    virtual void GraphText(float x, float y, float size, Align align, const std::string& text) = 0;
+    // Paints one shape on the pane, above what is there.
+    virtual void GraphDraw(const GraphShape& shape) = 0;
     // What the pane says to assistive technology beside its name: the
     // formula, or nothing.
     virtual void SetGraphDescription(const std::string& text) = 0;
@@ -110,10 +99,6 @@ public:
     virtual double NowMs() const = 0;
 
     bool Ticked(Control box) const { return CheckValue(box) != 0; }
-
-    // The deadline of the last frame wait: the next frame keeps to the
-    // schedule it set (kept here, by the frame wait alone, one per window).
-    double last_frame_deadline_ms = -std::numeric_limits<double>::infinity();
 };
 
 }  // namespace hirei

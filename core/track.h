@@ -10,6 +10,7 @@ namespace hirei {
 inline constexpr int kPointA = 500;
 inline constexpr int kPixelsPerMinute = 100;
 inline constexpr int kTrainWidth = 123;
+inline constexpr int kTrainHeight = 58;
 // A picture standing on the track, and one parked below the window.
 inline constexpr int kTrainTop = 136;
 inline constexpr int kParkedTop = 600;
@@ -50,6 +51,9 @@ inline constexpr int kDistanceNameTop = 355;
 // marks of minute 0, printed without a leading blank, this far.
 inline constexpr int kMarkInset = 15;
 inline constexpr int kZeroMarkInset = 7;
+
+// A train picture standing on the track with its left edge at left.
+constexpr StageRect TrainPlace(int left) { return {left, kTrainTop, kTrainWidth, kTrainHeight}; }
 
 inline Picture TrainOf(Direction d) { return d == Direction::East ? Picture::EastTrain : Picture::WestTrain; }
 inline Direction Opposite(Direction d) { return d == Direction::East ? Direction::West : Direction::East; }

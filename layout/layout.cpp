@@ -98,8 +98,8 @@ constexpr auto kElements = std::to_array<Element>({
                "1分ごとに数直線の目もりと道のり、表の x と y がかかれる"),
     Picture_("Sky", "sky", {0, 0, 423, 71}, "空", "太陽と雲のある空の絵"),
     Picture_("Town", "town", {592, 8, 380, 118}, "町", "建物と木が並ぶ町の絵"),
-    Picture_(kEastTrainName, "train_east", {616, 136, 123, 58}, "東へ走る電車", "右向きの電車。前照灯が右側にある"),
-    Picture_(kWestTrainName, "train_west", {768, 136, 123, 58}, "西へ走る電車", "左向きの電車。前照灯が左側にある"),
+    Picture_(kEastTrainName, "train_east", TrainPlace(616), "東へ走る電車", "右向きの電車。前照灯が右側にある"),
+    Picture_(kWestTrainName, "train_west", TrainPlace(768), "西へ走る電車", "左向きの電車。前照灯が左側にある"),
     // The 3-pixel track centred on row 192.
     Named(Shape("Track", {0, 191, 1000, 3}, {128, 0, 0}, {128, 0, 0}), "線路", "東西にのびる線路"),
     Label("EastEndLabel", "東", {976, 104, 27, 27}, kLargeLabel),
@@ -142,9 +142,17 @@ constexpr auto kElements = std::to_array<Element>({
           "ｙの値と道のりをカードでかくす。カードをクリックするとめくれる"),
 });
 
-// A push button of the page's own, which no Control names.
-constexpr Element kFullScreenButton =
-    PushButton("FullScreenButton", Control::ResetButton, "全画面", {824, 448, 65, 33});
+constexpr Element FullScreenButton_() {
+    Element e;
+    e.name = "FullScreenButton";
+    e.kind = ElementKind::FullScreenButton;
+    e.text = "全画面";
+    e.place = {824, 448, 65, 33};
+    e.font = {k9pt, false};
+    return e;
+}
+
+constexpr Element kFullScreenButton = FullScreenButton_();
 
 constexpr auto kSpeedItems = std::to_array<const char*>({" 1", " 2", " 3", " 4", " 5", "10", "20"});
 
@@ -176,6 +184,8 @@ const Element& DirectionLabel() { return WithName(kDirectionLabelName); }
 const char* DirectionCaption(Direction direction) { return direction == Direction::East ? kEastCaption : kWestCaption; }
 
 std::span<const char* const> SpeedItems() { return kSpeedItems; }
+
+const char* GraphPaneName() { return ElementOf(Control::GraphBox).text; }
 
 const Element& FullScreenButton() { return kFullScreenButton; }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -20,6 +21,9 @@ enum class ElementKind {
     CheckBox,
     ClockBox,
     SpeedBox,
+    // The page's own button for full screen, which the lesson never reads;
+    // the desktop window has its F11 key and its window manager.
+    FullScreenButton,
     // Decorations: they take no input.
     Label,
     Picture,
@@ -56,8 +60,8 @@ struct Element {
     // The caption shown, or nullptr.
     const char* text = nullptr;
     Font font;
-    // For a control kind: which one it is.
-    Control control = Control::ResetButton;
+    // Which of the lesson's controls the row is; none for any other row.
+    std::optional<Control> control;
     // For an option button or a check box: whether it starts ticked.
     bool checked = false;
     // For a picture: the stem of its files, such as "sky" for sky.jpg.
@@ -70,7 +74,7 @@ struct Element {
     const char* accessible_name = nullptr;
     const char* description = nullptr;
 
-    bool IsControl() const { return kind <= ElementKind::SpeedBox; }
+    bool IsControl() const { return control.has_value(); }
 };
 
 // Every element of the stage, the bottom of the stack first; the controls
@@ -93,8 +97,14 @@ inline constexpr int kInitialSpeedItem = 1;
 // read every frame, never grows long enough to slow a run.
 inline constexpr int kLongestSpeedText = 24;
 
-// The page's own button for full screen, for devices without an F11 key; the
-// desktop window has the key and its window manager.
+// The graph pane beside the stage: its object name in the window and id on
+// the page, and the name screen readers announce, the caption of the box
+// that shows it.
+inline constexpr const char* kGraphPaneId = "GraphPane";
+const char* GraphPaneName();
+
+// The page's full-screen button, for devices without an F11 key: a row of
+// its own kind, after the stage's rows.
 const Element& FullScreenButton();
 
 // The pictures' files are drawn at 1, 2 and 4 times their size: shown at a

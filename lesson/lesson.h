@@ -4,6 +4,7 @@
 
 #include "core/port.h"
 #include "scene/cards.h"
+#include "scene/frame_wait.h"
 #include "scene/graph.h"
 
 namespace hirei {
@@ -24,6 +25,8 @@ struct LessonState {
     Graph graph{};
     // The cards over the values written while the hide box was ticked.
     Cards cards;
+    // The frames' pace, kept across runs, steps and the waits nested in them.
+    FrameSchedule frames{};
     // Handlers running now, each nested inside the wait of the one before,
     // and whether the port holds the user's input because of their depth.
     std::int16_t handlers_running = 0;

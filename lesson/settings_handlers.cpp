@@ -32,7 +32,7 @@ void ResetScene(Lesson& lesson) {
     EraseBeam(port, d);
     port.SetPictureLeft(active, east ? kEastStartX : kWestStartX);
     port.SetPictureTop(active, kTrainTop);
-    DrawBeam(port, d);
+    DrawBeam(port, lesson.state.frames, d);
     port.SetPictureLeft(parked, east ? kWestStartX : kEastStartX);
     port.SetPictureTop(parked, kParkedTop);
     EraseBoard(port);

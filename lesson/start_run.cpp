@@ -32,9 +32,9 @@ bool NotPast(const Course& c, int position, int limit) { return c.step > 0 ? pos
 
 bool AtOrPast(const Course& c, int position, int limit) { return c.step > 0 ? position >= limit : position <= limit; }
 
-void Frame(Port& port, const Course& c) {
-    DrawBeam(port, c.direction);
-    EraseBeam(port, c.direction);
+void Frame(Lesson& lesson, const Course& c) {
+    DrawBeam(lesson.port, lesson.state.frames, c.direction);
+    EraseBeam(lesson.port, c.direction);
 }
 
 void ShowMinutes(Lesson& lesson) { lesson.port.SetClockText(NumberText(lesson.state.minutes)); }
@@ -50,7 +50,7 @@ void Approach(Lesson& lesson, const Course& c) {
         port.SetPictureLeft(c.picture, state.train_x);
         // The graph starts in the frame in which the front reaches Ａ.
         if (state.train_x == c.front_on_a) PlotFront(port, state.graph, c.direction, state.train_x, MinuteDot::None);
-        Frame(port, c);
+        Frame(lesson, c);
     }
 }
 
@@ -67,10 +67,10 @@ void TimedPhase(Lesson& lesson, const Course& c) {
         const bool mark_due = OnWholeMinute(state.train_x, c.direction) && state.minutes < 5;
         if (mark_due) MinuteMark(port, state.cards, c.direction, state.train_x, state.minutes);
         PlotFront(port, state.graph, c.direction, state.train_x, mark_due ? DotFor(state) : MinuteDot::None);
-        Frame(port, c);
+        Frame(lesson, c);
     }
     // The beam stays lit where the train came to rest.
-    DrawBeam(port, c.direction);
+    DrawBeam(port, state.frames, c.direction);
 }
 
 void BoardRun(Lesson& lesson, const Course& c) {
@@ -92,7 +92,7 @@ void PlainRun(Lesson& lesson, const Course& c) {
         port.SetPictureLeft(c.picture, state.train_x);
         state.minutes = static_cast<std::int16_t>(MinuteOf(state.train_x, c.direction));
         port.SetClockText(state.minutes < 0 ? "" : NumberText(state.minutes));
-        Frame(port, c);
+        Frame(lesson, c);
     }
 }
 

@@ -83,12 +83,12 @@ void Step(Lesson& lesson, bool forward) {
     for (int p = from;; p += direction) {
         port.SetPictureLeft(picture, static_cast<float>(p));
         PlotFront(port, state.graph, d, p, MinuteDot::None);
-        DrawBeam(port, d);
+        DrawBeam(port, state.frames, d);
         EraseBeam(port, d);
         if (p == *target) break;
     }
     state.train_x = *target;
-    DrawBeam(port, d);
+    DrawBeam(port, state.frames, d);
     state.minutes = static_cast<std::int16_t>(MinuteOf(state.train_x, d));
     port.SetClockText(NumberText(state.minutes));
     const bool mark_due = forward ? state.minutes < 5 : state.minutes > -5;

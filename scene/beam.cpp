@@ -32,9 +32,9 @@ void PaintFan(Port& port, Direction d, Colour colour) {
 
 double Speed(const Port& port) { return ReadNumber(port.SpeedText()); }
 
-void DrawBeam(Port& port, Direction d) {
+void DrawBeam(Port& port, FrameSchedule& frames, Direction d) {
     PaintFan(port, d, Colour::Yellow);
-    WaitMs(port, FrameWaitMs(Speed(port)));
+    WaitMs(port, frames, FrameWaitMs(Speed(port)));
 }
 
 void EraseBeam(Port& port, Direction d) { PaintFan(port, d, Colour::White); }

@@ -18,7 +18,7 @@ std::int32_t FrameWaitMs(double speed) {
     return std::min(static_cast<std::int32_t>(rounded), kLongestFrameWaitMs);
 }
 
-void WaitMs(Port& port, std::int32_t ms) {
+void WaitMs(Port& port, FrameSchedule& schedule, std::int32_t ms) {
     if (ms <= 0) return;
     // Frames keep the run's own schedule: a frame that begins less than one
     // wait after the last deadline waits until that deadline plus its wait,
@@ -26,9 +26,9 @@ void WaitMs(Port& port, std::int32_t ms) {
     // waits, never by skipping a frame. After a longer gap (a pause, the
     // first frame) the schedule starts afresh.
     const double start = port.NowMs();
-    const double last = port.last_frame_deadline_ms;
+    const double last = schedule.last_deadline_ms;
     const double deadline = start >= last && start - last < ms ? last + ms : start + ms;
-    port.last_frame_deadline_ms = deadline;
+    schedule.last_deadline_ms = deadline;
     double now = 0.0;
     // The pump blocks to the deadline itself, so a frame wakes once unless
     // an event comes first; after one, it blocks again. Like a busy wait,

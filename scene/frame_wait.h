@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 
 #include "core/port.h"
 
@@ -18,6 +19,12 @@ inline constexpr std::int32_t kLongestFrameWaitMs = 1000;
 // paces like the initial speed.
 std::int32_t FrameWaitMs(double speed);
 
+// The frames' schedule: the deadline of the last frame wait, which the next
+// frame keeps to. One per lesson, shared by the waits nested in each other.
+struct FrameSchedule {
+    double last_deadline_ms = -std::numeric_limits<double>::infinity();
+};
+
 // Waits until ms milliseconds have passed, handling events meanwhile: it
 // blocks in the port's pump until the deadline or an event, whichever
 // comes first. Frames that follow each other keep one schedule: a wait that
@@ -25,7 +32,7 @@ std::int32_t FrameWaitMs(double speed);
 // deadline. A wait of 0 or less returns at once and handles nothing;
 // any other wait handles events at least once and always ends with a pass
 // of the pump that starts at or after its deadline.
-void WaitMs(Port& port, std::int32_t ms);
+void WaitMs(Port& port, FrameSchedule& schedule, std::int32_t ms);
 
 // How early a front-end sets its timer before a frame's deadline, because
 // its timers wake late. Each wake moves the lead one step towards how late

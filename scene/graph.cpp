@@ -4,6 +4,7 @@
 #include <limits>
 #include <vector>
 
+#include "core/graph_shape.h"
 #include "core/track.h"
 #include "scene/beam.h"
 #include "scene/graph_plane.h"
@@ -21,7 +22,7 @@ bool Shown(const Port& port) { return port.Ticked(Control::GraphBox); }
 bool OnPlaneKm(double km, double step) { return std::fabs(km) <= kGraphSteps * step; }
 
 void DrawPoint(Port& port, const GraphPoint& p, double step, float size) {
-    port.GraphDot(GraphPaneX(p.x), GraphPaneY(p.y, step), size, Colour::Red);
+    port.GraphDraw(DotShape(GraphPaneX(p.x), GraphPaneY(p.y, step), size, Colour::Red));
 }
 
 // The formula would tell the hidden values: it waits for two shown dots.
@@ -30,7 +31,7 @@ std::string ShownFormula(const Graph& graph) {
 }
 
 void DrawFormula(Port& port, const std::string& formula) {
-    port.GraphText(kFormulaLeft, kFormulaMiddle, kGraphFormulaSize, Align::Left, formula);
+    port.GraphDraw(TextShape(kFormulaLeft, kFormulaMiddle, kGraphFormulaSize, Align::Left, formula));
 }
 
 void DrawWhole(Port& port, const Graph& graph) {

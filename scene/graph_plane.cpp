@@ -1,5 +1,6 @@
 #include "scene/graph_plane.h"
 
+#include "core/graph_shape.h"
 #include "scene/graph_scale.h"
 #include "scene/graph_texts.h"
 
@@ -24,8 +25,10 @@ constexpr float kHalfDigit = 4;
 void DrawGrid(Port& port) {
     for (int i = -kGraphSteps; i <= kGraphSteps; ++i) {
         const float offset = static_cast<float>(i) * kGraphCell;
-        port.GraphLine(kGraphOriginX + offset, kGraphOriginY - kReach, 0, 2 * kReach, kGridWidth, Colour::Grey);
-        port.GraphLine(kGraphOriginX - kReach, kGraphOriginY + offset, 2 * kReach, 0, kGridWidth, Colour::Grey);
+        port.GraphDraw(
+            LineShape(kGraphOriginX + offset, kGraphOriginY - kReach, 0, 2 * kReach, kGridWidth, Colour::Grey));
+        port.GraphDraw(
+            LineShape(kGraphOriginX - kReach, kGraphOriginY + offset, 2 * kReach, 0, kGridWidth, Colour::Grey));
     }
 }
 
@@ -34,28 +37,30 @@ void DrawAxes(Port& port) {
     const float right = kGraphOriginX + kReach + kAxisOverrun;
     const float bottom = kGraphOriginY + kReach + kAxisOverrun;
     const float top = kGraphOriginY - kReach - kAxisOverrun;
-    port.GraphLine(left, kGraphOriginY, right - left, 0, kAxisWidth, Colour::Black);
-    port.GraphLine(right, kGraphOriginY, -kArrowLength, -kArrowHalfWidth, kAxisWidth, Colour::Black);
-    port.GraphLine(right, kGraphOriginY, -kArrowLength, kArrowHalfWidth, kAxisWidth, Colour::Black);
-    port.GraphLine(kGraphOriginX, bottom, 0, top - bottom, kAxisWidth, Colour::Black);
-    port.GraphLine(kGraphOriginX, top, -kArrowHalfWidth, kArrowLength, kAxisWidth, Colour::Black);
-    port.GraphLine(kGraphOriginX, top, kArrowHalfWidth, kArrowLength, kAxisWidth, Colour::Black);
+    port.GraphDraw(LineShape(left, kGraphOriginY, right - left, 0, kAxisWidth, Colour::Black));
+    port.GraphDraw(LineShape(right, kGraphOriginY, -kArrowLength, -kArrowHalfWidth, kAxisWidth, Colour::Black));
+    port.GraphDraw(LineShape(right, kGraphOriginY, -kArrowLength, kArrowHalfWidth, kAxisWidth, Colour::Black));
+    port.GraphDraw(LineShape(kGraphOriginX, bottom, 0, top - bottom, kAxisWidth, Colour::Black));
+    port.GraphDraw(LineShape(kGraphOriginX, top, -kArrowHalfWidth, kArrowLength, kAxisWidth, Colour::Black));
+    port.GraphDraw(LineShape(kGraphOriginX, top, kArrowHalfWidth, kArrowLength, kAxisWidth, Colour::Black));
     // The x axis's name stands over its arrow, the y axis's beside its tip.
-    port.GraphText(right + 14, kGraphOriginY - kValueGap - 2, kNameSize, Align::Right, "x（分）");
-    port.GraphText(kGraphOriginX + 10, top, kNameSize, Align::Left, "y（km）");
-    port.GraphText(kGraphOriginX - 5, kGraphOriginY + kValueGap, kValueSize, Align::Right, "O");
+    port.GraphDraw(TextShape(right + 14, kGraphOriginY - kValueGap - 2, kNameSize, Align::Right, "x（分）"));
+    port.GraphDraw(TextShape(kGraphOriginX + 10, top, kNameSize, Align::Left, "y（km）"));
+    port.GraphDraw(TextShape(kGraphOriginX - 5, kGraphOriginY + kValueGap, kValueSize, Align::Right, "O"));
 }
 
 void DrawValues(Port& port, double step) {
     for (int i = -kGraphSteps; i <= kGraphSteps; ++i) {
         if (i == 0) continue;
         if (i < 0) {
-            port.GraphText(GraphPaneX(i) + kHalfDigit, kGraphOriginY + kValueGap, kValueSize, Align::Right,
-                           GraphNumber(i));
+            port.GraphDraw(TextShape(GraphPaneX(i) + kHalfDigit, kGraphOriginY + kValueGap, kValueSize, Align::Right,
+                                     GraphNumber(i)));
         } else {
-            port.GraphText(GraphPaneX(i), kGraphOriginY + kValueGap, kValueSize, Align::Centre, GraphNumber(i));
+            port.GraphDraw(
+                TextShape(GraphPaneX(i), kGraphOriginY + kValueGap, kValueSize, Align::Centre, GraphNumber(i)));
         }
-        port.GraphText(kGraphOriginX - 5, GraphPaneY(i * step, step), kValueSize, Align::Right, GraphNumber(i * step));
+        port.GraphDraw(
+            TextShape(kGraphOriginX - 5, GraphPaneY(i * step, step), kValueSize, Align::Right, GraphNumber(i * step)));
     }
 }
 

@@ -103,14 +103,15 @@ TEST_F(TimedPortOnFake, AStopInsideAnApproachWaitEndsTheRunAtA) {
 
 TEST_F(TimedPortOnFake, AFrameIsOneCallOfTheWaitWhateverWasDrawnBeforeIt) {
     TimedPort timed(fake, WaitKind::Product);
-    WaitMs(timed, 10);
+    FrameSchedule frames;
+    WaitMs(timed, frames, 10);
     timed.Print(0, 0, "a");
     // A clock reading with no pump after it is no wait.
     timed.NowMs();
     timed.Print(0, 0, "b");
-    WaitMs(timed, 0);
+    WaitMs(timed, frames, 0);
     timed.Print(0, 0, "c");
-    WaitMs(timed, 7);
+    WaitMs(timed, frames, 7);
     const std::vector<WaitSpan> waits = timed.TakeWaits();
     ASSERT_EQ(waits.size(), 2u);
     EXPECT_GE(waits[0].end_ms - waits[0].start_ms, 10);

@@ -16,10 +16,11 @@ std::vector<std::string> Rays(const RecordingPort& s) { return s.Entries("seg ")
 
 TEST(Beam, EastFanOpensRightOfTheEastTrainFromLeftPlus125AndWaitsOneFrame) {
     RecordingPort s;
+    FrameSchedule frames;
     s.SetPictureLeft(Picture::EastTrain, -100);
     s.SetPictureTop(Picture::EastTrain, 136);
     s.ClearLog();
-    DrawBeam(s, Direction::East);
+    DrawBeam(s, frames, Direction::East);
     EXPECT_EQ(Rays(s), (std::vector<std::string>{"seg 25 175 23 -4 14", "seg 25 175 24 -2 14", "seg 25 175 25 0 14",
                                                  "seg 25 175 24 2 14", "seg 25 175 23 4 14"}));
     EXPECT_GE(s.pumps, 1);
@@ -28,10 +29,11 @@ TEST(Beam, EastFanOpensRightOfTheEastTrainFromLeftPlus125AndWaitsOneFrame) {
 
 TEST(Beam, WestFanOpensLeftOfTheWestTrainFromLeftMinus2) {
     RecordingPort s;
+    FrameSchedule frames;
     s.SetPictureLeft(Picture::WestTrain, 977);
     s.SetPictureTop(Picture::WestTrain, 136);
     s.ClearLog();
-    DrawBeam(s, Direction::West);
+    DrawBeam(s, frames, Direction::West);
     EXPECT_EQ(Rays(s),
               (std::vector<std::string>{"seg 975 175 -23 -4 14", "seg 975 175 -24 -2 14", "seg 975 175 -25 0 14",
                                         "seg 975 175 -24 2 14", "seg 975 175 -23 4 14"}));
@@ -39,13 +41,14 @@ TEST(Beam, WestFanOpensLeftOfTheWestTrainFromLeftMinus2) {
 
 TEST(Beam, EraseIsTheSameFanInWhiteWithoutAWait) {
     RecordingPort s;
+    FrameSchedule frames;
     s.SetPictureLeft(Picture::EastTrain, 377);
     s.SetPictureTop(Picture::EastTrain, 136);
     s.SetPictureLeft(Picture::WestTrain, 500);
     s.SetPictureTop(Picture::WestTrain, 136);
     for (Direction east : {Direction::East, Direction::West}) {
         s.ClearLog();
-        DrawBeam(s, east);
+        DrawBeam(s, frames, east);
         std::vector<std::string> drawn = Rays(s);
         s.ClearLog();
         EraseBeam(s, east);
@@ -57,12 +60,13 @@ TEST(Beam, EraseIsTheSameFanInWhiteWithoutAWait) {
 
 TEST(Beam, ReadsTheSpeedAfreshAtEveryDraw) {
     RecordingPort s;
+    FrameSchedule frames;
     const double t0 = s.NowMs();
-    DrawBeam(s, Direction::East);
+    DrawBeam(s, frames, Direction::East);
     const double at_two = s.NowMs() - t0;
     s.TypeSpeed("20");
     const double t1 = s.NowMs();
-    DrawBeam(s, Direction::East);
+    DrawBeam(s, frames, Direction::East);
     const double at_twenty = s.NowMs() - t1;
     EXPECT_GE(at_two, 10);
     EXPECT_LT(at_two, 11);
@@ -73,8 +77,9 @@ TEST(Beam, ReadsTheSpeedAfreshAtEveryDraw) {
 TEST(Beam, ASpeedOfFortyOrANegativeOneDrawsWithoutPumping) {
     for (const char* speed : {"40", "-2", "100"}) {
         RecordingPort s;
+        FrameSchedule frames;
         s.TypeSpeed(speed);
-        DrawBeam(s, Direction::East);
+        DrawBeam(s, frames, Direction::East);
         EXPECT_EQ(s.pumps, 0) << speed;
     }
 }

@@ -52,9 +52,10 @@ TEST(FrameWaitMs, VerySlowSpeedsWaitAtMostTheLongestFrame) {
 // run keeps its pace; after a pause the schedule starts afresh.
 TEST(WaitMs, FramesKeepOneScheduleAndAPauseStartsAFreshOne) {
     RecordingPort s;
+    FrameSchedule frames;
     s.pump_cost_ms = 3;  // every wake comes 3 ms late
     const double start = s.NowMs();
-    for (int frame = 0; frame < 5; ++frame) WaitMs(s, 10);
+    for (int frame = 0; frame < 5; ++frame) WaitMs(s, frames, 10);
     ASSERT_EQ(s.block_deadlines.size(), 5u);
     for (std::size_t i = 0; i < 5; ++i) {
         EXPECT_DOUBLE_EQ(s.block_deadlines[i], start + 10.0 * static_cast<double>(i + 1)) << i;
@@ -62,15 +63,16 @@ TEST(WaitMs, FramesKeepOneScheduleAndAPauseStartsAFreshOne) {
     // A pause longer than a wait: the next frame waits its whole length.
     s.PumpEventsUntil(s.NowMs() + 25);
     const double resumed = s.NowMs();
-    WaitMs(s, 10);
+    WaitMs(s, frames, 10);
     EXPECT_DOUBLE_EQ(s.block_deadlines.back(), resumed + 10);
 }
 
 TEST(WaitMs, ZeroOrLessReturnsAtOnceWithoutPumping) {
     for (std::int32_t ms : {0, -1, -10, std::numeric_limits<std::int32_t>::min()}) {
         RecordingPort s;
+        FrameSchedule frames;
         const double before = s.NowMs();
-        WaitMs(s, ms);
+        WaitMs(s, frames, ms);
         EXPECT_EQ(s.pumps, 0) << ms;
         EXPECT_EQ(s.NowMs(), before);
     }
@@ -80,8 +82,9 @@ TEST(WaitMs, PumpsAtLeastOnceEndsWithAPumpAndLastsTheWholeWait) {
     for (std::int32_t ms : {1, 2, 7, 10, 40, 1000}) {
         SCOPED_TRACE(ms);
         RecordingPort s;
+        FrameSchedule frames;
         const double start = s.NowMs();
-        WaitMs(s, ms);
+        WaitMs(s, frames, ms);
         EXPECT_GE(s.pumps, 1);
         ASSERT_FALSE(s.log.empty());
         EXPECT_EQ(s.log.back().rfind("pump", 0), 0u);
@@ -95,8 +98,9 @@ TEST(WaitMs, BlocksOnceToTheDeadlineItselfThenPumpsOnce) {
     for (std::int32_t ms : {1, 10, 1000}) {
         SCOPED_TRACE(ms);
         RecordingPort s;
+        FrameSchedule frames;
         const double start = s.NowMs();
-        WaitMs(s, ms);
+        WaitMs(s, frames, ms);
         // One wake-up a frame: no blocking short of the deadline, no spin.
         EXPECT_EQ(s.log, (std::vector<std::string>{"pump-until", "pump"}));
         EXPECT_EQ(s.block_deadlines, std::vector<double>{start + ms});
@@ -105,14 +109,15 @@ TEST(WaitMs, BlocksOnceToTheDeadlineItselfThenPumpsOnce) {
 
 TEST(WaitMs, ANestedWaitKeepsItsOwnDeadlineAndTheOuterOneItsOwn) {
     RecordingPort s;
+    FrameSchedule frames;
     const double start = s.NowMs();
     double nested_took = 0;
     s.AtPump(1, [&] {
         const double nested_start = s.NowMs();
-        WaitMs(s, 50);
+        WaitMs(s, frames, 50);
         nested_took = s.NowMs() - nested_start;
     });
-    WaitMs(s, 10);
+    WaitMs(s, frames, 10);
     EXPECT_GE(nested_took, 50);
     EXPECT_LT(nested_took, 51);
     // The outer wait saw its deadline pass inside the nested one and ended.

@@ -4,7 +4,7 @@
 
 #include "tests/gui/window_fixture.h"
 #include "ui/qt/drawing/drawing_surface.h"
-#include "ui/qt/elements/window_font.h"
+#include "ui/qt/drawing/window_font.h"
 
 namespace hirei {
 namespace {

@@ -5,7 +5,7 @@
 #include <set>
 
 #include "tests/gui/window_fixture.h"
-#include "ui/qt/elements/window_font.h"
+#include "ui/qt/drawing/window_font.h"
 
 namespace hirei {
 namespace {

@@ -8,105 +8,177 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
+#include <ostream>
 #include <string>
 #include <vector>
 
-#include "layout/layout.h"
 #include "tests/gui/window_fixture.h"
 
 namespace hirei {
-
-// A layout row shows in the test output by its name.
-void PrintTo(const Element& e, std::ostream* os) { *os << e.name; }
-
 namespace {
 
-QRect ToQRect(const StageRect& r) { return {r.left, r.top, r.width, r.height}; }
+// What the window must show, written down here rather than read from the
+// layout, so that a wrong figure there shows as a failure.
+struct ControlCase {
+    const char* name;
+    QRect place;
+    const char* text;
+    int pixels;
+};
 
-std::vector<Element> Controls() {
-    std::vector<Element> rows;
-    for (const Element& e : StageElements()) {
-        if (e.IsControl()) rows.push_back(e);
-    }
-    return rows;
+void PrintTo(const ControlCase& c, std::ostream* os) { *os << c.name; }
+
+// Every control, in tab order; all in regular weight.
+const ControlCase kControls[] = {
+    {"ResetButton", {32, 424, 81, 33}, "初期設定", 12},
+    {"StartButton", {152, 432, 81, 49}, "スタート", 12},
+    {"EastOption", {24, 464, 49, 25}, "東へ", 12},
+    {"WestOption", {72, 464, 49, 25}, "西へ", 12},
+    {"NumberLineBox", {264, 432, 81, 25}, "数直線", 16},
+    {"TableBox", {264, 456, 129, 25}, "表", 16},
+    {"ClockBox", {488, 32, 41, 36}, "", 27},
+    {"StopButton", {408, 448, 57, 33}, "ストップ", 12},
+    {"ForwardButton", {560, 448, 49, 33}, "進む", 12},
+    {"BackButton", {504, 448, 49, 33}, "戻る", 12},
+    {"SpeedBox", {224, 80, 49, 24}, " 2", 16},
+    {"ExitButton", {912, 432, 65, 49}, "終了", 12},
+    {"ValuesBox", {344, 432, 49, 25}, "数値", 12},
+    {"GraphBox", {732, 444, 81, 25}, "グラフ", 16},
+    {"HideBox", {656, 444, 73, 25}, "かくす", 16},
+};
+
+struct DecorationCase {
+    const char* name;
+    QRect place;
+    // A label's caption and font; nullptr for the others.
+    const char* text = nullptr;
+    int pixels = 0;
+    bool bold = false;
+};
+
+// Every element the stage paints, the bottom of the stack first. The trains
+// stand where the start-up puts them: the eastbound one at its start, the
+// other parked below the stage.
+const DecorationCase kDecorations[] = {
+    {"Board", {0, 209, 1000, 193}},
+    {"Sky", {0, 0, 423, 71}},
+    {"Town", {592, 8, 380, 118}},
+    {"EastTrain", {-100, 136, 123, 58}},
+    {"WestTrain", {977, 600, 123, 58}},
+    {"Track", {0, 191, 1000, 3}},
+    {"EastEndLabel", {976, 104, 27, 27}, "東", 27},
+    {"WestEndLabel", {0, 104, 27, 27}, "西", 27},
+    {"PointALabel", {490, 104, 19, 27}, "Ａ", 27},
+    {"PointADot", {490, 188, 17, 10}},
+    {"ClockCaption", {432, 8, 154, 16}, "地点Ａを通過してから", 16, true},
+    {"MinutesCaption", {544, 48, 34, 16}, "分後", 16, true},
+    {"SpeedCaption", {176, 80, 52, 21}, "分速", 21, true},
+    {"KmCaption", {280, 83, 27, 16}, "ｋｍ", 16, true},
+    {"DirectionLabel", {120, 80, 44, 21}, "東へ", 21, true},
+    {"ResetPanel", {16, 416, 113, 81}},
+    {"RunPanel", {136, 416, 505, 81}},
+    {"BoardPanel", {248, 424, 377, 65}},
+    {"ExitPanel", {904, 416, 81, 81}},
+    {"GraphPanel", {648, 416, 249, 81}},
+};
+
+// Rectangles and texts are compared as standard strings, which failures
+// show readably.
+std::string Text(const QRect& r) {
+    return "(" + std::to_string(r.x()) + ", " + std::to_string(r.y()) + ", " + std::to_string(r.width()) + ", " +
+           std::to_string(r.height()) + ")";
 }
 
-// The text an element shows at start: its caption, the speed list's
-// initial item, or nothing in the clock box.
-QString StartText(const Element& e) {
-    if (e.kind == ElementKind::SpeedBox) return QString::fromUtf8(SpeedItems()[kInitialSpeedItem]);
-    return QString::fromUtf8(e.text == nullptr ? "" : e.text);
+std::vector<std::string> Texts(const QStringList& list) {
+    std::vector<std::string> texts;
+    for (const QString& s : list) texts.push_back(s.toStdString());
+    return texts;
 }
 
 QString ShownText(QWidget* widget) {
-    if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
-        return button->text();
-    }
-    if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
-        return edit->text();
-    }
-    if (auto* combo = qobject_cast<QComboBox*>(widget)) {
-        return combo->currentText();
-    }
+    if (auto* button = qobject_cast<QAbstractButton*>(widget)) return button->text();
+    if (auto* edit = qobject_cast<QLineEdit*>(widget)) return edit->text();
+    if (auto* combo = qobject_cast<QComboBox*>(widget)) return combo->currentText();
     return QStringLiteral("<no text>");
 }
 
-class ControlLayout : public OpenedWindow, public testing::WithParamInterface<Element> {};
+class ControlLayout : public OpenedWindow, public testing::WithParamInterface<ControlCase> {};
 
 TEST_P(ControlLayout, StandsAtItsPlaceWithItsFontAndText) {
-    const hirei::Element& row = GetParam();
-    QWidget* widget = form.element(QString::fromUtf8(row.name));
+    const ControlCase& expected = GetParam();
+    QWidget* widget = form.element(QString::fromUtf8(expected.name));
     ASSERT_NE(widget, nullptr);
-    EXPECT_EQ(widget->geometry(), ToQRect(row.place));
-    EXPECT_EQ(widget->font().pixelSize(), row.font.pixels);
-    EXPECT_EQ(widget->font().bold(), row.font.bold);
-    EXPECT_EQ(ShownText(widget), StartText(row));
+    EXPECT_EQ(Text(widget->geometry()), Text(expected.place));
+    EXPECT_EQ(widget->font().pixelSize(), expected.pixels);
+    EXPECT_FALSE(widget->font().bold());
+    EXPECT_EQ(ShownText(widget).toStdString(), expected.text);
     EXPECT_TRUE(widget->isVisible());
-    EXPECT_FALSE(ShownText(widget).contains(u'&')) << "no access keys";
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, ControlLayout, testing::ValuesIn(Controls()),
-                         [](const testing::TestParamInfo<hirei::Element>& info) {
-                             return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(Window, ControlLayout, testing::ValuesIn(kControls),
+                         [](const testing::TestParamInfo<ControlCase>& info) { return std::string(info.param.name); });
 
-// Labels show their captions at their places in their fonts, painted by the
-// stage itself.
-TEST_F(OpenedWindow, LabelsStandAtTheirPlacesWithTheirFontsAndTexts) {
-    for (const hirei::Element& e : StageElements()) {
-        if (e.kind != ElementKind::Label) continue;
-        const Decorations::Item& label = Painted(e.name);
-        EXPECT_EQ(label.place, ToQRect(e.place)) << e.name;
-        EXPECT_EQ(label.font.pixelSize(), e.font.pixels) << e.name;
-        EXPECT_EQ(label.font.bold(), e.font.bold) << e.name;
-        EXPECT_EQ(label.text, StartText(e)) << e.name;
-        EXPECT_FALSE(label.text.contains(u'&')) << "no access keys";
-    }
-}
-
-// Pictures, shapes, the dot and the labels are painted by the stage: no
+// The stage paints exactly these, in this order from the bottom, and no
 // widget of theirs could take a click or the focus.
-TEST_F(OpenedWindow, DecorationsStandAtTheirPlaces) {
+TEST_F(OpenedWindow, DecorationsStandAtTheirPlacesInTheirStackingOrder) {
+    const auto& items = form.stage().decorations().items();
+    ASSERT_EQ(items.size(), std::size(kDecorations));
     const auto& controls = form.controls().controls;
-    for (const hirei::Element& e : StageElements()) {
-        if (e.IsControl() || e.kind == ElementKind::Area) continue;
-        const Decorations::Item& item = Painted(e.name);
-        // The trains start where the lesson puts them; only their size is the layout's.
-        const bool train = &e == &ElementOf(Picture::EastTrain) || &e == &ElementOf(Picture::WestTrain);
-        if (train) {
-            EXPECT_EQ(item.place.size(), ToQRect(e.place).size()) << e.name;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const DecorationCase& expected = kDecorations[i];
+        const Decorations::Item& item = items[i];
+        EXPECT_STREQ(item.element->name, expected.name) << "at height " << i;
+        EXPECT_EQ(Text(item.place), Text(expected.place)) << expected.name;
+        EXPECT_EQ(Text(item.screen), Text(expected.place)) << expected.name;
+        if (expected.text != nullptr) {
+            EXPECT_EQ(item.text.toStdString(), expected.text) << expected.name;
+            EXPECT_EQ(item.font.pixelSize(), expected.pixels) << expected.name;
+            EXPECT_EQ(item.font.bold(), expected.bold) << expected.name;
         } else {
-            EXPECT_EQ(item.place, ToQRect(e.place)) << e.name;
+            EXPECT_TRUE(item.text.isEmpty()) << expected.name;
         }
         QWidget* under = form.stage().childAt(item.screen.center());
         EXPECT_TRUE(under == nullptr || std::find(controls.begin(), controls.end(), under) != controls.end())
-            << e.name << " has a widget " << under->objectName().toStdString();
+            << expected.name << " has a widget " << under->objectName().toStdString();
     }
 }
 
+// The chain of focus follows the tab order. Tab walks it over the enabled
+// controls and, of the two options, the selected one: at start it passes
+// over 西へ, ストップ, 進む and 戻る.
+TEST_F(OpenedWindow, FocusFollowsTheTabOrder) {
+    std::vector<std::string> expected;
+    for (const ControlCase& c : kControls) expected.push_back(c.name);
+    QStringList chain;
+    QWidget* first = form.element("ResetButton");
+    QWidget* widget = first;
+    do {
+        if (widget->parentWidget() == &form.stage() && (widget->focusPolicy() & Qt::TabFocus)) {
+            chain << widget->objectName();
+        }
+        widget = widget->nextInFocusChain();
+    } while (widget != first && chain.size() <= qsizetype(expected.size()));
+    EXPECT_EQ(Texts(chain), expected);
+
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    QStringList tabbed;
+    for (int i = 0; i < 12; ++i) {
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr);
+        // The speed box's text takes the focus inside the box.
+        tabbed << (focus->parentWidget() == &form.stage() ? focus : focus->parentWidget())->objectName();
+        QTest::keyClick(focus, Qt::Key_Tab);
+    }
+    EXPECT_EQ(Texts(tabbed), (std::vector<std::string>{"ResetButton", "StartButton", "EastOption", "NumberLineBox",
+                                                       "TableBox", "ClockBox", "SpeedBox", "ExitButton", "ValuesBox",
+                                                       "GraphBox", "HideBox", "ResetButton"}));
+}
+
 TEST_F(OpenedWindow, WindowHasItsPlaceSizeStyleAndIcon) {
-    EXPECT_EQ(form.geometry(), QRect(8, 29, 1000, 509));
-    EXPECT_EQ(form.windowTitle(), QString::fromUtf8(kWindowTitle));
+    EXPECT_EQ(Text(form.geometry()), "(8, 29, 1000, 509)");
+    EXPECT_EQ(form.windowTitle().toStdString(), "62 比例と反比例 (by t.Varno)");
     const auto* style = dynamic_cast<const QProxyStyle*>(QApplication::style());
     ASSERT_NE(style, nullptr) << "the style that follows the zoom";
     EXPECT_EQ(style->baseStyle()->name().toLower(), QStringLiteral("fusion"));
@@ -117,56 +189,32 @@ TEST_F(OpenedWindow, WindowHasItsPlaceSizeStyleAndIcon) {
     // Resizable: larger sizes are allowed and move nothing.
     form.resize(1200, 700);
     EXPECT_EQ(form.size(), QSize(1200, 700));
-    EXPECT_EQ(form.element("ExitButton")->geometry(), QRect(912, 432, 65, 49));
+    EXPECT_EQ(Text(form.element("ExitButton")->geometry()), "(912, 432, 65, 49)");
     EXPECT_EQ(Pixel(1100, 600), kWhite);
 }
 
 TEST_F(OpenedWindow, StartsWithTheLayoutValues) {
-    for (const hirei::Element& e : StageElements()) {
-        if (e.kind == ElementKind::OptionButton || e.kind == ElementKind::CheckBox) {
-            EXPECT_EQ(Element<QAbstractButton>(e.name)->isChecked(), e.checked) << e.name;
+    for (const ControlCase& c : kControls) {
+        if (auto* button = qobject_cast<QAbstractButton*>(form.element(QString::fromLatin1(c.name)))) {
+            EXPECT_EQ(button->isChecked(), std::string_view(c.name) == "EastOption") << c.name;
+        }
+        if (auto* button = qobject_cast<QPushButton*>(form.element(QString::fromLatin1(c.name)))) {
+            EXPECT_FALSE(button->isDefault()) << c.name;
+            EXPECT_FALSE(button->autoDefault()) << c.name;
         }
     }
-    EXPECT_TRUE(ElementOf(Control::EastOption).checked);
     auto* combo = Element<QComboBox>("SpeedBox");
     ASSERT_NE(combo, nullptr);
     EXPECT_TRUE(combo->isEditable());
     EXPECT_EQ(combo->insertPolicy(), QComboBox::NoInsert);
     QStringList items;
-    for (int i = 0; i < combo->count(); ++i) {
-        items << combo->itemText(i);
-    }
-    QStringList listed;
-    for (const char* item : SpeedItems()) listed << QString::fromUtf8(item);
-    EXPECT_EQ(items, listed);
-    EXPECT_EQ(combo->currentIndex(), kInitialSpeedItem);
+    for (int i = 0; i < combo->count(); ++i) items << combo->itemText(i);
+    EXPECT_EQ(Texts(items), (std::vector<std::string>{" 1", " 2", " 3", " 4", " 5", "10", "20"}));
+    EXPECT_EQ(combo->currentIndex(), 1);
     auto* clock_box = Element<QLineEdit>("ClockBox");
     ASSERT_NE(clock_box, nullptr);
     EXPECT_TRUE(clock_box->alignment() & Qt::AlignRight);
-    for (const char* name : {"ResetButton", "StartButton", "StopButton", "ForwardButton", "BackButton", "ExitButton"}) {
-        auto* button = Element<QPushButton>(name);
-        ASSERT_NE(button, nullptr);
-        EXPECT_FALSE(button->isDefault()) << name;
-        EXPECT_FALSE(button->autoDefault()) << name;
-    }
     EXPECT_EQ(form.focusWidget(), form.element("ResetButton"));
-}
-
-// Tab walks the focusable controls in the order of their tab indexes.
-TEST_F(OpenedWindow, FocusChainFollowsTheTabIndexes) {
-    QStringList expected;
-    for (const hirei::Element& e : StageElements()) {
-        if (e.IsControl()) expected << QString::fromLatin1(e.name);
-    }
-    QStringList chain;
-    QWidget* widget = form.element("ResetButton");
-    do {
-        if (widget->parentWidget() == &form.stage() && (widget->focusPolicy() & Qt::TabFocus)) {
-            chain << widget->objectName();
-        }
-        widget = widget->nextInFocusChain();
-    } while (widget != form.element("ResetButton") && chain.size() <= expected.size());
-    EXPECT_EQ(chain, expected);
 }
 
 }  // namespace

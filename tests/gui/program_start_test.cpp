@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "ui/qt/elements/window_font.h"
+#include "ui/qt/drawing/window_font.h"
 
 namespace hirei {
 namespace {

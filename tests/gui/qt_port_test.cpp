@@ -79,6 +79,7 @@ protected:
 
 TEST_F(OpenedWindow, AFrameOnTheStageAndTheGraphIsPaintedWithoutTheToolkitsRepaint) {
     form.port().ShowGraph(true);
+    FrameSchedule frames;
     for (const double zoom : {1.0, 2.0}) {
         form.SetZoom(zoom);
         Screen(form, QRect(0, 0, 1, 1));
@@ -89,8 +90,8 @@ TEST_F(OpenedWindow, AFrameOnTheStageAndTheGraphIsPaintedWithoutTheToolkitsRepai
         for (int x = 420; x < 430; ++x) {
             form.port().SetPictureLeft(Picture::EastTrain, static_cast<float>(x));
             form.port().Segment(static_cast<float>(x + 20), 180, 1, 0, Colour::Black);
-            form.port().GraphDot(static_cast<float>(x - 300), 200, 6, Colour::Red);
-            WaitMs(form.port(), 1);
+            form.port().GraphDraw(DotShape(static_cast<float>(x - 300), 200, 6, Colour::Red));
+            WaitMs(form.port(), frames, 1);
         }
         EXPECT_EQ(stage_paints.count, 0) << zoom;
         EXPECT_EQ(graph_paints.count, 0) << zoom;
@@ -221,7 +222,8 @@ TEST_F(OpenedWindow, AnEventPostedDuringAWaitIsHandledBeforeItsDeadline) {
             &receiver, [&] { handled_at = s.NowMs(); }, Qt::QueuedConnection);
     });
     const double deadline = s.NowMs() + 300;
-    WaitMs(s, 300);
+    FrameSchedule frames;
+    WaitMs(s, frames, 300);
     poster.join();
     ASSERT_GT(handled_at, 0) << "the wait handled the event";
     EXPECT_LT(handled_at, deadline) << "the blocked pump woke for it, not only the wait's last pass";

@@ -1,11 +1,14 @@
-#include <QLabel>
+#include <QPainter>
 #include <QPixmap>
 #include <QRegion>
 #include <gtest/gtest.h>
 
-#include <iterator>
+#include <algorithm>
+#include <ostream>
+#include <string>
 #include <vector>
 
+#include "tests/gui/reference_image.h"
 #include "tests/gui/window_fixture.h"
 
 namespace hirei {
@@ -45,24 +48,42 @@ TEST_F(OpenedWindow, ControlsLieAboveEverythingElse) {
     }
 }
 
-// Labels lie above the pictures, the shapes and the track: their whole box
-// shows their own text in grey tones on white, and some ink of it.
-TEST_F(OpenedWindow, LabelsLieAbovePicturesShapesAndTheTrack) {
+// Labels lie above the pictures, the shapes and the track: each box shows
+// just its own text on white, as in the reference, which holds the boxes
+// side by side in the order of kLabelNames.
+struct LabelsCase {
+    const char* name;
+    double factor;
+    const char* reference;
+};
+
+void PrintTo(const LabelsCase& c, std::ostream* os) { *os << c.name; }
+
+class PaintedLabels : public OpenedWindow, public testing::WithParamInterface<LabelsCase> {};
+
+TEST_P(PaintedLabels, ShowExactlyTheirOwnText) {
+    form.SetZoom(GetParam().factor);
+    std::vector<QImage> boxes;
+    QSize size(0, 0);
     for (const char* name : kLabelNames) {
-        const QImage box = Grab(Painted(name).screen);
-        int ink = 0;
-        int coloured = 0;
-        for (int y = 0; y < box.height(); ++y) {
-            for (int x = 0; x < box.width(); ++x) {
-                const QColor c = box.pixelColor(x, y);
-                coloured += c.red() != c.green() || c.green() != c.blue();
-                ink += c.value() < 128;
-            }
-        }
-        EXPECT_EQ(coloured, 0) << name;
-        EXPECT_GT(ink, 0) << name;
+        boxes.push_back(Grab(Painted(name).screen));
+        size = {size.width() + boxes.back().width(), std::max(size.height(), boxes.back().height())};
     }
+    QImage strip(size, QImage::Format_RGB32);
+    strip.fill(Qt::white);
+    QPainter painter(&strip);
+    int left = 0;
+    for (const QImage& box : boxes) {
+        painter.drawImage(left, 0, box);
+        left += box.width();
+    }
+    painter.end();
+    EXPECT_TRUE(MatchesReference(strip, GetParam().reference));
 }
+
+INSTANTIATE_TEST_SUITE_P(Factors, PaintedLabels,
+                         testing::Values(LabelsCase{"OwnSize", 1, "labels"}, LabelsCase{"Double", 2, "labels@2x"}),
+                         [](const testing::TestParamInfo<LabelsCase>& info) { return std::string(info.param.name); });
 
 struct PanelPixel {
     int x, y;
@@ -75,6 +96,7 @@ TEST_F(OpenedWindow, PanelsShowTheirFillAndBorderWithTheBoardPanelOverTheRunPane
         {136, 416, {0, 128, 0}},   {640, 496, {0, 128, 0}},   {140, 420, {0, 128, 128}},  // RunPanel
         {248, 424, {0, 192, 192}}, {624, 488, {0, 192, 192}}, {620, 430, {0, 0, 128}},    // BoardPanel
         {904, 416, {192, 0, 0}},   {984, 496, {192, 0, 0}},   {908, 420, {128, 64, 64}},  // ExitPanel
+        {648, 416, {0, 192, 0}},   {896, 496, {0, 192, 0}},   {652, 420, {0, 128, 0}},    // GraphPanel
     };
     for (const PanelPixel& p : pixels) {
         EXPECT_EQ(Pixel(p.x, p.y), p.colour) << p.x << "," << p.y;

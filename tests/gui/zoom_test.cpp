@@ -7,50 +7,20 @@
 #include <gtest/gtest.h>
 
 #include "core/stage_scale.h"
+#include "tests/gui/reference_image.h"
 #include "tests/gui/window_fixture.h"
 
 namespace hirei {
 namespace {
 
-QImage Reference(const char* name) {
-    return QImage(QStringLiteral(HIREI_REFERENCE_DIR "/%1.png").arg(QLatin1String(name)))
-        .convertToFormat(QImage::Format_RGB32);
-}
-
-// The band of the graph's box, which the references predate: everything
-// else must be as it was.
-QImage WithoutTheGraphBand(const QImage& image) {
-    QImage out = image.copy();
-    for (int y = 416; y <= 496; ++y) {
-        for (int x = 648; x <= 896; ++x) out.setPixel(x, y, qRgb(255, 255, 255));
-    }
-    return out;
-}
-
-// Where the grab differs from the reference, for the failure message.
-std::string FirstDifference(const QImage& got, const QImage& want) {
-    if (got.size() != want.size()) return "sizes differ";
-    for (int y = 0; y < got.height(); ++y) {
-        for (int x = 0; x < got.width(); ++x) {
-            if (got.pixel(x, y) != want.pixel(x, y)) return "first at " + std::to_string(x) + "," + std::to_string(y);
-        }
-    }
-    return "none";
-}
-
-// At factor 1 the window is what it was before it could zoom, pixel for
-// pixel: after start-up, and after a board run that printed every label;
-// only the graph's box has come into its own band since.
-TEST_F(OpenedWindow, AtItsOwnSizeEveryPixelIsAsBeforeZoomCame) {
-    const QImage start = WithoutTheGraphBand(Grab());
-    const QImage start_reference = WithoutTheGraphBand(Reference("start"));
-    EXPECT_TRUE(start == start_reference) << FirstDifference(start, start_reference);
+// At factor 1 the window is pixel for pixel as in the references: after
+// start-up, and after a board run that printed every label.
+TEST_F(OpenedWindow, AtItsOwnSizeEveryPixelIsAsInTheReferences) {
+    EXPECT_TRUE(MatchesReference(Grab(), "start"));
     TypeSpeed("40");
     for (const char* box : {"NumberLineBox", "TableBox", "ValuesBox"}) Click(box);
     Click("StartButton");
-    const QImage run = WithoutTheGraphBand(Grab());
-    const QImage run_reference = WithoutTheGraphBand(Reference("board_run"));
-    EXPECT_TRUE(run == run_reference) << FirstDifference(run, run_reference);
+    EXPECT_TRUE(MatchesReference(Grab(), "board_run"));
     EXPECT_EQ(form.size(), QSize(1000, 509)) << "no pane while the graph is unticked";
 }
 
@@ -100,6 +70,8 @@ TEST_F(ZoomedWindow, AtTwiceTheSizeEveryPartStandsAtItsDoubledPlace) {
     EXPECT_EQ(Pixel(2 * 136, 2 * 416 + 1), QColor(0, 128, 0));
     EXPECT_EQ(Pixel(2 * 136 + 2, 2 * 416 + 2), QColor(0, 128, 128));
     EXPECT_TRUE(AllOfStage({904 + 1, 416 + 1, 6, 79}, QColor(128, 64, 64)));
+    EXPECT_EQ(Pixel(2 * 648 + 1, 2 * 496), QColor(0, 192, 0));
+    EXPECT_TRUE(AllOfStage({648 + 1, 416 + 1, 6, 79}, QColor(0, 128, 0)));
     // The track on stage rows 191 to 193, and the dot at Ａ over it.
     EXPECT_TRUE(AllOfStage({100, 191, 300, 3}, kTrack));
     EXPECT_EQ(Pixel(2 * 100, 2 * 191 - 1), kWhite);

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <sstream>
 
+#include "core/track.h"
+#include "layout/layout.h"
 #include "lesson/dispatch.h"
 #include "lesson/settings_handlers.h"
 
@@ -17,32 +19,18 @@ std::string Number(float value) {
 }
 
 int Index(Picture picture) { return picture == Picture::EastTrain ? 0 : 1; }
-const char* Name(Picture picture) { return picture == Picture::EastTrain ? "EastTrain" : "WestTrain"; }
+const char* Name(Picture picture) { return ElementOf(picture).name; }
 
 }  // namespace
 
-const char* ControlName(Control control) {
-    switch (control) {
-        case Control::ResetButton: return "ResetButton";
-        case Control::StartButton: return "StartButton";
-        case Control::StopButton: return "StopButton";
-        case Control::ForwardButton: return "ForwardButton";
-        case Control::BackButton: return "BackButton";
-        case Control::ExitButton: return "ExitButton";
-        case Control::EastOption: return "EastOption";
-        case Control::WestOption: return "WestOption";
-        case Control::NumberLineBox: return "NumberLineBox";
-        case Control::TableBox: return "TableBox";
-        case Control::ValuesBox: return "ValuesBox";
-        case Control::SpeedBox: return "SpeedBox";
-        case Control::ClockBox: return "ClockBox";
-        case Control::GraphBox: return "GraphBox";
-        case Control::HideBox: return "HideBox";
-    }
-    return "?";
-}
+const char* ControlName(Control control) { return ElementOf(control).name; }
 
 RecordingPort::RecordingPort() {
+    // The pictures stand where the layout puts them at start.
+    for (Picture picture : {Picture::EastTrain, Picture::WestTrain}) {
+        left_[Index(picture)] = static_cast<float>(ElementOf(picture).place.left);
+        top_[Index(picture)] = static_cast<float>(ElementOf(picture).place.top);
+    }
     for (int c = 0; c < kControlCount; ++c) enabled_[static_cast<Control>(c)] = true;
     for (Control box :
          {Control::NumberLineBox, Control::TableBox, Control::ValuesBox, Control::GraphBox, Control::HideBox}) {
@@ -58,8 +46,8 @@ void RecordingPort::Record(std::string entry) {
 bool RecordingPort::BeamLitAtTrain() const {
     const bool east = direction_ == Direction::East;
     const int i = east ? 0 : 1;
-    const long x = std::lround(left_[i] + (east ? 125 : -2));
-    const long y = std::lround(top_[i] + 39);
+    const long x = std::lround(left_[i] + (east ? kEastBeamDx : kWestBeamDx));
+    const long y = std::lround(top_[i] + kBeamDy);
     const auto it = ray_colour_.find(x * 10000 + y);
     return it != ray_colour_.end() && it->second == Colour::Yellow;
 }
@@ -113,19 +101,21 @@ void RecordingPort::ClearGraph() {
     if (Logging()) Record("graph-clear");
 }
 
-void RecordingPort::GraphLine(float x, float y, float dx, float dy, float width, Colour colour) {
-    RecordGraph("graph-line " + Number(x) + " " + Number(y) + " " + Number(dx) + " " + Number(dy) + " " +
-                Number(width) + " " + std::to_string(static_cast<int>(colour)));
-}
-
-void RecordingPort::GraphDot(float x, float y, float diameter, Colour colour) {
-    RecordGraph("graph-dot " + Number(x) + " " + Number(y) + " " + Number(diameter) + " " +
-                std::to_string(static_cast<int>(colour)));
-}
-
-void RecordingPort::GraphText(float x, float y, float size, Align align, const std::string& text) {
-    const char* end = align == Align::Left ? "left" : align == Align::Centre ? "centre" : "right";
-    RecordGraph("graph-text " + Number(x) + " " + Number(y) + " " + Number(size) + " " + end + " [" + text + "]");
+void RecordingPort::GraphDraw(const GraphShape& shape) {
+    const std::string at = Number(shape.x) + " " + Number(shape.y) + " ";
+    const std::string colour = std::to_string(static_cast<int>(shape.colour));
+    switch (shape.kind) {
+        case GraphShape::Kind::Line:
+            RecordGraph("graph-line " + at + Number(shape.dx) + " " + Number(shape.dy) + " " + Number(shape.size) +
+                        " " + colour);
+            break;
+        case GraphShape::Kind::Dot: RecordGraph("graph-dot " + at + Number(shape.size) + " " + colour); break;
+        case GraphShape::Kind::Text: {
+            const char* end = shape.align == Align::Left ? "left" : shape.align == Align::Centre ? "centre" : "right";
+            RecordGraph("graph-text " + at + Number(shape.size) + " " + end + " [" + shape.text + "]");
+            break;
+        }
+    }
 }
 
 void RecordingPort::SetGraphDescription(const std::string& text) {

@@ -31,9 +31,7 @@ public:
     void FillRect(int left, int top, int width, int height, Colour colour) override;
     void ShowGraph(bool shown) override;
     void ClearGraph() override;
-    void GraphLine(float x, float y, float dx, float dy, float width, Colour colour) override;
-    void GraphDot(float x, float y, float diameter, Colour colour) override;
-    void GraphText(float x, float y, float size, Align align, const std::string& text) override;
+    void GraphDraw(const GraphShape& shape) override;
     void SetGraphDescription(const std::string& text) override;
     float PictureLeft(Picture picture) const override;
     float PictureTop(Picture picture) const override;
@@ -122,8 +120,8 @@ private:
     std::string direction_label_ = "東へ";
     std::string title_;
     Control focus_ = Control::ResetButton;
-    float left_[2] = {616, 768};
-    float top_[2] = {136, 136};
+    float left_[2] = {};
+    float top_[2] = {};
     bool ended_ = false;
     bool graph_shown_ = false;
     std::string graph_description_;

@@ -33,6 +33,10 @@ for (const engine of d.ENGINES) describe(`the page at 1000 x 509, device-pixel r
   it('shows the stage at scale 1 from (0, 0): panels, track, dot and the beam at start-up', async () => {
     const page = await d.openPage(session);
     assert.equal(await page.title(), '62 比例と反比例 (by t.Varno)');
+    // The faces and the key card's border are the program's, the window's own.
+    const faces = await page.$eval('#stage', (s) => getComputedStyle(s).fontFamily);
+    assert.match(faces, /^"ＭＳ Ｐゴシック", "MS PGothic", "?IPAPGothic"?, .*, sans-serif$/);
+    assert.equal(await page.$eval('#KeyCardBox', (b) => getComputedStyle(b).borderTopColor), 'rgb(0, 0, 128)');
     const shot = await d.screenshot(page);
     // Each panel's fill inside its corner and its border.
     assertPixel(shot, 18, 418, [192, 192, 0], 'reset panel');

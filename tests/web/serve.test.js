@@ -34,7 +34,10 @@ describe('scripts/web', () => {
     try {
       assert.match(out, new RegExp(`http://127\\.0\\.0\\.1:${port}/`));
       const page = await fetch(`http://127.0.0.1:${port}/`);
-      assert.match(await page.text(), /<main id="stage"/);
+      const html = await page.text();
+      assert.match(html, /<main id="stage"/);
+      // The window's title, there before the program runs.
+      assert.match(html, /<title>62 比例と反比例 \(by t\.Varno\)<\/title>/);
       const wasm = await fetch(`http://127.0.0.1:${port}/hirei.wasm`);
       assert.equal(wasm.headers.get('content-type'), 'application/wasm');
     } finally {

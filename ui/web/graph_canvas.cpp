@@ -88,17 +88,7 @@ void GraphCanvas::Clear() {
     Blank();
 }
 
-void GraphCanvas::Line(float x, float y, float dx, float dy, float width, Colour colour) {
-    Add(LineShape(x, y, dx, dy, width, colour));
-}
-
-void GraphCanvas::Dot(float x, float y, float diameter, Colour colour) { Add(DotShape(x, y, diameter, colour)); }
-
-void GraphCanvas::Text(float x, float y, float size, Align align, const std::string& text) {
-    Add(TextShape(x, y, size, align, text));
-}
-
-void GraphCanvas::Add(GraphShape shape) {
+void GraphCanvas::Draw(GraphShape shape) {
     Paint(shape);
     shapes_.push_back(std::move(shape));
 }

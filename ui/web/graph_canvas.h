@@ -22,12 +22,10 @@ public:
     void SetScale(double device_scale);
 
     void Clear();
-    void Line(float x, float y, float dx, float dy, float width, Colour colour);
-    void Dot(float x, float y, float diameter, Colour colour);
-    void Text(float x, float y, float size, Align align, const std::string& text);
+    // Paints a shape above the others and keeps it.
+    void Draw(GraphShape shape);
 
 private:
-    void Add(GraphShape shape);
     void Paint(const GraphShape& shape);
     void Blank();
 

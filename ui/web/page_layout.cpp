@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "layout/look.h"
 #include "lesson/keys.h"
 #include "ui/web/css_colour.h"
 #include "ui/web/picture_files.h"
@@ -82,7 +83,7 @@ val Choice(val stage, const Element& e) {
     label.call<void>("appendChild", input);
     label.call<void>("appendChild", Document().call<val>("createTextNode", Text(e.text)));
     // The tooltip names the key of a box that has one.
-    if (const auto key = KeyNameOf(e.control); key && !option) {
+    if (const auto key = KeyNameOf(e.control.value()); key && !option) {
         label.set("title", val(std::string(e.text) + "（" + *key + "）"));
     }
     return input;
@@ -179,16 +180,20 @@ void Build(val stage, const Element& e, PageElements& p) {
         case ElementKind::PushButton: {
             val button = PushButton(stage, e);
             // The tooltip names the button's key.
-            if (const auto key = KeyNameOf(e.control)) {
+            if (const auto key = KeyNameOf(e.control.value())) {
                 button.set("title", val(std::string(e.text) + "（" + *key + "）"));
             }
-            p.control(e.control) = button;
+            p.control(e.control.value()) = button;
             break;
         }
         case ElementKind::OptionButton:
-        case ElementKind::CheckBox: p.control(e.control) = Choice(stage, e); break;
-        case ElementKind::ClockBox: p.control(e.control) = TextBox(stage, e, "clock", e.place); break;
-        case ElementKind::SpeedBox: p.control(e.control) = SpeedBox(stage, e, p); break;
+        case ElementKind::CheckBox: p.control(e.control.value()) = Choice(stage, e); break;
+        case ElementKind::ClockBox: p.control(e.control.value()) = TextBox(stage, e, "clock", e.place); break;
+        case ElementKind::SpeedBox: p.control(e.control.value()) = SpeedBox(stage, e, p); break;
+        case ElementKind::FullScreenButton:
+            p.full_screen_button = PushButton(stage, e);
+            p.full_screen_button.set("title", Text(std::string(e.text) + "（F11）"));
+            break;
         case ElementKind::Label: {
             val label = Label(stage, e);
             if (&e == &DirectionLabel()) p.direction_label = label;
@@ -225,6 +230,17 @@ void Build(val stage, const Element& e, PageElements& p) {
     }
 }
 
+// The stage's faces and the key card's colours, as the page's style reads
+// them: the style sheet leaves them to the program, as it does the places.
+void SetLook(val stage) {
+    std::string faces;
+    for (const char* face : kJapaneseFaces) faces += std::string("\"") + face + "\", ";
+    val style = stage["style"];
+    style.set("fontFamily", val(faces + "sans-serif"));
+    style.call<void>("setProperty", Text("--key-card-border"), val(CssColour(kKeyCardBorderColour)));
+    style.call<void>("setProperty", Text("--key-card-hint"), val(CssColour(kKeyCardHintColour)));
+}
+
 }  // namespace
 
 void ShowPicturesFor(PageElements& page, double device_scale) {
@@ -238,15 +254,14 @@ void ShowPicturesFor(PageElements& page, double device_scale) {
 PageElements BuildPage(const val& stage) {
     PageElements p;
     p.stage = stage;
+    SetLook(stage);
     p.controls.assign(kControlCount, val::undefined());
     for (const Element& e : StageElements()) Build(stage, e, p);
     for (const Element& e : StageElements()) {
-        if (e.checked) p.control(e.control).set("checked", true);
+        if (e.checked) p.control(e.control.value()).set("checked", true);
     }
 
-    // The page's own: full screen for devices without an F11 key.
-    p.full_screen_button = PushButton(stage, FullScreenButton());
-    p.full_screen_button.set("title", Text(std::string(FullScreenButton().text) + "（F11）"));
+    Build(stage, FullScreenButton(), p);
 
     p.speed_cover = Create(stage, "div", "SpeedCover", "cover", kWholeStage);
     p.speed_cover.set("hidden", true);
@@ -259,12 +274,12 @@ PageElements BuildPage(const val& stage) {
     // The pane is a landmark of its own beside the stage's, so that
     // everything the page shows lies in one.
     val aside = Document().call<val>("createElement", val("aside"));
-    aside.call<void>("setAttribute", Text("aria-label"), Text("グラフ"));
+    aside.call<void>("setAttribute", Text("aria-label"), Text(GraphPaneName()));
     stage["parentNode"].call<void>("insertBefore", aside, stage["nextSibling"]);
-    p.graph = Create(aside, "canvas", "GraphPane", nullptr, {0, 0, kGraphWidth, kStageHeight});
+    p.graph = Create(aside, "canvas", kGraphPaneId, nullptr, {0, 0, kGraphWidth, kStageHeight});
     p.graph.set("hidden", true);
     p.graph.call<void>("setAttribute", Text("role"), Text("img"));
-    p.graph.call<void>("setAttribute", Text("aria-label"), Text("グラフ"));
+    p.graph.call<void>("setAttribute", Text("aria-label"), Text(GraphPaneName()));
 
     p.ended = Create(stage, "form", "Ended", nullptr, kWholeStage);
     p.ended.set("hidden", true);

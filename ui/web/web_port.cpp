@@ -64,15 +64,7 @@ void WebPort::ShowGraph(bool shown) {
 
 void WebPort::ClearGraph() { graph_.Clear(); }
 
-void WebPort::GraphLine(float x, float y, float dx, float dy, float width, Colour colour) {
-    graph_.Line(x, y, dx, dy, width, colour);
-}
-
-void WebPort::GraphDot(float x, float y, float diameter, Colour colour) { graph_.Dot(x, y, diameter, colour); }
-
-void WebPort::GraphText(float x, float y, float size, Align align, const std::string& text) {
-    graph_.Text(x, y, size, align, text);
-}
+void WebPort::GraphDraw(const GraphShape& shape) { graph_.Draw(shape); }
 
 void WebPort::SetGraphDescription(const std::string& text) {
     page_.graph.call<void>("setAttribute", val("aria-description"), val(text));

@@ -9,8 +9,10 @@
 
 #include "core/colour.h"
 #include "core/stage_scale.h"
+#include "layout/layout.h"
+#include "ui/qt/drawing/layout_to_qt.h"
 #include "ui/qt/drawing/pixel_copy.h"
-#include "ui/qt/elements/window_font.h"
+#include "ui/qt/drawing/window_font.h"
 
 namespace hirei {
 namespace {
@@ -26,10 +28,10 @@ QFont TextFont(float size, double factor) {
 }  // namespace
 
 GraphPane::GraphPane(QWidget* window) : SelfPainted(window), image_(ScreenSize(1), QImage::Format_RGB32) {
-    setObjectName(QStringLiteral("GraphPane"));
+    setObjectName(QString::fromUtf8(kGraphPaneId));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    setAccessibleName(QStringLiteral("グラフ"));
+    setAccessibleName(QString::fromUtf8(GraphPaneName()));
     image_.fill(Qt::white);
     resize(image_.size());
 }
@@ -54,17 +56,7 @@ void GraphPane::Clear() {
     Touch(rect());
 }
 
-void GraphPane::Line(float x, float y, float dx, float dy, float width, Colour colour) {
-    Add(LineShape(x, y, dx, dy, width, colour));
-}
-
-void GraphPane::Dot(float x, float y, float diameter, Colour colour) { Add(DotShape(x, y, diameter, colour)); }
-
-void GraphPane::Text(float x, float y, float size, Align align, const std::string& text) {
-    Add(TextShape(x, y, size, align, text));
-}
-
-void GraphPane::Add(GraphShape shape) {
+void GraphPane::Draw(GraphShape shape) {
     const QRectF reached = Paint(shape);
     shapes_.push_back(std::move(shape));
     Touch(reached.toAlignedRect());
@@ -78,8 +70,7 @@ QRectF GraphPane::Paint(const GraphShape& shape) {
     // Pixel centres: the pane pixel x covers screen [x f, (x + 1) f).
     const auto screen = [f](float x, float y) { return QPointF((x + 0.5) * f, (y + 0.5) * f); };
     const QPointF at = screen(shape.x, shape.y);
-    const Rgb rgb = PaletteRgb(shape.colour);
-    const QColor colour(rgb.red, rgb.green, rgb.blue);
+    const QColor colour = ToQColor(PaletteRgb(shape.colour));
     switch (shape.kind) {
         case GraphShape::Kind::Line: {
             const QPointF end = screen(shape.x + shape.dx, shape.y + shape.dy);

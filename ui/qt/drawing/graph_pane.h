@@ -31,9 +31,8 @@ public:
     void SetShown(bool shown);
 
     void Clear();
-    void Line(float x, float y, float dx, float dy, float width, Colour colour);
-    void Dot(float x, float y, float diameter, Colour colour);
-    void Text(float x, float y, float size, Align align, const std::string& text);
+    // Paints a shape above the others and keeps it.
+    void Draw(GraphShape shape);
 
     const QImage& image() const { return image_; }
 
@@ -44,7 +43,6 @@ signals:
     void shownChanged(bool shown);
 
 private:
-    void Add(GraphShape shape);
     // Paints a shape into the picture; returns the screen pixels it reached.
     QRectF Paint(const GraphShape& shape);
     void Repaint();

@@ -8,14 +8,12 @@
 #include <stdexcept>
 
 #include "core/stage_scale.h"
+#include "ui/qt/drawing/layout_to_qt.h"
 #include "ui/qt/drawing/pixel_copy.h"
-#include "ui/qt/elements/window_font.h"
-#include "ui/qt/stage/layout_rect.h"
+#include "ui/qt/drawing/window_font.h"
 
 namespace hirei {
 namespace {
-
-QColor ToQColor(const Rgb& rgb) { return {rgb.red, rgb.green, rgb.blue}; }
 
 QPixmap LoadPicture(const char* stem, int times) {
     QPixmap pixmap(QString::fromStdString(":/assets/" + PictureFile(stem, times)));

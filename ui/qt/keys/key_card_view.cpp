@@ -6,8 +6,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "layout/look.h"
 #include "lesson/keys.h"
-#include "ui/qt/elements/window_font.h"
+#include "ui/qt/drawing/layout_to_qt.h"
+#include "ui/qt/drawing/window_font.h"
 #include "ui/qt/stage/stage.h"
 
 namespace hirei {
@@ -80,7 +82,7 @@ void KeyCardView::paintEvent(QPaintEvent*) {
     const int margin = Times(kMargin, factor_);
     const int border = Times(kBorder, factor_);
     QPainter painter(this);
-    painter.fillRect(rect(), QColor(0, 0, 128));
+    painter.fillRect(rect(), ToQColor(kKeyCardBorderColour));
     painter.fillRect(rect().adjusted(border, border, -border, -border), Qt::white);
     painter.setPen(Qt::black);
     int y = margin;
@@ -96,7 +98,7 @@ void KeyCardView::paintEvent(QPaintEvent*) {
     }
     y += margin;
     painter.setFont(fonts.hint);
-    painter.setPen(QColor(64, 64, 64));
+    painter.setPen(ToQColor(kKeyCardHintColour));
     painter.drawText(margin, y + hint.ascent(), QString::fromUtf8(kKeyCardHint));
 }
 

@@ -59,15 +59,7 @@ void QtPort::ShowGraph(bool shown) { graph_.SetShown(shown); }
 
 void QtPort::ClearGraph() { graph_.Clear(); }
 
-void QtPort::GraphLine(float x, float y, float dx, float dy, float width, Colour colour) {
-    graph_.Line(x, y, dx, dy, width, colour);
-}
-
-void QtPort::GraphDot(float x, float y, float diameter, Colour colour) { graph_.Dot(x, y, diameter, colour); }
-
-void QtPort::GraphText(float x, float y, float size, Align align, const std::string& text) {
-    graph_.Text(x, y, size, align, text);
-}
+void QtPort::GraphDraw(const GraphShape& shape) { graph_.Draw(shape); }
 
 void QtPort::SetGraphDescription(const std::string& text) { graph_.setAccessibleDescription(FromUtf8(text)); }
 

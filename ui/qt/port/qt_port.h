@@ -25,9 +25,7 @@ public:
     void FillRect(int left, int top, int width, int height, Colour colour) override;
     void ShowGraph(bool shown) override;
     void ClearGraph() override;
-    void GraphLine(float x, float y, float dx, float dy, float width, Colour colour) override;
-    void GraphDot(float x, float y, float diameter, Colour colour) override;
-    void GraphText(float x, float y, float size, Align align, const std::string& text) override;
+    void GraphDraw(const GraphShape& shape) override;
     void SetGraphDescription(const std::string& text) override;
 
     float PictureLeft(Picture picture) const override;

@@ -8,8 +8,8 @@
 #include <cmath>
 
 #include "core/stage_scale.h"
-#include "ui/qt/elements/window_font.h"
-#include "ui/qt/stage/layout_rect.h"
+#include "ui/qt/drawing/layout_to_qt.h"
+#include "ui/qt/drawing/window_font.h"
 #include "ui/qt/stage/zoom_style.h"
 
 namespace hirei {

@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QStyle>
 
-#include "ui/qt/elements/window_font.h"
+#include "ui/qt/drawing/window_font.h"
 #include "ui/qt/stage/zoom_style.h"
 #include "ui/qt/window/accessible_roles.h"
 

@@ -36,7 +36,8 @@ void ConnectDrawing(Stage& stage, Lesson& lesson) {
 
 void ConnectControls(const StageControls& controls, Lesson& lesson) {
     for (const Element& e : StageElements()) {
-        const Control control = e.control;
+        if (!e.control) continue;
+        const Control control = *e.control;
         switch (e.kind) {
             case ElementKind::PushButton:
             case ElementKind::CheckBox:

@@ -4,10 +4,10 @@
 #include <QPushButton>
 
 #include "layout/layout.h"
+#include "ui/qt/drawing/layout_to_qt.h"
+#include "ui/qt/drawing/window_font.h"
 #include "ui/qt/elements/clock_box.h"
 #include "ui/qt/elements/full_area_buttons.h"
-#include "ui/qt/elements/window_font.h"
-#include "ui/qt/stage/layout_rect.h"
 #include "ui/qt/stage/stage.h"
 
 namespace hirei {
@@ -70,6 +70,8 @@ QWidget* Create(Stage& stage, const Element& e) {
         case ElementKind::CheckBox: return ButtonFaceBox<FullAreaCheckBox>(stage, e);
         case ElementKind::ClockBox: return NewClockBox(stage, e);
         case ElementKind::SpeedBox: return SpeedBox(stage, e);
+        // The page's own.
+        case ElementKind::FullScreenButton:
         // The stage paints the decorations itself.
         case ElementKind::Label:
         case ElementKind::Picture:
@@ -96,7 +98,7 @@ StageControls BuildWindowLayout(Stage& stage) {
         stage.Place(widget, ToQRect(e.place));
         // The later in the layout, the higher in the stack.
         widget->raise();
-        controls.controls[static_cast<std::size_t>(e.control)] = widget;
+        controls.controls[static_cast<std::size_t>(e.control.value())] = widget;
         if (previous_control != nullptr) QWidget::setTabOrder(previous_control, widget);
         previous_control = widget;
     }

@@ -1,4 +1,4 @@
-#include "ui/qt/elements/window_font.h"
+#include "ui/qt/drawing/window_font.h"
 
 #include <QFontDatabase>
 #include <QStringList>
@@ -6,24 +6,17 @@
 #include <cstdio>
 
 #include "layout/layout.h"
+#include "layout/look.h"
 
 namespace hirei {
 namespace {
-
-// The layout was made for the first face; IPA P Gothic is the one the
-// Debian package brings, the others are Japanese gothic faces of the same
-// kind that Linux desktops carry.
-const QStringList kPreferredFaces = {
-    QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("MS PGothic"),       QStringLiteral("IPAPGothic"),
-    QStringLiteral("IPA Pゴシック"),   QStringLiteral("Noto Sans CJK JP"), QStringLiteral("VL PGothic"),
-    QStringLiteral("VL Gothic"),       QStringLiteral("TakaoPGothic"),     QStringLiteral("Takao Gothic"),
-};
 
 QStringList FindJapaneseFaces() {
     QStringList faces;
     // A face is taken by the name under which it lists Japanese, so that a
     // face known by two names comes once.
-    for (const QString& face : kPreferredFaces) {
+    for (const char* name : kJapaneseFaces) {
+        const QString face = QString::fromUtf8(name);
         if (QFontDatabase::writingSystems(face).contains(QFontDatabase::Japanese)) faces << face;
     }
     // Any other installed face that writes Japanese comes after them.

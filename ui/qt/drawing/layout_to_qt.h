@@ -1,10 +1,14 @@
 #pragma once
 
+#include <QColor>
 #include <QRect>
 
+#include "core/colour.h"
 #include "core/stage_scale.h"
 
 namespace hirei {
+
+inline QColor ToQColor(const Rgb& rgb) { return {rgb.red, rgb.green, rgb.blue}; }
 
 // A rectangle of the layout, in stage pixels, as Qt's.
 inline QRect ToQRect(const StageRect& r) { return {r.left, r.top, r.width, r.height}; }
