@@ -1,7 +1,7 @@
 // The hide box in every engine: a covered run at " 2" leaves five cards in
 // the table's y row and no digit; a click on the card of minute 3 shows its
 // 6 and nothing else; the down arrow lifts the next card in order; a tap
-// lifts one too (chromium's touch emulation).
+// lifts one too and a re-fit keeps the cards (chromium's touch emulation).
 const assert = require('node:assert/strict');
 const { describe, it, before, after } = require('node:test');
 const d = require('./support/page_driver');
@@ -23,7 +23,11 @@ const CELL = (k) => [480 + 100 * k, 358, 45, 31];
 
 const isCard = ([r, g, b]) => r === CARD[0] && g === CARD[1] && b === CARD[2];
 const isWhite = ([r, g, b]) => r === 255 && g === 255 && b === 255;
-const cardPixels = async (page, k) => (await cells(page, ...CELL(k))).filter(isCard).length;
+// The card pixels of minute k's cell on a canvas drawn at the scale.
+const cardPixels = async (page, k, scale = 1) => {
+  const [left, top, width, height] = CELL(k).map((v) => Math.round(v * scale));
+  return (await cells(page, left, top, width, height)).filter(isCard).length;
+};
 
 // The cell as the page prints text there alone: white, then the text in
 // the canvas's own font at the row's top.
@@ -104,7 +108,7 @@ for (const engine of d.ENGINES) describe(`the hide box in ${engine}`, () => {
   });
 
   if (engine === 'chromium') {
-    it('lifts a card on a tap', async () => {
+    it('lifts a card on a tap and keeps every card through a re-fit', async () => {
       const page = await d.openPage(session);
       await page.setViewport({ width: 1000, height: 509, deviceScaleFactor: 1, hasTouch: true });
       await d.waitFitted(page);
@@ -113,6 +117,16 @@ for (const engine of d.ENGINES) describe(`the hide box in ${engine}`, () => {
       await waitLifted(page, 4);
       assert.deepEqual(await cells(page, ...CELL(4)), await printedAlone(page, 4, ' 8', 885));
       assert.ok(await cardPixels(page, 3) > 0, 'minute 3 still covered');
+      // A re-fit to a larger window draws the same cards at its scale.
+      const counts = [];
+      for (let k = 0; k <= 4; k++) counts.push(await cardPixels(page, k));
+      await page.setViewport({ width: 1500, height: 764, deviceScaleFactor: 1, hasTouch: true });
+      await d.waitFitted(page);
+      await page.waitForFunction(() => document.getElementById('Board').width === 1500, { timeout: 5000 });
+      for (let k = 0; k <= 4; k++) {
+        const n = await cardPixels(page, k, 1.5);
+        assert.ok(Math.abs(n - counts[k] * 2.25) <= counts[k] * 0.25 + 5, `minute ${k}: ${n} card pixels at 1.5, ${counts[k]} at 1`);
+      }
       await page.close();
     });
   }
