@@ -1,6 +1,7 @@
 // The hide box in every engine: a covered run at " 2" leaves five cards in
 // the table's y row and no digit; a click on the card of minute 3 shows its
-// 6 and nothing else; the down arrow lifts the next card in order; a tap
+// 6 and nothing else; the down arrow lifts the next card in order and K
+// unticking the box lifts the rest; a tap
 // lifts one too and a re-fit keeps the cards (chromium's touch emulation).
 const assert = require('node:assert/strict');
 const { describe, it, before, after } = require('node:test');
@@ -72,7 +73,7 @@ for (const engine of d.ENGINES) describe(`the hide box in ${engine}`, () => {
   before(async () => { session = await d.startSession(engine); });
   after(async () => { await session.close(); });
 
-  it('covers the y row with five cards, shows 6 on a click at minute 3, and lifts the rest in order by key', async () => {
+  it('covers the y row with five cards, shows 6 on a click at minute 3, lifts the next in order by key and the rest by K', async () => {
     const page = await d.openPage(session);
     assert.equal(await page.$eval('#HideBoxLabel', (label) => label.title), 'かくす（K）');
     await coveredRun(page);
@@ -103,6 +104,11 @@ for (const engine of d.ENGINES) describe(`the hide box in ${engine}`, () => {
     await waitLifted(page, 1);
     assert.deepEqual(await cells(page, ...CELL(1)), await printedAlone(page, 1, ' 2', 585));
     assert.ok(await cardPixels(page, 2) > 0, 'minute 2 still covered');
+    // K unticks the hide box, which lifts every card left.
+    await page.keyboard.press('k');
+    await page.waitForFunction(() => !document.getElementById('HideBox').checked, { timeout: 5000 });
+    for (const k of [2, 4]) await waitLifted(page, k);
+    assert.deepEqual(await cells(page, ...CELL(4)), await printedAlone(page, 4, ' 8', 885));
     assert.deepEqual(page.errors, []);
     await page.close();
   });
