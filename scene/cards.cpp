@@ -18,11 +18,37 @@ void DrawCard(Port& port, const Card& card) {
                kCardSign);
 }
 
-void Lift(Port& port, Card& card, Graph& graph) {
+bool Overlap(const StageRect& a, const StageRect& b) {
+    return a.left < b.left + b.width && b.left < a.left + a.width && a.top < b.top + b.height &&
+           b.top < a.top + a.height;
+}
+
+// The lifted card's place turns white; long values can reach into their
+// neighbours' places, so the cards that overlap it, and those that overlap
+// them, are drawn again in the order they were written, as the board showed
+// them.
+void Lift(Port& port, Cards& cards, Card& card, Graph& graph) {
     card.lifted = true;
     const StageRect& r = card.place;
     port.FillRect(r.left, r.top, r.width, r.height, Colour::White);
-    port.Print(card.x, card.y, card.text);
+    std::vector<bool> touched(cards.size());
+    touched[static_cast<std::size_t>(&card - cards.data())] = true;
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (std::size_t i = 0; i < cards.size(); ++i) {
+            for (std::size_t j = 0; j < cards.size() && !touched[i]; ++j) {
+                if (touched[j] && Overlap(cards[i].place, cards[j].place)) touched[i] = grew = true;
+            }
+        }
+    }
+    for (std::size_t i = 0; i < cards.size(); ++i) {
+        if (!touched[i]) continue;
+        if (cards[i].lifted) {
+            port.Print(cards[i].x, cards[i].y, cards[i].text);
+        } else {
+            DrawCard(port, cards[i]);
+        }
+    }
     ShowDotsAt(port, graph, card.minute);
 }
 
@@ -72,7 +98,7 @@ bool MinuteHidden(const Cards& cards, int minute) {
 bool LiftCardAt(Port& port, Cards& cards, Graph& graph, float x, float y) {
     for (auto card = cards.rbegin(); card != cards.rend(); ++card) {
         if (card->lifted || !Contains(card->place, x, y)) continue;
-        Lift(port, *card, graph);
+        Lift(port, cards, *card, graph);
         return true;
     }
     return false;
@@ -81,7 +107,7 @@ bool LiftCardAt(Port& port, Cards& cards, Graph& graph, float x, float y) {
 bool LiftNextCard(Port& port, Cards& cards, Graph& graph) {
     const auto card = std::find_if(cards.begin(), cards.end(), [](const Card& c) { return !c.lifted; });
     if (card == cards.end()) return false;
-    Lift(port, *card, graph);
+    Lift(port, cards, *card, graph);
     return true;
 }
 

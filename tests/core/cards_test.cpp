@@ -70,6 +70,22 @@ TEST_F(Cards, AClickOnACardShowsThatValueAndNothingElse) {
     EXPECT_EQ(Shown(s), (std::vector<std::string>{"fill 585 235 54 27 15", "print 585 235 [ 2km]"}));
 }
 
+// Long values reach into the next card's place: lifting one draws its
+// neighbours again in the order they were written.
+TEST_F(Cards, LiftingACardThatOverlapsAnotherKeepsTheOtherWhole) {
+    s.TypeSpeed("1.125");
+    Run();
+    // Minute 3's km, 108 wide, runs under minute 4's card, which stays down.
+    EXPECT_TRUE(s.ClickStage(790, 240));
+    EXPECT_EQ(Shown(s), (std::vector<std::string>{"fill 785 235 108 27 15", "print 785 235 [ 3.375km]",
+                                                  "fill 885 235 81 27 6", "print 912 235 [？]"}));
+    s.ClearLog();
+    // Minute 4's lifted over it: minute 3's value shows again beneath.
+    EXPECT_TRUE(s.ClickStage(950, 240));
+    EXPECT_EQ(Shown(s), (std::vector<std::string>{"fill 885 235 81 27 15", "print 785 235 [ 3.375km]",
+                                                  "print 885 235 [ 4.5km]"}));
+}
+
 TEST_F(Cards, TheRevealKeyLiftsTheCardsInTheOrderTheyWereWritten) {
     Run();
     ASSERT_EQ(CommandForKey(Key::Down, false, KeyFocus::Button), KeyCommand::RevealNext);
