@@ -6,16 +6,42 @@
 #include "lesson/steps.h"
 
 namespace hirei {
+namespace {
+
+// Counts a handler as running for as long as it lives, however it leaves,
+// and holds the user's input while the handlers nest too deep.
+class RunningHandler {
+public:
+    explicit RunningHandler(Lesson& lesson) : lesson_(lesson) {
+        LessonState& state = lesson_.state;
+        if (++state.handlers_running >= kDeepestNesting && !state.input_held) {
+            state.input_held = true;
+            lesson_.port.HoldInput(true);
+        }
+    }
+    // Letting input in only at half the depth lets the held clicks nest a
+    // few hundred at a time, rather than one for each handler that ends.
+    ~RunningHandler() {
+        LessonState& state = lesson_.state;
+        if (--state.handlers_running <= kDeepestNesting / 2 && state.input_held) {
+            state.input_held = false;
+            lesson_.port.HoldInput(false);
+        }
+    }
+    RunningHandler(const RunningHandler&) = delete;
+    RunningHandler& operator=(const RunningHandler&) = delete;
+
+private:
+    Lesson& lesson_;
+};
+
+}  // namespace
 
 bool Dispatch(Lesson& lesson, Control control) {
     // A key, or an event queued before the control was disabled, must not
     // reach a handler that the control's state now forbids.
     if (!lesson.port.IsEnabled(control)) return false;
-    LessonState& state = lesson.state;
-    if (++state.handlers_running >= kDeepestNesting && !state.input_held) {
-        state.input_held = true;
-        lesson.port.HoldInput(true);
-    }
+    const RunningHandler running(lesson);
     switch (control) {
         case Control::ResetButton: Reset(lesson); break;
         case Control::StartButton: Start(lesson); break;
@@ -32,12 +58,6 @@ bool Dispatch(Lesson& lesson, Control control) {
         case Control::SpeedBox: SpeedPicked(lesson); break;
         case Control::ValuesBox:
         case Control::ClockBox: break;
-    }
-    // Letting input in only at half the depth lets the held clicks nest a
-    // few hundred at a time, rather than one for each handler that ends.
-    if (--state.handlers_running <= kDeepestNesting / 2 && state.input_held) {
-        state.input_held = false;
-        lesson.port.HoldInput(false);
     }
     return true;
 }

@@ -16,9 +16,13 @@ namespace hirei {
 // holds the user's input, which waits in order until the handlers have
 // fallen to half that depth; then it nests again. A class clicking at the
 // slowest speeds nests handlers faster than they end, and a browser's stack
-// holds about a thousand of them.
+// holds about a thousand of them. What ends the program is never held.
 bool Dispatch(Lesson& lesson, Control control);
 inline constexpr int kDeepestNesting = 500;
+
+// The control whose click or key the port lets through while it holds the
+// user's input: 終了 ends the program at once, so it nests no further.
+inline bool EndsProgram(Control control) { return control == Control::ExitButton; }
 
 // A click or a tap on the stage's drawing, at stage pixels (x, y), where no
 // control is: it lifts the card there. Returns whether a card was there.

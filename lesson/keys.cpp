@@ -1,97 +1,101 @@
 #include "lesson/keys.h"
 
+#include "layout/layout.h"
+
 namespace hirei {
+namespace {
 
-std::optional<KeyCommand> CommandForKey(Key key, bool ctrl, KeyFocus focus) {
-    if (ctrl) {
-        switch (key) {
-            case Key::Q: return KeyCommand::Exit;
-            case Key::Plus: return KeyCommand::ZoomIn;
-            case Key::Minus: return KeyCommand::ZoomOut;
-            case Key::Zero: return KeyCommand::ZoomReset;
-            default: return std::nullopt;
+// clang-format off
+const KeyBinding kBindings[] = {
+    // key        label         command                         rules                words
+    {"F5",        "F5",         Control::StartButton},
+    {"b",         "B",          Control::StopButton,            kTyped},
+    {".",         ".",          Control::StopButton,            kTyped},
+    {"PageDown",  "Page Down",  Control::ForwardButton},
+    {"PageUp",    "Page Up",    Control::BackButton},
+    {"Home",      "Home",       Control::ResetButton,           kTyped},
+    {"g",         "G",          Control::GraphBox,              kTyped,              "表示 ／ 非表示"},
+    {"k",         "K",          Control::HideBox,               kTyped,              "数値をカードでかくす ／ 全部見せる"},
+    // A remote's other keys all have their commands; many remotes can send
+    // the arrows instead of Page Up and Page Down.
+    {"ArrowDown", "↓",          BoardCommand::LiftNextCard,     kTyped,              "カードを1枚めくる（かいた順）"},
+    {"q",         "Ctrl+Q",     Control::ExitButton,            kCtrl},
+    {"F11",       "F11",        ViewCommand::ToggleFullScreen,  kPlain,              "全画面にする"},
+    {"Escape",    "Esc",        ViewCommand::LeaveFullScreen,   kSameLine,           "元にもどす"},
+    {"+",         "Ctrl+＋",    ViewCommand::ZoomIn,            kCtrl,               "拡大"},
+    // Ctrl+= is Ctrl+plus without Shift on many keyboards.
+    {"=",         nullptr,      ViewCommand::ZoomIn,            kCtrl},
+    {"-",         "Ctrl+－",    ViewCommand::ZoomOut,           kCtrl | kSameLine,   "縮小"},
+    {"0",         "Ctrl+0",     ViewCommand::ZoomReset,         kCtrl | kSameLine,   "100%"},
+    {"F1",        "F1",         ViewCommand::ShowKeyCard,       kPlain,              "このキーの一覧"},
+};
+// clang-format on
+
+// Alternatives are joined alike on the card and in the tooltips.
+constexpr const char* kOr = " ／ ";
+
+std::string Words(const KeyBinding& binding) {
+    if (const auto* control = std::get_if<Control>(&binding.command)) {
+        std::string caption = ElementOf(*control).text;
+        return binding.words == nullptr ? caption : caption + "（" + binding.words + "）";
+    }
+    return binding.words;
+}
+
+std::string LabelsOf(const KeyCommand& command) {
+    std::string labels;
+    for (const KeyBinding& binding : kBindings) {
+        if (binding.command != command || binding.label == nullptr) continue;
+        if (!labels.empty()) labels += kOr;
+        labels += binding.label;
+    }
+    return labels;
+}
+
+}  // namespace
+
+std::span<const KeyBinding> KeyBindings() { return kBindings; }
+
+std::optional<KeyCommand> CommandForKey(std::string_view key, bool ctrl, KeyFocus focus) {
+    if (focus == KeyFocus::ClockBox && !ctrl) return std::nullopt;
+    for (const KeyBinding& binding : kBindings) {
+        if (binding.key != key || binding.ctrl() != ctrl) continue;
+        if (focus == KeyFocus::SpeedText && (binding.rules & kTyped) != 0) return std::nullopt;
+        return binding.command;
+    }
+    return std::nullopt;
+}
+
+std::optional<TakenKey> TakeKey(std::string_view key, bool ctrl, KeyFocus focus, bool auto_repeat) {
+    const std::optional<KeyCommand> command = CommandForKey(key, ctrl, focus);
+    if (!command) return std::nullopt;
+    return TakenKey{*command, !auto_repeat};
+}
+
+std::vector<KeyCardLine> KeyCard() {
+    std::vector<KeyCardLine> card;
+    const KeyBinding* last = nullptr;
+    for (const KeyBinding& binding : kBindings) {
+        if (binding.label == nullptr) continue;
+        if (last != nullptr && binding.command == last->command) {
+            card.back().keys += kOr + std::string(binding.label);
+        } else if (last != nullptr && (binding.rules & kSameLine) != 0) {
+            card.back().keys += kOr + std::string(binding.label);
+            card.back().action += kOr + Words(binding);
+        } else {
+            card.push_back({binding.label, Words(binding)});
         }
+        last = &binding;
     }
-    if (focus == KeyFocus::ClockBox) return std::nullopt;
-    const bool edits_text = focus == KeyFocus::SpeedText;
-    switch (key) {
-        case Key::F1: return KeyCommand::ShowKeyCard;
-        case Key::F5: return KeyCommand::Start;
-        case Key::F11: return KeyCommand::ToggleFullScreen;
-        case Key::Escape: return KeyCommand::LeaveFullScreen;
-        case Key::PageDown: return KeyCommand::StepForward;
-        case Key::PageUp: return KeyCommand::StepBack;
-        case Key::Home:
-            if (edits_text) return std::nullopt;
-            return KeyCommand::Reset;
-        case Key::B:
-        case Key::Period:
-            if (edits_text) return std::nullopt;
-            return KeyCommand::Stop;
-        case Key::G:
-            if (edits_text) return std::nullopt;
-            return KeyCommand::ToggleGraph;
-        case Key::K:
-            if (edits_text) return std::nullopt;
-            return KeyCommand::ToggleHide;
-        // A remote's other keys all have their commands; many remotes can
-        // send the arrows instead of Page Up and Page Down.
-        case Key::Down:
-            if (edits_text) return std::nullopt;
-            return KeyCommand::RevealNext;
-        default: return std::nullopt;
-    }
-}
-
-std::optional<Control> ButtonOf(KeyCommand command) {
-    switch (command) {
-        case KeyCommand::Start: return Control::StartButton;
-        case KeyCommand::Stop: return Control::StopButton;
-        case KeyCommand::StepForward: return Control::ForwardButton;
-        case KeyCommand::StepBack: return Control::BackButton;
-        case KeyCommand::Reset: return Control::ResetButton;
-        case KeyCommand::Exit: return Control::ExitButton;
-        case KeyCommand::ToggleGraph: return Control::GraphBox;
-        case KeyCommand::ToggleHide: return Control::HideBox;
-        default: return std::nullopt;
-    }
-}
-
-std::optional<Control> ButtonPressedBy(KeyCommand command, bool auto_repeat) {
-    if (auto_repeat) return std::nullopt;
-    return ButtonOf(command);
-}
-
-const std::vector<KeyCardLine>& KeyCard() {
-    static const std::vector<KeyCardLine> card = {
-        {"F5", "スタート"},
-        {"B ／ .", "ストップ"},
-        {"Page Down", "進む"},
-        {"Page Up", "戻る"},
-        {"Home", "初期設定"},
-        {"G", "グラフ（表示 ／ 非表示）"},
-        {"K", "かくす（数値をカードでかくす ／ 全部見せる）"},
-        {"↓", "カードを1枚めくる（かいた順）"},
-        {"Ctrl+Q", "終了"},
-        {"F11 ／ Esc", "全画面にする ／ 元にもどす"},
-        {"Ctrl+＋ ／ Ctrl+－ ／ Ctrl+0", "拡大 ／ 縮小 ／ 100%"},
-        {"F1", "このキーの一覧"},
-    };
     return card;
 }
 
-std::optional<std::string> KeyNameOf(Control button) {
-    switch (button) {
-        case Control::StartButton: return "F5";
-        case Control::StopButton: return "B または .";
-        case Control::ForwardButton: return "Page Down";
-        case Control::BackButton: return "Page Up";
-        case Control::ResetButton: return "Home";
-        case Control::ExitButton: return "Ctrl+Q";
-        case Control::GraphBox: return "G";
-        case Control::HideBox: return "K";
-        default: return std::nullopt;
-    }
+std::optional<std::string> KeyTooltip(const char* caption, const KeyCommand& command) {
+    const std::string labels = LabelsOf(command);
+    if (labels.empty()) return std::nullopt;
+    return std::string(caption) + "（" + labels + "）";
 }
+
+std::optional<std::string> KeyTooltip(Control control) { return KeyTooltip(ElementOf(control).text, control); }
 
 }  // namespace hirei

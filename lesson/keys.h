@@ -1,68 +1,92 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
+#include <variant>
 #include <vector>
 
 #include "core/port.h"
 
 namespace hirei {
 
-// The keys that drive a lesson from the keyboard or a presenter remote,
-// named apart from any toolkit so that every front-end maps its own key
-// codes onto them.
-enum class Key { F1, F5, F11, Escape, PageDown, PageUp, Home, B, Period, G, K, Down, Q, Plus, Minus, Zero };
+// The changes of the view that a key asks for; the front-end carries them
+// out itself.
+enum class ViewCommand { ToggleFullScreen, LeaveFullScreen, ZoomIn, ZoomOut, ZoomReset, ShowKeyCard };
 
-// What a key asks for: a button of the lesson, or a change of the view that
-// the front-end carries out itself.
-enum class KeyCommand {
-    Start,
-    Stop,
-    StepForward,
-    StepBack,
-    Reset,
-    Exit,
-    ToggleGraph,
-    ToggleHide,
-    // Lifts the next card: the lesson's, though no button's.
-    RevealNext,
-    ToggleFullScreen,
-    LeaveFullScreen,
-    ZoomIn,
-    ZoomOut,
-    ZoomReset,
-    ShowKeyCard,
+// What a key asks of the board that no control does: lifting the next card
+// (lesson/dispatch.h).
+enum class BoardCommand { LiftNextCard };
+
+// What a key asks for: to press one of the lesson's controls, as a click
+// presses it, a change of the view, or the board's.
+using KeyCommand = std::variant<Control, ViewCommand, BoardCommand>;
+
+// Flags of a key binding.
+enum KeyRule : unsigned {
+    kPlain = 0,
+    // Held with Ctrl.
+    kCtrl = 1,
+    // The speed box's text keeps the key for typing.
+    kTyped = 2,
+    // The key card shows it on the line of the binding before.
+    kSameLine = 4,
 };
+
+// One row of the key table.
+struct KeyBinding {
+    // The key's standard name, as a browser's KeyboardEvent.key gives it,
+    // letters in lower case: "F5", "PageDown", "b", ".".
+    const char* key;
+    // The key as the key card and the tooltips name it, or nullptr for a
+    // second way of typing a key that another row names.
+    const char* label;
+    KeyCommand command;
+    unsigned rules = kPlain;
+    // The card's words for a view or board command; for a control, what its
+    // key does besides pressing it, shown after its caption; or nullptr.
+    const char* words = nullptr;
+
+    bool ctrl() const { return (rules & kCtrl) != 0; }
+};
+
+// Every key of the lesson, in the key card's order. Each front-end maps its
+// own key events onto the names.
+std::span<const KeyBinding> KeyBindings();
 
 // Where the focus is decides whether a key is the lesson's or the control's.
 enum class KeyFocus { Button, SpeedText, ClockBox, Other };
 
 // The command of a key, or nothing when the key belongs to the focused
-// control: in the speed box's text, letters, digits, Home and "." edit the
-// text and the down arrow steps its list; the clock box takes no key of the
-// table.
-std::optional<KeyCommand> CommandForKey(Key key, bool ctrl, KeyFocus focus);
+// control: the speed box's text keeps the keys it types with, and the clock
+// box takes every key but those held with Ctrl.
+std::optional<KeyCommand> CommandForKey(std::string_view key, bool ctrl, KeyFocus focus);
 
-// The button a command presses, if it is one of the lesson's buttons or the
-// graph or hide box, which its key ticks and unticks as a click does.
-std::optional<Control> ButtonOf(KeyCommand command);
-// The button one key press presses: that of its command, and none for the
-// auto-repeats of a held key, so that holding a key acts once and its
-// handler never nests inside its own frame waits. The view's commands
-// (zoom) have no button and repeat as the front-end likes.
-std::optional<Control> ButtonPressedBy(KeyCommand command, bool auto_repeat);
+// A key press that the lesson takes from the focused control. A held key
+// acts once: its auto-repeats are taken too, so that no control acts on
+// them, and do nothing, whatever the key, so that a held button's handler
+// never nests inside its own frame waits and a held F11 or F1 toggles once.
+struct TakenKey {
+    KeyCommand command;
+    bool acts;
+};
+std::optional<TakenKey> TakeKey(std::string_view key, bool ctrl, KeyFocus focus, bool auto_repeat);
 
-// The key card: one line per key, in Japanese.
+// The key card: one line for each command, or for a few that belong
+// together, in Japanese. A control's words begin with its caption.
 struct KeyCardLine {
     std::string keys;
     std::string action;
 };
-const std::vector<KeyCardLine>& KeyCard();
+std::vector<KeyCardLine> KeyCard();
 inline constexpr const char* kKeyCardTitle = "キー操作";
 inline constexpr const char* kKeyCardHint = "どれかのキーを押すか、クリックすると閉じます";
 
-// The key named on a button's tooltip, such as "F5" for the start button
-// or "G" for the graph box.
-std::optional<std::string> KeyNameOf(Control button);
+// The tooltip of a button or box that carries out command: its caption and
+// its keys, such as "スタート（F5）"; nothing when no key carries it out.
+std::optional<std::string> KeyTooltip(const char* caption, const KeyCommand& command);
+// The same for a control, with its caption from the layout.
+std::optional<std::string> KeyTooltip(Control control);
 
 }  // namespace hirei

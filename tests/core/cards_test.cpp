@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "lesson/dispatch.h"
-#include "lesson/keys.h"
 #include "support/loaded_lesson.h"
 
 namespace hirei {
@@ -88,8 +87,6 @@ TEST_F(Cards, LiftingACardThatOverlapsAnotherKeepsTheOtherWhole) {
 
 TEST_F(Cards, TheRevealKeyLiftsTheCardsInTheOrderTheyWereWritten) {
     Run();
-    ASSERT_EQ(CommandForKey(Key::Down, false, KeyFocus::Button), KeyCommand::RevealNext);
-    ASSERT_EQ(CommandForKey(Key::Down, false, KeyFocus::SpeedText), std::nullopt);
     // One taken out of turn is skipped.
     ASSERT_TRUE(s.ClickStage(700, 240));
     std::vector<std::string> values;

@@ -12,7 +12,7 @@ using testing::Load;
 using testing::RecordingPort;
 
 struct KeyCase {
-    Key key;
+    const char* key;
     bool ctrl;
     KeyFocus focus;
     std::optional<KeyCommand> expected;
@@ -20,54 +20,110 @@ struct KeyCase {
 
 TEST(Keys, EachKeyOfTheTableAndWhereTheFocusKeepsIt) {
     const KeyCase cases[] = {
-        {Key::F5, false, KeyFocus::Button, KeyCommand::Start},
-        {Key::B, false, KeyFocus::Button, KeyCommand::Stop},
-        {Key::Period, false, KeyFocus::Other, KeyCommand::Stop},
-        {Key::PageDown, false, KeyFocus::Button, KeyCommand::StepForward},
-        {Key::PageUp, false, KeyFocus::Button, KeyCommand::StepBack},
-        {Key::Home, false, KeyFocus::Button, KeyCommand::Reset},
-        {Key::Q, true, KeyFocus::Button, KeyCommand::Exit},
-        {Key::F11, false, KeyFocus::Button, KeyCommand::ToggleFullScreen},
-        {Key::Escape, false, KeyFocus::Button, KeyCommand::LeaveFullScreen},
-        {Key::Plus, true, KeyFocus::Button, KeyCommand::ZoomIn},
-        {Key::Minus, true, KeyFocus::Button, KeyCommand::ZoomOut},
-        {Key::Zero, true, KeyFocus::Button, KeyCommand::ZoomReset},
-        {Key::F1, false, KeyFocus::Button, KeyCommand::ShowKeyCard},
-        {Key::G, false, KeyFocus::Button, KeyCommand::ToggleGraph},
-        {Key::G, false, KeyFocus::Other, KeyCommand::ToggleGraph},
-        // The speed box's text edits with letters, Home and ".".
-        {Key::B, false, KeyFocus::SpeedText, std::nullopt},
-        {Key::Period, false, KeyFocus::SpeedText, std::nullopt},
-        {Key::Home, false, KeyFocus::SpeedText, std::nullopt},
-        {Key::G, false, KeyFocus::SpeedText, std::nullopt},
-        {Key::F5, false, KeyFocus::SpeedText, KeyCommand::Start},
-        {Key::PageDown, false, KeyFocus::SpeedText, KeyCommand::StepForward},
+        {"F5", false, KeyFocus::Button, Control::StartButton},
+        {"b", false, KeyFocus::Button, Control::StopButton},
+        {".", false, KeyFocus::Other, Control::StopButton},
+        {"PageDown", false, KeyFocus::Button, Control::ForwardButton},
+        {"PageUp", false, KeyFocus::Button, Control::BackButton},
+        {"Home", false, KeyFocus::Button, Control::ResetButton},
+        {"q", true, KeyFocus::Button, Control::ExitButton},
+        {"F11", false, KeyFocus::Button, ViewCommand::ToggleFullScreen},
+        {"Escape", false, KeyFocus::Button, ViewCommand::LeaveFullScreen},
+        {"+", true, KeyFocus::Button, ViewCommand::ZoomIn},
+        {"=", true, KeyFocus::Button, ViewCommand::ZoomIn},
+        {"-", true, KeyFocus::Button, ViewCommand::ZoomOut},
+        {"0", true, KeyFocus::Button, ViewCommand::ZoomReset},
+        {"F1", false, KeyFocus::Button, ViewCommand::ShowKeyCard},
+        {"g", false, KeyFocus::Button, Control::GraphBox},
+        {"g", false, KeyFocus::Other, Control::GraphBox},
+        {"k", false, KeyFocus::Button, Control::HideBox},
+        {"ArrowDown", false, KeyFocus::Button, BoardCommand::LiftNextCard},
+        {"ArrowDown", false, KeyFocus::Other, BoardCommand::LiftNextCard},
+        // The speed box's text edits with letters, Home and "."; its arrow
+        // steps through the list.
+        {"k", false, KeyFocus::SpeedText, std::nullopt},
+        {"ArrowDown", false, KeyFocus::SpeedText, std::nullopt},
+        {"b", false, KeyFocus::SpeedText, std::nullopt},
+        {".", false, KeyFocus::SpeedText, std::nullopt},
+        {"Home", false, KeyFocus::SpeedText, std::nullopt},
+        {"g", false, KeyFocus::SpeedText, std::nullopt},
+        {"F5", false, KeyFocus::SpeedText, Control::StartButton},
+        {"PageDown", false, KeyFocus::SpeedText, Control::ForwardButton},
         // The clock box takes no key of the table, but the window's own
         // Ctrl keys still work there.
-        {Key::F5, false, KeyFocus::ClockBox, std::nullopt},
-        {Key::Q, true, KeyFocus::ClockBox, KeyCommand::Exit},
-        // Plain Q, plus and minus are no commands.
-        {Key::Q, false, KeyFocus::Button, std::nullopt},
-        {Key::Plus, false, KeyFocus::Button, std::nullopt},
-        {Key::F5, true, KeyFocus::Button, std::nullopt},
+        {"F5", false, KeyFocus::ClockBox, std::nullopt},
+        {"q", true, KeyFocus::ClockBox, Control::ExitButton},
+        // Plain Q, plus and minus are no commands, nor F5 with Ctrl.
+        {"q", false, KeyFocus::Button, std::nullopt},
+        {"+", false, KeyFocus::Button, std::nullopt},
+        {"F5", true, KeyFocus::Button, std::nullopt},
+        {"B", false, KeyFocus::Button, std::nullopt},
     };
     for (const KeyCase& c : cases) {
-        SCOPED_TRACE(static_cast<int>(c.key) * 100 + c.ctrl * 10 + static_cast<int>(c.focus));
+        SCOPED_TRACE(std::string(c.key) + (c.ctrl ? " with Ctrl" : "") + " focus " +
+                     std::to_string(static_cast<int>(c.focus)));
         EXPECT_EQ(CommandForKey(c.key, c.ctrl, c.focus), c.expected);
     }
+}
+
+// Holding any key acts once: the first press carries out its command, the
+// auto-repeats are taken from the focused control and do nothing.
+TEST(Keys, AHeldKeyActsOnceWhateverItsCommand) {
+    for (const char* key : {"F5", "PageDown", "Home", "F11", "F1", "Escape"}) {
+        SCOPED_TRACE(key);
+        const auto first = TakeKey(key, false, KeyFocus::Button, false);
+        const auto repeat = TakeKey(key, false, KeyFocus::Button, true);
+        ASSERT_TRUE(first && repeat);
+        EXPECT_TRUE(first->acts);
+        EXPECT_FALSE(repeat->acts);
+        EXPECT_EQ(repeat->command, first->command);
+    }
+    EXPECT_FALSE(TakeKey("b", false, KeyFocus::SpeedText, true)) << "the text's own keys repeat in the text";
+}
+
+TEST(Keys, TheCardNamesEachKeyOnceWithTheCaptionsOfTheButtons) {
+    const std::vector<std::pair<std::string, std::string>> expected = {
+        {"F5", "スタート"},
+        {"B ／ .", "ストップ"},
+        {"Page Down", "進む"},
+        {"Page Up", "戻る"},
+        {"Home", "初期設定"},
+        {"G", "グラフ（表示 ／ 非表示）"},
+        {"K", "かくす（数値をカードでかくす ／ 全部見せる）"},
+        {"↓", "カードを1枚めくる（かいた順）"},
+        {"Ctrl+Q", "終了"},
+        {"F11 ／ Esc", "全画面にする ／ 元にもどす"},
+        {"Ctrl+＋ ／ Ctrl+－ ／ Ctrl+0", "拡大 ／ 縮小 ／ 100%"},
+        {"F1", "このキーの一覧"},
+    };
+    std::vector<std::pair<std::string, std::string>> card;
+    for (const KeyCardLine& line : KeyCard()) card.emplace_back(line.keys, line.action);
+    EXPECT_EQ(card, expected);
+}
+
+TEST(Keys, TooltipsNameTheCaptionAndItsKeys) {
+    EXPECT_EQ(KeyTooltip(Control::StartButton), "スタート（F5）");
+    EXPECT_EQ(KeyTooltip(Control::StopButton), "ストップ（B ／ .）");
+    EXPECT_EQ(KeyTooltip(Control::ForwardButton), "進む（Page Down）");
+    EXPECT_EQ(KeyTooltip(Control::ExitButton), "終了（Ctrl+Q）");
+    EXPECT_EQ(KeyTooltip(Control::GraphBox), "グラフ（G）");
+    EXPECT_EQ(KeyTooltip(Control::HideBox), "かくす（K）");
+    EXPECT_EQ(KeyTooltip("全画面", ViewCommand::ToggleFullScreen), "全画面（F11）");
+    EXPECT_EQ(KeyTooltip(Control::TableBox), std::nullopt);
+    EXPECT_EQ(KeyTooltip(Control::EastOption), std::nullopt);
 }
 
 TEST(Keys, AButtonKeyThroughTheDispatchDoesNothingWhileItsButtonIsDisabled) {
     RecordingPort s;
     Load(s);
     // After start-up the step buttons are disabled.
-    const auto forward = ButtonOf(*CommandForKey(Key::PageDown, false, KeyFocus::Button));
-    ASSERT_EQ(forward, Control::ForwardButton);
-    EXPECT_FALSE(Dispatch(s.lesson, *forward));
+    const auto forward = CommandForKey("PageDown", false, KeyFocus::Button);
+    ASSERT_EQ(forward, KeyCommand(Control::ForwardButton));
+    EXPECT_FALSE(Dispatch(s.lesson, Control::ForwardButton));
     EXPECT_TRUE(s.log.empty());
     s.SetEnabled(Control::ForwardButton, true);
     s.ClearLog();
-    EXPECT_TRUE(Dispatch(s.lesson, *forward));
+    EXPECT_TRUE(Dispatch(s.lesson, Control::ForwardButton));
     EXPECT_FALSE(s.Entries("left EastTrain").empty()) << "the step moved the train";
 }
 
@@ -94,33 +150,20 @@ TEST(Keys, PressingAButtonFocusesItThenRunsItsHandlerOnlyWhileEnabled) {
 TEST(Keys, TheGraphKeyTicksAndUnticksTheGraphBoxAsAClickDoes) {
     RecordingPort s;
     Load(s);
-    const auto box = ButtonOf(*CommandForKey(Key::G, false, KeyFocus::Other));
-    ASSERT_EQ(box, Control::GraphBox);
-    EXPECT_TRUE(PressControl(s.lesson, *box));
+    ASSERT_EQ(CommandForKey("g", false, KeyFocus::Other), KeyCommand(Control::GraphBox));
+    const Control box = Control::GraphBox;
+    EXPECT_TRUE(PressControl(s.lesson, box));
     ASSERT_GE(s.log.size(), 4u);
     EXPECT_EQ(std::vector<std::string>(s.log.begin(), s.log.begin() + 4),
               (std::vector<std::string>{"focus GraphBox", "check GraphBox 1", "graph-show 1", "graph-clear"}));
     EXPECT_TRUE(s.GraphShown());
-    ASSERT_TRUE(PressControl(s.lesson, *box));
+    ASSERT_TRUE(PressControl(s.lesson, box));
     EXPECT_FALSE(s.Ticked(Control::GraphBox));
     EXPECT_FALSE(s.GraphShown());
     s.SetEnabled(Control::GraphBox, false);
     s.ClearLog();
-    EXPECT_FALSE(PressControl(s.lesson, *box));
+    EXPECT_FALSE(PressControl(s.lesson, box));
     EXPECT_TRUE(s.log.empty());
-}
-
-TEST(Keys, EveryButtonWithAKeyIsOnTheCard) {
-    for (Control button : {Control::StartButton, Control::StopButton, Control::ForwardButton, Control::BackButton,
-                           Control::ResetButton, Control::ExitButton, Control::GraphBox}) {
-        const std::optional<std::string> name = KeyNameOf(button);
-        ASSERT_TRUE(name.has_value()) << testing::ControlName(button);
-        bool found = false;
-        for (const KeyCardLine& line : KeyCard()) {
-            found = found || line.keys.find(name->substr(0, name->find(' '))) != std::string::npos;
-        }
-        EXPECT_TRUE(found) << *name;
-    }
 }
 
 }  // namespace

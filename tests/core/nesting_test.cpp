@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "lesson/dispatch.h"
-#include "lesson/keys.h"
 #include "support/loaded_lesson.h"
 
 namespace hirei {
@@ -41,13 +40,25 @@ TEST(Nesting, AStreamOfClicksNestsNoDeeperThanTheLimitAndEveryClickIsHandled) {
     EXPECT_FALSE(s.lesson.state.input_held);
 }
 
-TEST(Nesting, AHeldKeyPressesItsButtonOnceAndItsRepeatsPressNothing) {
-    for (KeyCommand command : {KeyCommand::Start, KeyCommand::Stop, KeyCommand::StepForward, KeyCommand::StepBack,
-                               KeyCommand::Reset, KeyCommand::Exit, KeyCommand::ZoomIn, KeyCommand::ShowKeyCard}) {
-        SCOPED_TRACE(static_cast<int>(command));
-        EXPECT_EQ(ButtonPressedBy(command, false), ButtonOf(command));
-        EXPECT_EQ(ButtonPressedBy(command, true), std::nullopt);
+// 終了 clicked at the deepest nesting ends the program from there; every
+// handler it leaves counts itself out as the end unwinds them, and the
+// input is let in again.
+TEST(Nesting, AHandlerLeftByTheProgramEndCountsItselfOut) {
+    RecordingPort s;
+    Load(s);
+    s.TypeSpeed("0.01");
+    // The outer click and these nest kDeepestNesting - 1 deep.
+    for (int i = 2; i < kDeepestNesting; ++i) {
+        s.When([] { return true; }, [&] { s.Click(Control::ResetButton); });
     }
+    s.When([] { return true; }, [&] { s.Click(Control::ExitButton); });
+    EXPECT_THROW(s.Click(Control::ResetButton), testing::ProgramEnded);
+    EXPECT_EQ(s.lesson.state.handlers_running, 0);
+    EXPECT_FALSE(s.lesson.state.input_held);
+    const auto end = std::find(s.log.begin(), s.log.end(), "end");
+    ASSERT_NE(end, s.log.end());
+    EXPECT_EQ(std::count(s.log.begin(), end, "hold-input"), 1) << "終了 came at the deepest nesting";
+    EXPECT_EQ(std::count(end, s.log.end(), "take-input"), 1);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Drives the real program on a bare X server with real mouse clicks and
 # reads its screen pixel by pixel: the window's place, the track, a board
-# run's ticks, and the exit button's status.
+# run's ticks, and 終了, also at the deepest nesting.
 set -euo pipefail
 program="$1"
 x_tools=()
@@ -60,7 +60,25 @@ else
   check "front on a whole minute after 進む" "0" "$(((first_yellow - 1) % 100))"
 fi
 
+# A class hammering 初期設定 at the slowest speed nests its handlers as deep
+# as the program allows, where it holds the rest of their clicks; 終了 still
+# ends it at once.
+click 238 92
+xdotool key ctrl+a type "0.01"
+sleep 0.1
+xdotool mousemove $((72 + 8)) $((440 + 29)) click --repeat 1500 --delay 1 1
 click 944 456   # 終了
+for _ in $(seq 20); do
+  kill -0 "$app" 2>/dev/null || break
+  sleep 0.1
+done
+ended=ended
+kill -0 "$app" 2>/dev/null && ended=running
+check "終了 within 2 s of 1500 quick clicks at 0.01" "ended" "$ended"
+if [[ $ended == running ]]; then
+  stop_app
+  exit "$fail"
+fi
 status=0
 wait "$app" || status=$?
 app=""

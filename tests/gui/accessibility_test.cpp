@@ -79,13 +79,15 @@ TEST_F(OpenedWindow, TheDirectionLabelIsAnnouncedByTheTextItShowsNow) {
 }
 
 TEST_F(OpenedWindow, EveryButtonNamesItsKeyInItsTooltipAndDescription) {
-    const Named buttons[] = {{"ResetButton", "Home"},        {"StartButton", "F5"},     {"StopButton", "B または ."},
-                             {"ForwardButton", "Page Down"}, {"BackButton", "Page Up"}, {"ExitButton", "Ctrl+Q"}};
+    const Named buttons[] = {{"ResetButton", "初期設定（Home）"},  {"StartButton", "スタート（F5）"},
+                             {"StopButton", "ストップ（B ／ .）"}, {"ForwardButton", "進む（Page Down）"},
+                             {"BackButton", "戻る（Page Up）"},    {"ExitButton", "終了（Ctrl+Q）"},
+                             {"GraphBox", "グラフ（G）"},          {"TableBox", ""}};
     for (const Named& b : buttons) {
         QWidget* widget = form.element(QString::fromUtf8(b.element));
         ASSERT_NE(widget, nullptr) << b.element;
-        EXPECT_TRUE(widget->toolTip().contains(QString::fromUtf8(b.name))) << b.element;
-        EXPECT_TRUE(widget->accessibleDescription().contains(QString::fromUtf8(b.name))) << b.element;
+        EXPECT_EQ(widget->toolTip().toStdString(), b.name) << b.element;
+        EXPECT_EQ(widget->accessibleDescription().toStdString(), b.name) << b.element;
     }
 }
 

@@ -102,7 +102,7 @@ TEST_F(CardsWindow, AZoomKeepsTheCardsAndAResetClearsThem) {
 
 TEST_F(CardsWindow, TheHideBoxNamesItsKeyAndTheKeyTicksIt) {
     QWidget* box = form.element("HideBox");
-    EXPECT_EQ(box->toolTip(), QStringLiteral("キー: K"));
+    EXPECT_EQ(box->toolTip(), QStringLiteral("かくす（K）"));
     QTest::keyClick(&form, Qt::Key_K);
     EXPECT_TRUE(Element<QAbstractButton>("HideBox")->isChecked());
 }

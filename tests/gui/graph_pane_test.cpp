@@ -100,7 +100,7 @@ TEST_F(GraphWindow, TickingTheBoxAddsThePaneRightOfTheStageAndUntickingTakesItAw
 
 TEST_F(GraphWindow, TheKeyGActsAsAClickOnTheBoxAndItsTooltipSaysSo) {
     QWidget* box = form.element("GraphBox");
-    EXPECT_EQ(box->toolTip().toStdString(), "キー: G");
+    EXPECT_EQ(box->toolTip().toStdString(), "グラフ（G）");
     QTest::keyClick(form.element("ResetButton"), Qt::Key_G);
     EXPECT_TRUE(qobject_cast<QAbstractButton*>(box)->isChecked());
     EXPECT_EQ(form.size(), QSize(1400, 509));

@@ -120,6 +120,22 @@ TEST_F(KeyDriven, TheKeyCardShowsOverTheWindowAndAnyKeyClosesItDoingNothingElse)
     EXPECT_EQ(TrainLeft(), -100) << "the click only closed the card";
 }
 
+// A key held down sends its press and then its auto-repeats.
+TEST_F(KeyDriven, AHeldF11OrF1ActsOnce) {
+    const auto hold = [this](Qt::Key key) {
+        QTest::simulateEvent(form.focusWidget(), true, key, Qt::NoModifier, QString(), false);
+        for (int i = 0; i < 5; ++i)
+            QTest::simulateEvent(form.focusWidget(), true, key, Qt::NoModifier, QString(), true);
+        QTest::simulateEvent(form.focusWidget(), false, key, Qt::NoModifier, QString(), false);
+    };
+    hold(Qt::Key_F11);
+    EXPECT_TRUE(form.isFullScreen());
+    Press(Qt::Key_Escape);
+    ASSERT_FALSE(form.isFullScreen());
+    hold(Qt::Key_F1);
+    EXPECT_TRUE(form.findChild<QWidget*>(QStringLiteral("KeyCard"))->isVisible());
+}
+
 TEST_F(KeyDriven, ZoomKeysStepTheWindowAndTheStepIsRemembered) {
     const struct {
         Qt::Key key;

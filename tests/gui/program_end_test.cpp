@@ -1,5 +1,7 @@
 #include <QAbstractButton>
+#include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QTest>
 #include <QTimer>
@@ -98,10 +100,39 @@ TEST_P(Ending, WithAStepNestedInsideARun) {
     });
 }
 
+TEST_P(Ending, AtTheDeepestNestingWhileTheWindowHoldsInput) {
+    TypeSpeed("0.1");
+    ExpectEndsDuring([this] {
+        NestToTheDeepest(form, [this] {
+            if (GetParam()) {
+                Click("ExitButton");
+            } else {
+                // As the window system sends it.
+                QCoreApplication::postEvent(form.windowHandle(), new QCloseEvent);
+                QCoreApplication::processEvents();
+            }
+            std::_Exit(4);
+        });
+    });
+}
+
 INSTANTIATE_TEST_SUITE_P(ExitButtonAndCloseBox, Ending, ::testing::Bool(),
                          [](const ::testing::TestParamInfo<bool>& info) {
                              return info.param ? "ExitButton" : "CloseBox";
                          });
+
+// Ctrl+Q ends the program at any depth, at once.
+TEST_F(OpenedWindow, CtrlQEndsTheProgramAtTheDeepestNesting) {
+    TypeSpeed("0.1");
+    EXPECT_EXIT(
+        {
+            NestToTheDeepest(form, [this] {
+                QTest::keyClick(form.focusWidget(), Qt::Key_Q, Qt::ControlModifier);
+                std::_Exit(4);
+            });
+        },
+        ::testing::ExitedWithCode(0), "^$");
+}
 
 }  // namespace
 }  // namespace hirei

@@ -7,9 +7,11 @@
 #include <QLineEdit>
 #include <QRect>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string_view>
 
 #include "ui/qt/elements/clock_box.h"
@@ -65,6 +67,23 @@ protected:
         QTest::keyClicks(edit, speed);
     }
 };
+
+// Clicks 初期設定 from inside each frame wait, each click nested in the
+// handler before, until the window holds the user's input; then runs
+// at_hold there, inside the deepest handler, and returns once the nesting
+// has unwound.
+inline void NestToTheDeepest(LessonWindow& form, const std::function<void()>& at_hold) {
+    QAbstractButton* reset = form.findChild<QAbstractButton*>(QStringLiteral("ResetButton"));
+    std::function<void()> click_deeper = [&] {
+        if (form.lesson().state.input_held) {
+            at_hold();
+            return;
+        }
+        QTimer::singleShot(0, &form, click_deeper);
+        QTest::mouseClick(reset, Qt::LeftButton);
+    };
+    click_deeper();
+}
 
 inline const QColor kBlack(0, 0, 0);
 inline const QColor kWhite(255, 255, 255);

@@ -167,6 +167,12 @@ for (const engine of d.ENGINES) describe(`controls and keys of the page in ${eng
     await page.waitForFunction(() => document.fullscreenElement === null);
     await d.waitFitted(page);
 
+    // The tooltips name the keys as the window's do.
+    for (const [id, title] of [['StartButton', 'スタート（F5）'], ['StopButton', 'ストップ（B ／ .）'],
+      ['ExitButton', '終了（Ctrl+Q）'], ['FullScreenButton', '全画面（F11）']]) {
+      assert.equal(await page.$eval(`#${id}`, (button) => button.title), title);
+    }
+
     await page.keyboard.press('F1');
     await page.waitForSelector('#KeyCard:not([hidden])');
     assert.match(await page.$eval('#KeyCard', (c) => c.textContent), /キー操作.*F5.*スタート/);
@@ -190,6 +196,45 @@ for (const engine of d.ENGINES) describe(`controls and keys of the page in ${eng
     assert.deepEqual(page.errors, []);
     await page.close();
   });
+
+  const fullScreen = (page) => page.evaluate(() => document.fullscreenElement !== null);
+  const settled = () => new Promise((resolve) => setTimeout(resolve, 1000));
+
+  // Keys, since full screen can move the button before a second click.
+  it('toggles full screen once for each quick press of F11, however fast they come', async () => {
+    const page = await d.openPage(session);
+    for (const [presses, on] of [[2, false], [3, true], [5, false]]) {
+      for (let i = 0; i < presses; i++) await page.keyboard.press('F11');
+      await settled();
+      assert.equal(await fullScreen(page), on, `after ${presses} quick presses`);
+      await d.waitFitted(page);
+    }
+    // Firefox reports the loads of larger pictures that a change back to
+    // the smaller scale cancelled, as failures of the offline copy.
+    assert.deepEqual(page.errors.filter((error) => !/ServiceWorker intercepted/.test(error)), []);
+    await page.close();
+  });
+
+  if (engine !== 'webkit') {
+    it('takes a held F1 and a held F11 as one press each', async () => {
+      const page = await d.openPage(session);
+      // Each further down of a held key is one of its auto-repeats.
+      const hold = async (key) => {
+        for (let i = 0; i < 6; i++) await page.keyboard.down(key);
+        await page.keyboard.up(key);
+      };
+      await hold('F1');
+      await settled();
+      assert.equal(await page.$eval('#KeyCard', (card) => card.hidden), false, 'the card shows');
+      await page.keyboard.press('x');
+      await page.waitForSelector('#KeyCard', { hidden: true });
+      await hold('F11');
+      await settled();
+      assert.equal(await fullScreen(page), true);
+      assert.deepEqual(page.errors, []);
+      await page.close();
+    });
+  }
 
   it('ends on Ctrl+Q as on 終了, and gives the browser its keys back', async () => {
     const page = await d.openPage(session);

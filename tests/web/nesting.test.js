@@ -2,6 +2,7 @@
 // clicks on 初期設定, each nested in the frame wait of the one before, and a
 // held key. The page holds input while the nesting is as deep as the lesson
 // allows and lets it in as the nesting falls: it never dies, and answers.
+// What must act does not wait: 終了 and full screen.
 const assert = require('node:assert/strict');
 const { describe, it, before, after } = require('node:test');
 const d = require('./support/page_driver');
@@ -23,6 +24,30 @@ async function answers(page) {
   await page.waitForFunction(() => document.getElementById('ResetButton').disabled === false, { timeout: 60000 });
 }
 
+// Clicks 初期設定 at 0.01 until the page holds its input.
+async function nestToTheDeepest(page) {
+  await typeSpeed(page, '0.01');
+  const [x, y] = await d.centreOf(page, 'ResetButton');
+  for (let round = 0; round < 60; round++) {
+    for (let i = 0; i < 50; i++) await page.mouse.click(x, y);
+    if (await page.evaluate(() => Module.inputHeld)) return;
+  }
+  throw new Error('the page never held its input');
+}
+
+// Nests 499 clicks on 初期設定 at 0.01, each in the frame wait of the one
+// before, and スタート as the deepest handler: its run keeps the page holding
+// its input, one frame a second, until the page ends.
+async function holdWithARun(page) {
+  await typeSpeed(page, '0.01');
+  const [x, y] = await d.centreOf(page, 'ResetButton');
+  for (let i = 1; i < 500; i++) await page.mouse.click(x, y);
+  await d.click(page, 'StartButton');
+  await page.waitForFunction(() => Module.inputHeld, { timeout: 5000 });
+}
+
+const heldEvents = (page) => page.evaluate(() => Module.events.held.length);
+
 for (const engine of d.ENGINES) describe(`deep nesting in ${engine}`, () => {
   let session;
   before(async () => { session = await d.startSession(engine); });
@@ -38,7 +63,56 @@ for (const engine of d.ENGINES) describe(`deep nesting in ${engine}`, () => {
     await page.close();
   });
 
+  it('ends on 終了 at once while the nesting holds input', async () => {
+    const page = await d.openPage(session);
+    await holdWithARun(page);
+    await d.click(page, 'ExitButton');
+    await page.waitForSelector('#Ended:not([hidden])', { timeout: 1000 });
+    assert.deepEqual(page.errors, []);
+    await page.close();
+  });
+
+  it('shows full screen at once on 全画面 while the nesting holds input', async () => {
+    const page = await d.openPage(session);
+    await holdWithARun(page);
+    await d.click(page, 'FullScreenButton');
+    await page.waitForFunction(() => document.fullscreenElement !== null, { timeout: 3000 });
+    assert.equal(await page.evaluate(() => Module.inputHeld), true, 'full screen came while input was held');
+    assert.deepEqual(page.errors, []);
+    await page.close();
+  });
+
+  it('holds the clicks at the deepest nesting and lets them in, in order', async () => {
+    const page = await d.openPage(session);
+    await nestToTheDeepest(page);
+    const before = await heldEvents(page);
+    for (const id of ['TableBox', 'WestOption', 'EastOption', 'NumberLineBox', 'NumberLineBox', 'NumberLineBox']) {
+      await d.click(page, id);
+    }
+    assert.equal(await heldEvents(page), before + 6);
+    assert.equal(await d.isChecked(page, 'TableBox'), false, 'the click waits');
+    // West, then east: the lesson ends facing east; three clicks tick 数直線.
+    await page.waitForFunction(() => document.getElementById('TableBox').checked
+      && document.getElementById('NumberLineBox').checked, { timeout: 60000 });
+    assert.equal(await d.isChecked(page, 'EastOption'), true);
+    assert.equal(await page.$eval('#DirectionLabel', (label) => label.textContent), '東へ');
+    assert.deepEqual(page.errors, []);
+    await page.close();
+  });
+
   if (engine !== 'webkit') {
+    it('adds nothing to the held input for 600 auto-repeats of a held key', async () => {
+      const page = await d.openPage(session);
+      await holdWithARun(page);
+      const before = await heldEvents(page);
+      for (let i = 0; i <= 600; i++) await page.keyboard.down('Home');
+      await page.keyboard.up('Home');
+      assert.equal(await heldEvents(page), before + 1, 'the press waits, none of its repeats');
+      assert.equal(await page.evaluate(() => Module.inputHeld), true);
+      assert.deepEqual(page.errors, []);
+      await page.close();
+    });
+
     it('takes 初期設定\'s key held down at 0.5 as one press', async () => {
       const page = await d.openPage(session);
       await typeSpeed(page, '0.5');

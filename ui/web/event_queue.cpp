@@ -11,14 +11,40 @@ using emscripten::val;
 // undo a tick the program applied from inside the dispatch.
 // clang-format off
 EM_JS(void, InstallQueueJs, (), {
-    Module.events = [];
+    // A queue in order of arrival that takes from its head in constant time.
+    const makeQueue = () => {
+        const items = [];
+        let head = 0;
+        return {
+            get length() { return items.length - head; },
+            first: () => items[head],
+            last: () => items[items.length - 1],
+            push: (event) => items.push(event),
+            take: () => {
+                const event = items[head];
+                items[head++] = undefined;
+                if (head * 2 >= items.length) {
+                    items.splice(0, head);
+                    head = 0;
+                }
+                return event;
+            },
+        };
+    };
+    // What a hold keeps, and what passes it: resizes and the end of the
+    // program. Both are taken in the order they came while input is let in.
+    Module.events = { held: makeQueue(), passing: makeQueue() };
+    let arrivals = 0;
     Module.wake = null;
-    Module.keyRule = { taken: {}, every: false };
-    // While the lesson holds input, only resizes are taken from the queue.
+    Module.keyRule = { taken: {}, atOnce: {}, every: false };
+    Module.clickAtOnce = {};
     Module.inputHeld = false;
-    Module.nextTaken = () => {
-        if (!Module.inputHeld) return Module.events.length > 0 ? 0 : -1;
-        return Module.events.findIndex((event) => event.type === "resize");
+    Module.hasNext = () => Module.events.passing.length > 0 || (!Module.inputHeld && Module.events.held.length > 0);
+    Module.nextEvent = () => {
+        const { held, passing } = Module.events;
+        if (Module.inputHeld || held.length === 0) return passing.length > 0 ? passing.take() : undefined;
+        if (passing.length === 0 || held.first().hireiArrival < passing.first().hireiArrival) return held.take();
+        return passing.take();
     };
     const channel = new MessageChannel();
     let resumeNext = null;
@@ -32,25 +58,42 @@ EM_JS(void, InstallQueueJs, (), {
         channel.port2.postMessage(0);
     };
     Module.queue = (event) => {
+        let use = null;
         if (event.type === "keydown") {
             const focus = (event.target.dataset && event.target.dataset.keys) || "other";
             const key = event.key.length === 1 ? event.key.toLowerCase() : event.key;
             event.hireiKey = (event.ctrlKey ? "Ctrl+" : "") + key;
             event.hireiFocus = focus;
-            const taken = Module.keyRule.taken[focus] || [];
-            if (!Module.keyRule.every && !taken.includes(event.hireiKey)) return;
+            const rule = Module.keyRule;
+            const taken = rule.taken[focus] || [];
+            if (!rule.every && !taken.includes(event.hireiKey)) return;
+            event.preventDefault();
+            if (event.repeat && Module.inputHeld) return;
+            if (!rule.every) use = (rule.atOnce[focus] || {})[event.hireiKey] || null;
+            if (use === "fullScreen" && event.repeat) return;
+        } else if (event.type === "click") {
+            // The program applies a click's change itself when it takes the click.
+            event.preventDefault();
+            use = Module.clickAtOnce[event.target.id] || null;
         }
-        // The program applies a click's change itself when it takes the click.
-        if (event.type === "keydown" || event.type === "click") event.preventDefault();
-        Module.events.push(event);
-        if (Module.wake && Module.nextTaken() >= 0) Module.wake();
+        if (use === "fullScreen") {
+            Module.toggleFullScreen();
+            return;
+        }
+        const queue = use === "end" || event.type === "resize" ? Module.events.passing : Module.events.held;
+        if ((event.type === "input" || event.type === "resize") && queue.length > 0 && queue.last().type === event.type) {
+            return;
+        }
+        event.hireiArrival = ++arrivals;
+        queue.push(event);
+        if (Module.wake && Module.hasNext()) Module.wake();
     };
 });
 // clang-format on
 
 // clang-format off
 EM_ASYNC_JS(void, SuspendUntilJs, (double deadline), {
-    if (Module.nextTaken() >= 0) return;
+    if (Module.hasNext()) return;
     await new Promise((resolve) => {
         let timer = 0;
         Module.wake = () => {
@@ -82,7 +125,7 @@ EM_ASYNC_JS(void, SuspendUntilJs, (double deadline), {
 // clang-format on
 
 // clang-format off
-EM_JS(void, TakeNoKeysJs, (), { Module.keyRule = { taken: {}, every: false }; });
+EM_JS(void, TakeNoKeysJs, (), { Module.keyRule = { taken: {}, atOnce: {}, every: false }; });
 // clang-format on
 
 // clang-format off
@@ -103,15 +146,27 @@ void TakeKeys(const std::string& focus_kind, const std::vector<std::string>& nam
     val::module_property("keyRule")["taken"].set(focus_kind, list);
 }
 
+namespace {
+
+const char* UseName(AtOnce use) { return use == AtOnce::EndsProgram ? "end" : "fullScreen"; }
+
+}  // namespace
+
+void KeyAtOnce(const std::string& focus_kind, const std::string& name, AtOnce use) {
+    val at_once = val::module_property("keyRule")["atOnce"];
+    if (at_once[focus_kind].isUndefined()) at_once.set(focus_kind, val::object());
+    at_once[focus_kind].set(name, val(UseName(use)));
+}
+
+void ClickAtOnce(const std::string& element_id, AtOnce use) {
+    val::module_property("clickAtOnce").set(element_id, val(UseName(use)));
+}
+
 void TakeEveryKey(bool every_key) { val::module_property("keyRule").set("every", every_key); }
 
 void TakeNoKeys() { TakeNoKeysJs(); }
 
-val NextEvent() {
-    const int next = val::module_property("nextTaken")().as<int>();
-    if (next < 0) return val::undefined();
-    return val::module_property("events").call<val>("splice", next, 1)[0];
-}
+val NextEvent() { return val::module_property("nextEvent")(); }
 
 void HoldQueuedInput(bool held) { val::global("Module").set("inputHeld", held); }
 

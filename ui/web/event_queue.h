@@ -24,9 +24,20 @@ void TakeEveryKey(bool every_key);
 // Leaves every key to the browser from now on.
 void TakeNoKeys();
 
-// The next queued event, or undefined; while input is held, the next
-// resize only.
+// Input that must not wait in the queue. What ends the program passes the
+// hold, ahead of the input it holds. The listener toggles full screen
+// itself, inside the user's gesture, where the browser allows the request;
+// while every key is taken, the key waits in the queue like any other.
+enum class AtOnce { EndsProgram, TogglesFullScreen };
+void KeyAtOnce(const std::string& focus_kind, const std::string& name, AtOnce use);
+void ClickAtOnce(const std::string& element_id, AtOnce use);
+
+// The next queued event, or undefined; while input is held, only resizes
+// and what ends the program.
 emscripten::val NextEvent();
+// While held, a key's auto-repeats are not queued: only a held key's first
+// press acts. Typing and resizes are read afresh when they are handled, so
+// one queued right after another of its kind is not queued again.
 void HoldQueuedInput(bool held);
 // Suspends the program until performance.now() reaches deadline_ms (which
 // may be infinity) or an event it may take is queued.

@@ -5,37 +5,18 @@
 #include <array>
 #include <optional>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "lesson/dispatch.h"
 #include "ui/web/event_queue.h"
+#include "ui/web/full_screen.h"
 #include "ui/web/stage_fit.h"
 
 using emscripten::val;
 
 namespace hirei::web {
 namespace {
-
-// The browser's names of the lesson's keys (KeyboardEvent.key, letters in
-// lower case).
-constexpr std::array<std::pair<Key, const char*>, 16> kKeyNames{{
-    {Key::F1, "F1"},
-    {Key::F5, "F5"},
-    {Key::F11, "F11"},
-    {Key::Escape, "Escape"},
-    {Key::PageDown, "PageDown"},
-    {Key::PageUp, "PageUp"},
-    {Key::Home, "Home"},
-    {Key::B, "b"},
-    {Key::Period, "."},
-    {Key::G, "g"},
-    {Key::K, "k"},
-    {Key::Down, "ArrowDown"},
-    {Key::Q, "q"},
-    {Key::Plus, "+"},
-    {Key::Minus, "-"},
-    {Key::Zero, "0"},
-}};
 
 constexpr const char* kCtrl = "Ctrl+";
 
@@ -47,14 +28,6 @@ constexpr std::array<std::pair<KeyFocus, const char*>, 4> kFocusKinds{{
     {KeyFocus::Other, "other"},
 }};
 
-// The lesson's key for a key name as the queue writes it, Ctrl+ taken off.
-std::optional<Key> KeyOfName(const std::string& name) {
-    for (const auto& [key, text] : kKeyNames) {
-        if (name == text) return key;
-    }
-    return std::nullopt;
-}
-
 KeyFocus FocusOfKind(const std::string& kind) {
     for (const auto& [focus, name] : kFocusKinds) {
         if (kind == name) return focus;
@@ -65,9 +38,18 @@ KeyFocus FocusOfKind(const std::string& kind) {
 // The browser zooms the page itself and the stage always fits the window,
 // so the zoom keys stay the browser's; in full screen the browser takes Esc
 // itself to leave it.
-bool PageCarriesOut(KeyCommand command) {
-    return command != KeyCommand::ZoomIn && command != KeyCommand::ZoomOut && command != KeyCommand::ZoomReset &&
-           command != KeyCommand::LeaveFullScreen;
+bool PageCarriesOut(const KeyCommand& command) {
+    const auto* view = std::get_if<ViewCommand>(&command);
+    return view == nullptr || *view == ViewCommand::ToggleFullScreen || *view == ViewCommand::ShowKeyCard;
+}
+
+// What the queue neither holds nor delays (event_queue.h).
+std::optional<AtOnce> AtOnceOf(const KeyCommand& command) {
+    if (const auto* control = std::get_if<Control>(&command); control && EndsProgram(*control)) {
+        return AtOnce::EndsProgram;
+    }
+    if (command == KeyCommand(ViewCommand::ToggleFullScreen)) return AtOnce::TogglesFullScreen;
+    return std::nullopt;
 }
 
 // The speed box's text keeps these for its list: Enter picks the item typed,
@@ -75,27 +57,6 @@ bool PageCarriesOut(KeyCommand command) {
 constexpr std::array<const char*, 4> kSpeedTextKeys{"Enter", "ArrowUp", "ArrowDown", "Escape"};
 
 }  // namespace
-
-// clang-format off
-EM_JS(void, ToggleFullScreen, (), {
-    const root = document.documentElement;
-    if (document.fullscreenElement || document.webkitFullscreenElement) {
-        (document.exitFullscreen || document.webkitExitFullscreen).call(document);
-    } else if (root.requestFullscreen) {
-        root.requestFullscreen().catch(() => {});
-    } else if (root.webkitRequestFullscreen) {
-        root.webkitRequestFullscreen();
-    }
-});
-// clang-format on
-
-// Older iPad browsers know full screen only by its prefixed name; iPhones
-// have none.
-// clang-format off
-EM_JS(bool, HasFullScreen, (), {
-    return Boolean(document.fullscreenEnabled || document.webkitFullscreenEnabled);
-});
-// clang-format on
 
 PageInput::PageInput(Lesson& lesson, WebPort& port, PageElements& page, StageCanvas& canvas, GraphCanvas& graph)
     : lesson_(lesson), port_(port), page_(page), canvas_(canvas), graph_(graph) {}
@@ -111,8 +72,14 @@ void PageInput::Listen() {
          {&page_.canvas, &page_.speed_drop, &page_.speed_cover, &page_.full_screen_button, &page_.key_card}) {
         QueueEvents(*element, "click");
     }
+    InstallFullScreen();
     // Where the browser has no full screen, the button would do nothing.
     page_.full_screen_button.set("hidden", !HasFullScreen());
+    ClickAtOnce(page_.full_screen_button["id"].as<std::string>(), AtOnce::TogglesFullScreen);
+    for (int c = 0; c < kControlCount; ++c) {
+        const auto control = static_cast<Control>(c);
+        if (EndsProgram(control)) ClickAtOnce(page_.control(control)["id"].as<std::string>(), AtOnce::EndsProgram);
+    }
     for (const val& item : page_.speed_items) QueueEvents(item, "click");
     QueueEvents(page_.control(Control::SpeedBox), "input");
     QueueEvents(val::global("window"), "keydown");
@@ -120,11 +87,12 @@ void PageInput::Listen() {
 
     for (const auto& [focus, kind] : kFocusKinds) {
         std::vector<std::string> names;
-        for (const bool ctrl : {false, true}) {
-            for (const auto& [key, name] : kKeyNames) {
-                const auto command = CommandForKey(key, ctrl, focus);
-                if (command && PageCarriesOut(*command)) names.push_back((ctrl ? kCtrl : "") + std::string(name));
-            }
+        for (const KeyBinding& binding : KeyBindings()) {
+            const auto command = CommandForKey(binding.key, binding.ctrl(), focus);
+            if (!command || !PageCarriesOut(*command)) continue;
+            const std::string name = (binding.ctrl() ? kCtrl : "") + std::string(binding.key);
+            names.push_back(name);
+            if (const auto use = AtOnceOf(*command)) KeyAtOnce(kind, name, *use);
         }
         if (focus == KeyFocus::SpeedText) names.insert(names.end(), kSpeedTextKeys.begin(), kSpeedTextKeys.end());
         TakeKeys(kind, names);
@@ -166,10 +134,6 @@ void PageInput::Click(const std::string& id) {
     }
     if (id == "SpeedCover") {
         ShowSpeedList(false);
-        return;
-    }
-    if (id == "FullScreenButton") {
-        ToggleFullScreen();
         return;
     }
     for (std::size_t i = 0; i < page_.speed_items.size(); ++i) {
@@ -218,20 +182,27 @@ void PageInput::ClickControl(Control control) {
 }
 
 void PageInput::Key(const val& event) {
-    // Any key closes the key card and does nothing else.
+    const bool auto_repeat = event["repeat"].as<bool>();
+    // Any key closes the key card and does nothing else; a key held from
+    // before the card showed leaves it shown.
     if (key_card_shown_) {
-        ShowKeyCard(false);
+        if (!auto_repeat) ShowKeyCard(false);
         return;
     }
     std::string name = event["hireiKey"].as<std::string>();
-    const std::string kind = event["hireiFocus"].as<std::string>();
+    const KeyFocus focus = FocusOfKind(event["hireiFocus"].as<std::string>());
     const bool ctrl = name.starts_with(kCtrl);
     if (ctrl) name.erase(0, std::string(kCtrl).size());
-    if (!ctrl && FocusOfKind(kind) == KeyFocus::SpeedText && SpeedTextKey(name)) return;
-    const auto key = KeyOfName(name);
-    if (!key) return;
-    const auto command = CommandForKey(*key, ctrl, FocusOfKind(kind));
-    if (command && PageCarriesOut(*command)) Carry(*command, event["repeat"].as<bool>());
+    if (!ctrl && focus == KeyFocus::SpeedText && SpeedTextKey(name)) return;
+    const auto taken = TakeKey(name, ctrl, focus, auto_repeat);
+    if (!taken || !taken->acts) return;
+    if (const auto* control = std::get_if<Control>(&taken->command)) {
+        PressControl(lesson_, *control);
+    } else if (std::holds_alternative<BoardCommand>(taken->command)) {
+        LiftNextCard(lesson_);
+    } else if (taken->command == KeyCommand(ViewCommand::ShowKeyCard)) {
+        ShowKeyCard(true);
+    }
 }
 
 bool PageInput::SpeedTextKey(const std::string& key) {
@@ -256,24 +227,6 @@ bool PageInput::SpeedTextKey(const std::string& key) {
         return true;
     }
     return false;
-}
-
-void PageInput::Carry(KeyCommand command, bool auto_repeat) {
-    if (command == KeyCommand::RevealNext) {
-        if (!auto_repeat) LiftNextCard(lesson_);
-        return;
-    }
-    if (ButtonOf(command)) {
-        if (const auto button = ButtonPressedBy(command, auto_repeat)) PressControl(lesson_, *button);
-        return;
-    }
-    // Full screen and the key card toggle: a held key toggles them once.
-    if (auto_repeat) return;
-    switch (command) {
-        case KeyCommand::ToggleFullScreen: ToggleFullScreen(); break;
-        case KeyCommand::ShowKeyCard: ShowKeyCard(true); break;
-        default: break;
-    }
 }
 
 void PageInput::PickSpeed(int item) {

@@ -36,7 +36,6 @@ private:
     void ClickDrawing(const emscripten::val& event);
     void Key(const emscripten::val& event);
     bool SpeedTextKey(const std::string& key);
-    void Carry(KeyCommand command, bool auto_repeat);
     void PickSpeed(int item);
     void ShowSpeedList(bool shown);
     void ShowKeyCard(bool shown);

@@ -83,9 +83,7 @@ val Choice(val stage, const Element& e) {
     label.call<void>("appendChild", input);
     label.call<void>("appendChild", Document().call<val>("createTextNode", Text(e.text)));
     // The tooltip names the key of a box that has one.
-    if (const auto key = KeyNameOf(e.control.value()); key && !option) {
-        label.set("title", val(std::string(e.text) + "（" + *key + "）"));
-    }
+    if (const auto tooltip = KeyTooltip(e.control.value())) label.set("title", val(*tooltip));
     return input;
 }
 
@@ -180,9 +178,7 @@ void Build(val stage, const Element& e, PageElements& p) {
         case ElementKind::PushButton: {
             val button = PushButton(stage, e);
             // The tooltip names the button's key.
-            if (const auto key = KeyNameOf(e.control.value())) {
-                button.set("title", val(std::string(e.text) + "（" + *key + "）"));
-            }
+            if (const auto tooltip = KeyTooltip(e.control.value())) button.set("title", val(*tooltip));
             p.control(e.control.value()) = button;
             break;
         }
@@ -192,7 +188,7 @@ void Build(val stage, const Element& e, PageElements& p) {
         case ElementKind::SpeedBox: p.control(e.control.value()) = SpeedBox(stage, e, p); break;
         case ElementKind::FullScreenButton:
             p.full_screen_button = PushButton(stage, e);
-            p.full_screen_button.set("title", Text(std::string(e.text) + "（F11）"));
+            p.full_screen_button.set("title", Text(*KeyTooltip(e.text, ViewCommand::ToggleFullScreen)));
             break;
         case ElementKind::Label: {
             val label = Label(stage, e);

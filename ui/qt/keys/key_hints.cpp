@@ -8,14 +8,13 @@
 namespace hirei {
 
 void NameKeysOnButtons(const StageControls& controls) {
-    for (Control button : {Control::ResetButton, Control::StartButton, Control::StopButton, Control::ForwardButton,
-                           Control::BackButton, Control::ExitButton, Control::GraphBox, Control::HideBox}) {
-        const std::optional<std::string> key = KeyNameOf(button);
-        if (!key) continue;
-        const QString hint = QStringLiteral("キー: %1").arg(QString::fromStdString(*key));
-        QWidget* widget = controls.control(button);
-        widget->setToolTip(hint);
-        widget->setAccessibleDescription(hint);
+    for (int c = 0; c < kControlCount; ++c) {
+        const auto control = static_cast<Control>(c);
+        const std::optional<std::string> hint = KeyTooltip(control);
+        if (!hint) continue;
+        QWidget* widget = controls.control(control);
+        widget->setToolTip(QString::fromStdString(*hint));
+        widget->setAccessibleDescription(QString::fromStdString(*hint));
     }
 }
 

@@ -5,8 +5,11 @@
 #include <QComboBox>
 #include <QKeyEvent>
 
+#include <cctype>
 #include <optional>
+#include <string>
 #include <utility>
+#include <variant>
 
 #include "lesson/dispatch.h"
 #include "ui/qt/elements/clock_box.h"
@@ -14,28 +17,29 @@
 namespace hirei {
 namespace {
 
-std::optional<Key> KeyOf(const QKeyEvent& event) {
-    switch (event.key()) {
-        case Qt::Key_F1: return Key::F1;
-        case Qt::Key_F5: return Key::F5;
-        case Qt::Key_F11: return Key::F11;
-        case Qt::Key_Escape: return Key::Escape;
-        case Qt::Key_PageDown: return Key::PageDown;
-        case Qt::Key_PageUp: return Key::PageUp;
-        case Qt::Key_Home: return Key::Home;
-        case Qt::Key_B: return Key::B;
-        case Qt::Key_G: return Key::G;
-        case Qt::Key_K: return Key::K;
-        case Qt::Key_Down: return Key::Down;
-        case Qt::Key_Period: return Key::Period;
-        case Qt::Key_Q: return Key::Q;
-        // Ctrl+= is Ctrl+plus without Shift on many keyboards.
-        case Qt::Key_Plus:
-        case Qt::Key_Equal: return Key::Plus;
-        case Qt::Key_Minus: return Key::Minus;
-        case Qt::Key_0: return Key::Zero;
-        default: return std::nullopt;
+// The key's standard name (lesson/keys.h). Qt gives the printable keys
+// their character's code, letters in upper case.
+std::string KeyName(const QKeyEvent& event) {
+    const int key = event.key();
+    if (key >= Qt::Key_F1 && key <= Qt::Key_F35) return "F" + std::to_string(key - Qt::Key_F1 + 1);
+    switch (key) {
+        case Qt::Key_Escape: return "Escape";
+        case Qt::Key_PageDown: return "PageDown";
+        case Qt::Key_PageUp: return "PageUp";
+        case Qt::Key_Home: return "Home";
+        case Qt::Key_Down: return "ArrowDown";
+        default: break;
     }
+    if (key > ' ' && key <= '~') return std::string(1, static_cast<char>(std::tolower(key)));
+    return {};
+}
+
+// Shift and the keypad name no other key: Ctrl+Shift+= is Ctrl++.
+std::optional<bool> CtrlOf(const QKeyEvent& event) {
+    const Qt::KeyboardModifiers modifiers = event.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
+    if (modifiers == Qt::NoModifier) return false;
+    if (modifiers == Qt::ControlModifier) return true;
+    return std::nullopt;
 }
 
 std::optional<KeyFocus> ControlKind(const QObject* widget, const StageControls& controls) {
@@ -60,7 +64,7 @@ KeyFocus LessonKeys::FocusOf(const QObject* receiver) const {
 }
 
 LessonKeys::LessonKeys(QWidget& window, const StageControls& controls, Lesson& lesson, QWidget& card,
-                       std::function<bool(KeyCommand)> view_command)
+                       std::function<bool(ViewCommand)> view_command)
     : window_(window), controls_(controls), lesson_(lesson), card_(card), view_command_(std::move(view_command)) {
     qApp->installEventFilter(this);
     connect(qApp, &QApplication::focusChanged, this, &LessonKeys::FocusMoved);
@@ -95,6 +99,20 @@ void LessonKeys::Press(Control button) {
     PressControl(lesson_, button);
 }
 
+bool LessonKeys::EndsProgram(const QObject& receiver, const QEvent& event) const {
+    const QWidget* exit = controls_.control(Control::ExitButton);
+    if (event.type() != QEvent::KeyPress && event.type() != QEvent::KeyRelease) {
+        const auto* widget = qobject_cast<const QWidget*>(&receiver);
+        return widget != nullptr && (widget == exit || exit->isAncestorOf(widget));
+    }
+    const auto& key_event = static_cast<const QKeyEvent&>(event);
+    const std::optional<bool> ctrl = CtrlOf(key_event);
+    if (!ctrl) return false;
+    const std::optional<KeyCommand> command = CommandForKey(KeyName(key_event), *ctrl, FocusOf(&receiver));
+    const auto* button = command ? std::get_if<Control>(&*command) : nullptr;
+    return button != nullptr && hirei::EndsProgram(*button);
+}
+
 bool LessonKeys::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
     if (type != QEvent::KeyPress && type != QEvent::MouseButtonPress && type != QEvent::EnabledChange) return false;
@@ -105,33 +123,34 @@ bool LessonKeys::eventFilter(QObject* watched, QEvent* event) {
         return false;
     }
     if (type == QEvent::MouseButtonPress) pressed_ = widget;
-    // Any key or click closes the card, and does nothing else.
+    const auto* key_event = type == QEvent::KeyPress ? static_cast<const QKeyEvent*>(event) : nullptr;
+    const std::optional<bool> ctrl = key_event != nullptr ? CtrlOf(*key_event) : std::nullopt;
+    const std::optional<TakenKey> taken =
+        ctrl ? TakeKey(KeyName(*key_event), *ctrl, FocusOf(watched), key_event->isAutoRepeat()) : std::nullopt;
+    // Any key or click closes the card, and does nothing else; a key held
+    // from before the card showed leaves it shown.
     if (card_.isVisible()) {
-        card_.hide();
+        if (key_event == nullptr || !key_event->isAutoRepeat()) card_.hide();
         return true;
     }
-    if (type != QEvent::KeyPress) {
+    if (key_event == nullptr) {
         // A click into the control the focus fell into chooses it.
         if (fallen_into_ != nullptr && (widget == fallen_into_ || fallen_into_->isAncestorOf(widget))) {
             SetFallenInto(nullptr);
         }
         return false;
     }
-    const auto& key_event = static_cast<const QKeyEvent&>(*event);
-    const std::optional<Key> key = KeyOf(key_event);
-    const Qt::KeyboardModifiers modifiers = key_event.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
-    if (!key || (modifiers != Qt::NoModifier && modifiers != Qt::ControlModifier)) return false;
-    const std::optional<KeyCommand> command = CommandForKey(*key, modifiers == Qt::ControlModifier, FocusOf(watched));
-    if (!command) return false;
-    if (*command == KeyCommand::RevealNext) {
-        if (!key_event.isAutoRepeat()) LiftNextCard(lesson_);
+    if (!taken) return false;
+    if (!taken->acts) return true;
+    if (const auto* button = std::get_if<Control>(&taken->command)) {
+        Press(*button);
         return true;
     }
-    if (ButtonOf(*command)) {
-        if (const std::optional<Control> button = ButtonPressedBy(*command, key_event.isAutoRepeat())) Press(*button);
+    if (std::holds_alternative<BoardCommand>(taken->command)) {
+        LiftNextCard(lesson_);
         return true;
     }
-    return view_command_(*command);
+    return view_command_(std::get<ViewCommand>(taken->command));
 }
 
 }  // namespace hirei

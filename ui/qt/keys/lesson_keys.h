@@ -24,7 +24,11 @@ namespace hirei {
 class LessonKeys : public QObject {
 public:
     LessonKeys(QWidget& window, const StageControls& controls, Lesson& lesson, QWidget& card,
-               std::function<bool(KeyCommand)> view_command);
+               std::function<bool(ViewCommand)> view_command);
+
+    // Whether an event ends the program, and so passes while the port holds
+    // the user's input: a click on 終了 or its key.
+    bool EndsProgram(const QObject& receiver, const QEvent& event) const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -40,7 +44,7 @@ private:
     const StageControls& controls_;
     Lesson& lesson_;
     QWidget& card_;
-    std::function<bool(KeyCommand)> view_command_;
+    std::function<bool(ViewCommand)> view_command_;
     // The control that took the focus from a button being disabled, until
     // the focus moves on or the user clicks into it.
     QPointer<QWidget> fallen_into_;

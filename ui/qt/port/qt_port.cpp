@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <optional>
+#include <utility>
 
 #include "core/segment_raster.h"
 #include "layout/layout.h"
@@ -33,8 +34,13 @@ QString FromUtf8(const std::string& text) {
 
 }  // namespace
 
-QtPort::QtPort(Stage& stage, const StageControls& controls, GraphPane& graph, FramePaint& frame_paint)
-    : stage_(stage), controls_(controls), graph_(graph), frame_paint_(frame_paint) {
+QtPort::QtPort(Stage& stage, const StageControls& controls, GraphPane& graph, FramePaint& frame_paint,
+               InputHold::Filter lets_through)
+    : stage_(stage),
+      controls_(controls),
+      graph_(graph),
+      frame_paint_(frame_paint),
+      hold_(*stage.window(), std::move(lets_through)) {
     // The frame waits run on this thread.
     AskForShortTimeSlices();
 }
@@ -121,7 +127,7 @@ void QtPort::SetTitle(const std::string& text) { stage_.window()->setWindowTitle
 
 void QtPort::PumpEvents() {
     frame_paint_.PaintTouched();
-    QCoreApplication::processEvents(TakenEvents());
+    QCoreApplication::processEvents();
 }
 
 void QtPort::PumpEventsUntil(double deadline_ms) {
@@ -132,12 +138,12 @@ void QtPort::PumpEventsUntil(double deadline_ms) {
     const std::optional<double> enclosing = alarm_.Deadline();
     alarm_.Set(deadline_ms);
     if (deadline_ms - NowMs() > kLongestDeafSleepMs) {
-        QCoreApplication::processEvents(TakenEvents() | QEventLoop::WaitForMoreEvents);
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     } else {
         // Events that come during so short a sleep are handled right after
         // it, before the deadline.
         alarm_.SleepUntilRung();
-        QCoreApplication::processEvents(TakenEvents());
+        QCoreApplication::processEvents();
     }
     // The alarm rings early by its usual lateness; the last microseconds
     // are read off the clock.
@@ -152,13 +158,7 @@ void QtPort::PumpEventsUntil(double deadline_ms) {
     }
 }
 
-// Qt keeps the user's input events it is told to leave, and delivers them
-// in order at the next pump that takes them.
-QEventLoop::ProcessEventsFlags QtPort::TakenEvents() const {
-    return input_held_ ? QEventLoop::ExcludeUserInputEvents : QEventLoop::AllEvents;
-}
-
-void QtPort::HoldInput(bool held) { input_held_ = held; }
+void QtPort::HoldInput(bool held) { hold_.SetHeld(held); }
 
 void QtPort::EndProgram() { EndProgramNow(); }
 

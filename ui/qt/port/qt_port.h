@@ -1,8 +1,7 @@
 #pragma once
 
-#include <QEventLoop>
-
 #include "core/port.h"
+#include "ui/qt/port/input_hold.h"
 #include "ui/qt/port/wake_alarm.h"
 #include "ui/qt/stage/stage_controls.h"
 
@@ -17,7 +16,9 @@ class Stage;
 class QtPort : public Port {
 public:
     // Each frame wait paints the frame's changes with frame_paint first.
-    QtPort(Stage& stage, const StageControls& controls, GraphPane& graph, FramePaint& frame_paint);
+    // While the lesson holds input, what lets_through names still passes.
+    QtPort(Stage& stage, const StageControls& controls, GraphPane& graph, FramePaint& frame_paint,
+           InputHold::Filter lets_through);
 
     void Segment(float x, float y, float dx, float dy, Colour colour) override;
     void Print(float x, float y, const std::string& text) override;
@@ -50,15 +51,15 @@ public:
     [[noreturn]] void EndProgram() override;
     double NowMs() const override;
 
-private:
-    QEventLoop::ProcessEventsFlags TakenEvents() const;
+    const InputHold& hold() const { return hold_; }
 
+private:
     Stage& stage_;
     const StageControls& controls_;
     GraphPane& graph_;
     FramePaint& frame_paint_;
     WakeAlarm alarm_;
-    bool input_held_ = false;
+    InputHold hold_;
 };
 
 }  // namespace hirei

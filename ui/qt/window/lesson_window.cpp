@@ -21,10 +21,11 @@ LessonWindow::LessonWindow(double zoom)
       graph_(this),
       frame_paint_(*this, {&stage_, &graph_}),
       controls_(BuildWindowLayout(stage_)),
-      port_(stage_, controls_, graph_, frame_paint_),
+      port_(stage_, controls_, graph_, frame_paint_,
+            [this](const QObject& receiver, const QEvent& event) { return keys_.EndsProgram(receiver, event); }),
       lesson_{port_, {}},
       card_(this),
-      keys_(*this, controls_, lesson_, card_, [this](KeyCommand command) { return CarryOut(command); }) {
+      keys_(*this, controls_, lesson_, card_, [this](ViewCommand command) { return CarryOut(command); }) {
     setObjectName(QStringLiteral("LessonWindow"));
     stage_.SetFactor(zoom_);
     graph_.SetFactor(zoom_);
@@ -101,29 +102,29 @@ void LessonWindow::LayOutStage() {
     card_.FollowStage(stage_);
 }
 
-bool LessonWindow::CarryOut(KeyCommand command) {
+bool LessonWindow::CarryOut(ViewCommand command) {
     switch (command) {
-        case KeyCommand::ToggleFullScreen: SetFullScreen(!isFullScreen()); return true;
-        case KeyCommand::LeaveFullScreen:
+        case ViewCommand::ToggleFullScreen: SetFullScreen(!isFullScreen()); return true;
+        case ViewCommand::LeaveFullScreen:
             // Outside full screen Esc is the focused control's.
             if (!isFullScreen()) return false;
             SetFullScreen(false);
             return true;
-        case KeyCommand::ZoomIn:
-        case KeyCommand::ZoomOut:
-        case KeyCommand::ZoomReset: {
+        case ViewCommand::ZoomIn:
+        case ViewCommand::ZoomOut:
+        case ViewCommand::ZoomReset: {
             // Full screen already shows the stage as large as fits.
             if (isFullScreen()) return true;
-            const double zoom = command == KeyCommand::ZoomIn    ? ZoomIn(zoom_)
-                                : command == KeyCommand::ZoomOut ? ZoomOut(zoom_)
-                                                                 : 1.0;
+            const double zoom = command == ViewCommand::ZoomIn    ? ZoomIn(zoom_)
+                                : command == ViewCommand::ZoomOut ? ZoomOut(zoom_)
+                                                                  : 1.0;
             SetZoom(zoom);
             RememberZoom(zoom);
             return true;
         }
-        case KeyCommand::ShowKeyCard: card_.ShowOver(stage_); return true;
-        default: return false;
+        case ViewCommand::ShowKeyCard: card_.ShowOver(stage_); return true;
     }
+    return false;
 }
 
 void LessonWindow::paintEvent(QPaintEvent* event) {

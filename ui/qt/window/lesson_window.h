@@ -62,7 +62,7 @@ private:
     QSize ContentSize() const;
     // Zoom, full screen and the key card: the commands of keys that change
     // the view. Returns whether the key is taken.
-    bool CarryOut(KeyCommand command);
+    bool CarryOut(ViewCommand command);
 
     double zoom_;
     // Where the window stood before full screen.
