@@ -22,7 +22,7 @@ row() {
 count() { row | awk -v a="$1" -v b="$2" -v c="$3" '$1 >= a && $1 < b && $3 == c' | wc -l; }
 
 click 280 468   # 表
-click 672 456   # かくす
+click 444 436   # かくす
 click 190 456   # スタート
 sleep 13
 shot

@@ -44,8 +44,8 @@ const ControlCase kControls[] = {
     {"SpeedBox", {224, 80, 49, 24}, " 2", 16},
     {"ExitButton", {912, 432, 65, 49}, "終了", 12},
     {"ValuesBox", {344, 432, 49, 25}, "数値", 12},
+    {"HideBox", {408, 426, 73, 21}, "かくす", 16},
     {"GraphBox", {732, 444, 81, 25}, "グラフ", 16},
-    {"HideBox", {656, 444, 73, 25}, "かくす", 16},
 };
 
 struct DecorationCase {
@@ -173,7 +173,7 @@ TEST_F(OpenedWindow, FocusFollowsTheTabOrder) {
     }
     EXPECT_EQ(Texts(tabbed), (std::vector<std::string>{"ResetButton", "StartButton", "EastOption", "NumberLineBox",
                                                        "TableBox", "ClockBox", "SpeedBox", "ExitButton", "ValuesBox",
-                                                       "GraphBox", "HideBox", "ResetButton"}));
+                                                       "HideBox", "GraphBox", "ResetButton"}));
 }
 
 TEST_F(OpenedWindow, WindowHasItsPlaceSizeStyleAndIcon) {
