@@ -1,6 +1,7 @@
 // Measures the window as the program runs it: frame pacing and CPU time of
-// the program's frame wait against a literal busy wait, drawing work per
-// frame, start-up time and peak memory. One figure a line, "KEY VALUE".
+// the program's frame wait against a literal busy wait and against a bare
+// sleep on the same timer, drawing work per frame, start-up time and peak
+// memory. One figure a line, "KEY VALUE".
 // --short (or BENCH_SHORT=1) runs a quick pass that only proves it works.
 #include <QApplication>
 #include <QGuiApplication>
@@ -22,6 +23,7 @@
 #include "bench/process_usage.h"
 #include "bench/run_settings.h"
 #include "bench/sample_stats.h"
+#include "bench/sleep_floor.h"
 #include "lesson/start_run.h"
 #include "ui/qt/startup/application_setup.h"
 #include "ui/qt/startup/window_startup.h"
@@ -111,7 +113,10 @@ hb::BlockPlan PlanAt(const std::string& speed, const Settings& settings) {
     return plan;
 }
 
-void MeasurePacing(const Settings& settings) {
+// The bare sleeps of each speed, by speed key, measured beside its runs.
+using Floors = std::map<std::string, hb::FloorFigures>;
+
+Floors MeasurePacing(const Settings& settings) {
     hirei::LessonWindow form;
     ShowAndWait(form);
     hb::TickAllBoxes(form);
@@ -130,9 +135,18 @@ void MeasurePacing(const Settings& settings) {
         for (bool product : {product_first, !product_first}) {
             (product ? figures.product : figures.reference) =
                 hb::MeasureBlock(form, product ? hb::WaitKind::Product : hb::WaitKind::Reference, plan);
+            // The floor sleeps as many frames at the run's period right
+            // after it, under the same load.
+            if (product) {
+                figures.floor =
+                    hb::MeasureSleepFloor(figures.product.nominal_wait_ms, figures.product.run_waits, hb::ProcessCpuMs);
+            }
         }
     }
     hb::ReportPacing(stdout, speeds, "2");
+    Floors floors;
+    for (const auto& [key, figures] : speeds) floors[key] = figures.floor;
+    return floors;
 }
 
 // Shows the window with every box ticked and a full board drawn by a fast
@@ -147,12 +161,13 @@ void ShowWithFullBoard(hirei::LessonWindow& form) {
 
 // The runs and steps at " 2" and "20" with the program's wait, their pace and
 // CPU reported under the name's suffix, such as "scale2"; the figures of " 2".
-hb::BlockFigures MeasureProductRuns(hirei::LessonWindow& form, const Settings& settings, const std::string& suffix) {
+hb::BlockFigures MeasureProductRuns(hirei::LessonWindow& form, const Settings& settings, const Floors& floors,
+                                    const std::string& suffix) {
     hb::BlockFigures at_2;
     for (const std::string speed : {" 2", "20"}) {
         const hb::BlockFigures f = hb::MeasureBlock(form, hb::WaitKind::Product, PlanAt(speed, settings));
         const std::string key = SpeedKey(speed);
-        hb::ReportProductBlock(stdout, key + "." + suffix, key, f);
+        hb::ReportProductBlock(stdout, key + "." + suffix, key, f, floors.at(key));
         if (key == "2") at_2 = f;
     }
     return at_2;
@@ -162,15 +177,15 @@ hb::BlockFigures MeasureProductRuns(hirei::LessonWindow& form, const Settings& s
 // graph pane closed and open, for their drawing work per frame, pace and CPU
 // beside those at its own size, and the cost of a change of zoom that draws
 // a full board afresh.
-void MeasureZoomed(const Settings& settings) {
+void MeasureZoomed(const Settings& settings, const Floors& floors) {
     constexpr double kZoom = 2;
     hirei::LessonWindow form(kZoom);
     ShowWithFullBoard(form);
-    const hb::BlockFigures f = MeasureProductRuns(form, settings, "scale2");
+    const hb::BlockFigures f = MeasureProductRuns(form, settings, floors, "scale2");
     hb::ReportFigure(stdout, "draw.scale2.median_us", hb::Median(f.draw_us));
     hb::ReportFigure(stdout, "draw.scale2.p99_us", hb::Percentile(f.draw_us, 99));
     hb::ShowGraph(form, true);
-    MeasureProductRuns(form, settings, "scale2.graph_open");
+    MeasureProductRuns(form, settings, floors, "scale2.graph_open");
     hb::ShowGraph(form, false);
 
     std::vector<double> ms;
@@ -231,7 +246,7 @@ std::map<bool, SettingFigures> MeasureBothWays(hirei::LessonWindow& form, const 
 
 // With the graph pane open and closed: the drawing work per frame the pane
 // adds, and the run's pace with it open.
-void MeasureGraph(const Settings& settings) {
+void MeasureGraph(const Settings& settings, const Floors& floors) {
     hirei::LessonWindow form;
     ShowWithFullBoard(form);
     const SettingFigures open =
@@ -244,7 +259,7 @@ void MeasureGraph(const Settings& settings) {
     std::printf("# graph_*: all boxes ticked, the graph pane open or closed, two runs each\n");
     // The pace and CPU of the runs with the pane open, as at 200 %.
     hb::ShowGraph(form, true);
-    MeasureProductRuns(form, settings, "graph_open");
+    MeasureProductRuns(form, settings, floors, "graph_open");
 }
 
 // With the values written and under cards: the drawing work of a frame,
@@ -270,9 +285,9 @@ int main(int argc, char** argv) {
                     settings.quick ? "short" : "full");
 
         MeasureStartup(settings);
-        MeasurePacing(settings);
-        MeasureZoomed(settings);
-        MeasureGraph(settings);
+        const Floors floors = MeasurePacing(settings);
+        MeasureZoomed(settings, floors);
+        MeasureGraph(settings, floors);
         MeasureCovered(settings);
         MeasurePeakMemory(settings.quick ? "20" : " 2");
         std::fflush(stdout);

@@ -4,6 +4,7 @@
 
 #include "bench/process_usage.h"
 #include "bench/run_settings.h"
+#include "bench/sleep_floor.h"
 #include "core/number_text.h"
 #include "lesson/lesson.h"
 #include "lesson/start_run.h"
@@ -34,7 +35,7 @@ BlockFigures MeasureBlock(LessonWindow& window, WaitKind kind, const BlockPlan& 
     BlockFigures f;
     f.nominal_wait_ms = FrameWaitMs(ReadNumber(plan.speed));
 
-    TimedPort timed(window.port(), kind);
+    TimedPort timed(window.port(), kind, ProcessCpuMs);
     Lesson lesson{timed, {}};
     if (plan.stop_at_wait > 0) {
         // Stands for a click on the stop button handled inside the wait.
@@ -58,6 +59,7 @@ BlockFigures MeasureBlock(LessonWindow& window, WaitKind kind, const BlockPlan& 
     }
     f.run_waits = run.size();
     f.run_waited_ms = WaitedMs(run);
+    f.run_wait_cpu_ms = WaitCpuMs(run);
     Collect(run, f);
 
     Stop(lesson);

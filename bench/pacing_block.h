@@ -35,8 +35,9 @@ struct BlockFigures {
     double run_cpu_ms = 0;
     // Times the window's thread went to sleep during the run.
     long run_sleeps = 0;
-    // The time the run spent in its waits.
+    // The time the run spent in its waits, and the CPU they took.
     double run_waited_ms = 0;
+    double run_wait_cpu_ms = 0;
     // The run and the steps together.
     double total_wall_ms = 0;
     double total_cpu_ms = 0;

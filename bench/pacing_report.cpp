@@ -15,15 +15,17 @@ struct PaceTargets {
 };
 const std::map<std::string, PaceTargets> kPaceTargets = {{"2", {0.05, 0.5, 0.01, kRunRatioTarget}}};
 const std::map<std::string, double> kCpuRatioTargets = {{"2", 0.10}, {"20", 0.30}};
-// The product's CPU time over its drawing work: what the waits add on top.
-const std::map<std::string, double> kCpuOverDrawingTargets = {{"2", 2.0}, {"20", 2.5}};
+// Speeds whose runs are held to the floor.
+const std::map<std::string, double> kWaitOverFloorTargets = {{"2", kWaitOverFloorTarget}, {"20", kWaitOverFloorTarget}};
 
 const char* WaitName(bool product) { return product ? "product" : "reference"; }
 
 // name: the block's name in the keys, such as "2" or "2.scale2"; speed: the
-// speed key whose targets apply.
-void ReportBlock(std::FILE* out, const std::string& name, const std::string& speed, bool product,
-                 const BlockFigures& f) {
+// speed key whose targets apply. A product block's waits are set against
+// the floor; only the plain run of a speed, named by its key, is held to
+// the floor's target.
+void ReportBlock(std::FILE* out, const std::string& name, const std::string& speed, bool product, const BlockFigures& f,
+                 const FloorFigures* floor) {
     const std::string block = std::string("pace.") + WaitName(product) + "." + name;
     const std::string key = block + ".";
     const double median = Median(f.wait_errors_ms);
@@ -44,9 +46,14 @@ void ReportBlock(std::FILE* out, const std::string& name, const std::string& spe
                  "%.1f ms outside the waits; run and steps %.1f ms wall, %.1f ms CPU\n",
                  block.c_str(), f.run_waits, f.nominal_wait_ms, f.wait_errors_ms.size(), f.run_wall_ms, f.run_cpu_ms,
                  drawing_ms, f.total_wall_ms, f.total_cpu_ms);
-    if (!product) return;
-    if (const auto limit = kCpuOverDrawingTargets.find(speed); limit != kCpuOverDrawingTargets.end()) {
-        ReportTarget(out, key + "cpu_over_drawing", cpu_over_drawing, limit->second);
+    const double wait_cpu_us = f.run_wait_cpu_ms * 1e3 / static_cast<double>(f.run_waits);
+    ReportFigure(out, key + "wait_cpu_us", wait_cpu_us);
+    if (!product || floor == nullptr) return;
+    const double over_floor = WaitOverFloor(f.run_wait_cpu_ms, f.run_waits, *floor);
+    ReportFigure(out, key + "wait_over_floor", over_floor);
+    const auto limit = kWaitOverFloorTargets.find(speed);
+    if (name == speed && limit != kWaitOverFloorTargets.end()) {
+        ReportTarget(out, key + "wait_over_floor", over_floor, limit->second);
     }
     const auto target = kPaceTargets.find(speed);
     if (target == kPaceTargets.end()) return;
@@ -58,8 +65,18 @@ void ReportBlock(std::FILE* out, const std::string& name, const std::string& spe
 
 }  // namespace
 
-void ReportProductBlock(std::FILE* out, const std::string& name, const std::string& speed, const BlockFigures& f) {
-    ReportBlock(out, name, speed, true, f);
+void ReportProductBlock(std::FILE* out, const std::string& name, const std::string& speed, const BlockFigures& f,
+                        const FloorFigures& floor) {
+    ReportBlock(out, name, speed, true, f, &floor);
+}
+
+void ReportFloor(std::FILE* out, const std::string& speed, const FloorFigures& floor) {
+    const std::string key = "floor." + speed + ".";
+    const auto frames = static_cast<double>(floor.frames);
+    ReportFigure(out, key + "cpu_us", floor.cpu_ms * 1e3 / frames);
+    ReportFigure(out, key + "wall_over_period", floor.wall_ms / (frames * floor.period_ms));
+    std::fprintf(out, "# floor.%s: %zu sleeps of %g ms on a timerfd, %.1f ms wall, %.2f ms CPU\n", speed.c_str(),
+                 floor.frames, floor.period_ms, floor.wall_ms, floor.cpu_ms);
 }
 
 void ReportFigure(std::FILE* out, const std::string& key, double value) {
@@ -72,8 +89,9 @@ void ReportTarget(std::FILE* out, const std::string& key, double value, double l
 
 void ReportPacing(std::FILE* out, const std::map<std::string, SpeedFigures>& speeds, const std::string& draw) {
     for (const auto& [key, figures] : speeds) {
-        ReportBlock(out, key, key, true, figures.product);
-        ReportBlock(out, key, key, false, figures.reference);
+        ReportFloor(out, key, figures.floor);
+        ReportBlock(out, key, key, true, figures.product, &figures.floor);
+        ReportBlock(out, key, key, false, figures.reference, nullptr);
         const double ratio = figures.product.total_cpu_ms / figures.reference.total_cpu_ms;
         ReportFigure(out, "cpu_ratio." + key, ratio);
         if (const auto target = kCpuRatioTargets.find(key); target != kCpuRatioTargets.end()) {

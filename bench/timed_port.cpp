@@ -17,7 +17,8 @@ struct DepthGuard {
 
 }  // namespace
 
-TimedPort::TimedPort(Port& inner, WaitKind kind) : inner_(inner), kind_(kind) {}
+TimedPort::TimedPort(Port& inner, WaitKind kind, CpuClock cpu_ms)
+    : inner_(inner), kind_(kind), cpu_ms_(std::move(cpu_ms)) {}
 
 void TimedPort::SetWaitStartHook(std::function<void(std::size_t)> hook) { hook_ = std::move(hook); }
 
@@ -31,7 +32,8 @@ void TimedPort::EnterPump() {
     const double start = first_clock_reading_ ? *first_clock_reading_ : inner_.NowMs();
     first_clock_reading_.reset();
     const std::size_t before = waits_.size();
-    waits_.push_back({start, start});
+    const double cpu = CpuNow();
+    waits_.push_back({start, start, cpu, cpu});
     waiting_ = true;
     if (hook_) {
         // The hook's calls, like a handler's, are part of the wait.
@@ -44,6 +46,7 @@ void TimedPort::EndWait() const {
     if (pump_depth_ > 0) return;
     if (waiting_) {
         waits_.back().end_ms = inner_.NowMs();
+        waits_.back().end_cpu_ms = CpuNow();
         waiting_ = false;
     }
     first_clock_reading_.reset();

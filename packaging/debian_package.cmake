@@ -5,7 +5,7 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME hirei)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "hirei developers")
-set(CPACK_PACKAGE_CONTACT "${HIREI_MAINTAINER}")
+set(CPACK_PACKAGE_CONTACT "${hirei_maintainer}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "teaching aid for proportion y = a·x with a train")
 set(CPACK_PACKAGE_DESCRIPTION "A train runs east or west past point A at a chosen speed in km per minute.
 The window counts the whole minutes x since the train passed A and draws

@@ -42,6 +42,10 @@ TEST(ProgramStart, HelpAndVersionNeedNoDisplay) {
     EXPECT_EQ(help.status, 0);
     EXPECT_EQ(help.out.rfind("Usage: hirei [options]", 0), 0u) << help.out;
     EXPECT_NE(help.out.find("--version"), std::string::npos);
+    // The keys, as the F1 card names them.
+    EXPECT_NE(help.out.find("F5"), std::string::npos) << help.out;
+    EXPECT_NE(help.out.find("スタート"), std::string::npos) << help.out;
+    EXPECT_NE(help.out.find("Page Down"), std::string::npos) << help.out;
     EXPECT_EQ(help.err, "");
     const Finished version = RunProgram({QStringLiteral("--version")}, WithoutDisplay());
     EXPECT_EQ(version.status, 0);

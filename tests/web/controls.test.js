@@ -176,6 +176,14 @@ for (const engine of d.ENGINES) describe(`controls and keys of the page in ${eng
     await page.keyboard.press('F1');
     await page.waitForSelector('#KeyCard:not([hidden])');
     assert.match(await page.$eval('#KeyCard', (c) => c.textContent), /キー操作.*F5.*スタート/);
+    // WebKitGTK's browsers take F5 (reload) and F11 before the page: the
+    // card says so there, and only there.
+    const note = await page.evaluate(() => document.getElementById('KeyCardBrowserNote')?.textContent ?? null);
+    if (engine === 'webkit') {
+      assert.match(note, /F5.*読み込み直され.*F11.*ブラウザーの全画面/);
+    } else {
+      assert.equal(note, null);
+    }
     await page.keyboard.press('x');
     await page.waitForSelector('#KeyCard', { hidden: true });
 

@@ -137,6 +137,15 @@ void BuildSpeedList(val stage, PageElements& p) {
     }
 }
 
+// Browsers built on WebKitGTK, such as GNOME Web, reload the page on F5 and
+// go full screen themselves on F11 before any page sees either key. Their
+// agent string names Linux and WebKit but no other engine.
+bool BrowserTakesF5AndF11() {
+    const std::string agent = val::global("navigator")["userAgent"].as<std::string>();
+    const auto has = [&agent](const char* word) { return agent.find(word) != std::string::npos; };
+    return has("Linux") && has("AppleWebKit") && !has("Chrome") && !has("Android");
+}
+
 // The card lies over the whole stage, so that any click closes it.
 void BuildKeyCard(val cover) {
     val card = Document().call<val>("createElement", Text("div"));
@@ -153,6 +162,13 @@ void BuildKeyCard(val cover) {
         row.call<val>("insertCell").set("textContent", Text(line.action));
     }
     card.call<void>("appendChild", table);
+    if (BrowserTakesF5AndF11()) {
+        val note = Document().call<val>("createElement", Text("p"));
+        note.set("id", Text("KeyCardBrowserNote"));
+        note.set("textContent", Text("このブラウザーでは F5 でページが読み込み直され、授業は最初からになります。"
+                                     "スタートはボタンで押してください。F11 はブラウザーの全画面です。"));
+        card.call<void>("appendChild", note);
+    }
     val hint = Document().call<val>("createElement", Text("p"));
     hint.set("textContent", Text(kKeyCardHint));
     card.call<void>("appendChild", hint);

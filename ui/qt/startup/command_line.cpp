@@ -2,11 +2,29 @@
 
 #include <QCommandLineParser>
 
+#include "lesson/keys.h"
+
 namespace hirei {
+namespace {
+
+// The keys of the window, from the table the F1 card shows, so that the
+// help and the card never differ.
+QString KeysText() {
+    QString text = QStringLiteral("\nKeys (F1 shows them over the window):\n");
+    for (const KeyCardLine& line : KeyCard()) {
+        // Wide letters would break any alignment in columns.
+        text +=
+            QStringLiteral("  %1: %2\n").arg(QString::fromStdString(line.keys), QString::fromStdString(line.action));
+    }
+    return text;
+}
+
+}  // namespace
 
 CommandLine ParseCommandLine(const QStringList& arguments) {
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("比例と反比例: a train, a number line and a table for y = a·x"));
+    parser.setApplicationDescription(
+        QStringLiteral("比例と反比例: a train, a number line, a table and a graph for y = a·x"));
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
                                   QStringLiteral("Show this help and exit."));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
@@ -26,6 +44,7 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
         // is not set before the application exists.
         QString usage = parser.helpText();
         usage.replace(QStringLiteral("<executable_name>"), QStringLiteral("hirei"));
+        usage += KeysText();
         return {0, usage.toStdString()};
     }
     if (parser.isSet(version)) return {0, "hirei " HIREI_VERSION "\n"};
