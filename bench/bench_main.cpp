@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <exception>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -201,39 +202,61 @@ void MeasureZoomed(const Settings& settings, const Floors& floors) {
     std::printf("# zoom_change: between 1 and %g with a full board drawn, redrawn and repainted\n", kZoom);
 }
 
-// The run and steps at speed " 2" with the graph pane open and with it
-// closed, on one window with the same boxes, one after the other and again
-// in the other order: the drawing work per frame the pane adds, and the
-// run's pace with it open.
-void MeasureGraph(const Settings& settings, const Floors& floors) {
-    hirei::LessonWindow form;
-    ShowWithFullBoard(form);
+// The drawing work per frame and the pace of the run and steps at " 2"
+// with a setting off and on.
+struct SettingFigures {
+    double draw_median_us = 0;
+    double draw_p99_us = 0;
+    double draw_p999_us = 0;
+    double run_ratio = 0;
+};
+
+// The run and steps at " 2" on one window with the same boxes, the setting
+// off, on, on, off; each reported under "draw.<prefix><name>" and
+// "pace.product.2.<prefix><name>", its name that of its state.
+std::map<bool, SettingFigures> MeasureBothWays(hirei::LessonWindow& form, const Settings& settings,
+                                               const std::function<void(bool)>& set, const std::string& prefix,
+                                               const char* off_name, const char* on_name) {
     const hb::BlockPlan plan = PlanAt(" 2", settings);
     std::map<bool, std::vector<hb::BlockFigures>> blocks;
-    for (bool open : {true, false, false, true}) {
-        hb::ShowGraph(form, open);
-        blocks[open].push_back(hb::MeasureBlock(form, hb::WaitKind::Product, plan));
+    for (bool on : {true, false, false, true}) {
+        set(on);
+        blocks[on].push_back(hb::MeasureBlock(form, hb::WaitKind::Product, plan));
     }
-    for (bool open : {false, true}) {
+    std::map<bool, SettingFigures> out;
+    for (bool on : {false, true}) {
         std::vector<double> draw_us;
         double wall_ms = 0;
         double nominal_ms = 0;
-        for (const hb::BlockFigures& f : blocks[open]) {
+        for (const hb::BlockFigures& f : blocks[on]) {
             draw_us.insert(draw_us.end(), f.draw_us.begin(), f.draw_us.end());
             wall_ms += f.run_wall_ms;
             nominal_ms += static_cast<double>(f.run_waits) * f.nominal_wait_ms;
         }
-        const std::string pane = open ? "open" : "closed";
-        const double median = hb::Median(draw_us);
-        const double p99 = hb::Percentile(draw_us, 99);
-        hb::ReportFigure(stdout, "draw.graph_" + pane + ".median_us", median);
-        hb::ReportFigure(stdout, "draw.graph_" + pane + ".p99_us", p99);
-        hb::ReportFigure(stdout, "pace.product.2.graph_" + pane + ".run_ratio", wall_ms / nominal_ms);
-        if (!open) continue;
-        hb::ReportTarget(stdout, "draw.graph_open.median_us", median, hb::kDrawMedianUs);
-        hb::ReportTarget(stdout, "draw.graph_open.p99_us", p99, hb::kDrawP99Us);
-        hb::ReportTarget(stdout, "pace.product.2.graph_open.run_ratio", wall_ms / nominal_ms, hb::kRunRatioTarget);
+        SettingFigures& figures = out[on];
+        figures = {hb::Median(draw_us), hb::Percentile(draw_us, 99), hb::Percentile(draw_us, 99.9),
+                   wall_ms / nominal_ms};
+        const std::string name = prefix + (on ? on_name : off_name);
+        hb::ReportFigure(stdout, "draw." + name + ".median_us", figures.draw_median_us);
+        hb::ReportFigure(stdout, "draw." + name + ".p99_us", figures.draw_p99_us);
+        hb::ReportFigure(stdout, "draw." + name + ".p99.9_us", figures.draw_p999_us);
+        hb::ReportFigure(stdout, "pace.product.2." + name + ".run_ratio", figures.run_ratio);
     }
+    return out;
+}
+
+// With the graph pane open and closed: the drawing work per frame the pane
+// adds, and the run's pace with it open.
+void MeasureGraph(const Settings& settings, const Floors& floors) {
+    hirei::LessonWindow form;
+    ShowWithFullBoard(form);
+    const SettingFigures open =
+        MeasureBothWays(
+            form, settings, [&form](bool on) { hb::ShowGraph(form, on); }, "graph_", "closed", "open")
+            .at(true);
+    hb::ReportTarget(stdout, "draw.graph_open.median_us", open.draw_median_us, hb::kDrawMedianUs);
+    hb::ReportTarget(stdout, "draw.graph_open.p99_us", open.draw_p99_us, hb::kDrawP99Us);
+    hb::ReportTarget(stdout, "pace.product.2.graph_open.run_ratio", open.run_ratio, hb::kRunRatioTarget);
     std::printf("# graph_*: all boxes ticked, the graph pane open or closed, two runs each\n");
     // The pace and CPU of the runs with the pane open, as at 200 %.
     hb::ShowGraph(form, true);
@@ -246,6 +269,18 @@ void MeasureInverse(const Settings& settings) {
     ShowAndWait(form);
     hb::TickAllBoxes(form);
     hb::MeasureInversePace(form, settings.quick);
+}
+
+// With the values written and under cards: the drawing work of a frame,
+// its slowest frames (those that write a minute's values) and the run's
+// pace with cards.
+void MeasureCovered(const Settings& settings) {
+    hirei::LessonWindow form;
+    ShowWithFullBoard(form);
+    MeasureBothWays(
+        form, settings, [&form](bool on) { hb::HideValues(form, on); }, "values_", "written", "covered");
+    std::printf("# values_*: all boxes ticked, the values written or under cards, two runs each\n");
+    hb::HideValues(form, false);
 }
 
 }  // namespace
@@ -263,6 +298,7 @@ int main(int argc, char** argv) {
         MeasureZoomed(settings, floors);
         MeasureGraph(settings, floors);
         MeasureInverse(settings);
+        MeasureCovered(settings);
         MeasurePeakMemory(settings.quick ? "20" : " 2");
         std::fflush(stdout);
         return 0;

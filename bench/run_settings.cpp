@@ -22,6 +22,11 @@ void ShowGraph(LessonWindow& window, bool shown) {
     GraphBoxClicked(window.lesson());
 }
 
+void HideValues(LessonWindow& window, bool hidden) {
+    window.controls().button(Control::HideBox)->setChecked(hidden);
+    HideBoxClicked(window.lesson());
+}
+
 void TypeSpeed(LessonWindow& window, const std::string& text) {
     window.controls().speed_box()->setEditText(QString::fromStdString(text));
 }

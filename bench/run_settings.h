@@ -16,6 +16,9 @@ void TickAllBoxes(LessonWindow& window);
 // stage or closes.
 void ShowGraph(LessonWindow& window, bool shown);
 
+// Ticks or unticks かくす as a click would: unticked, every card is lifted.
+void HideValues(LessonWindow& window, bool hidden);
+
 // Types a speed into the speed box: the next frame paces by it.
 void TypeSpeed(LessonWindow& window, const std::string& text);
 

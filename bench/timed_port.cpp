@@ -62,6 +62,11 @@ void TimedPort::Print(float x, float y, const std::string& text) {
     inner_.Print(x, y, text);
 }
 
+void TimedPort::FillRect(int left, int top, int width, int height, Colour colour) {
+    EndWait();
+    inner_.FillRect(left, top, width, height, colour);
+}
+
 void TimedPort::ShowGraph(bool shown) {
     EndWait();
     inner_.ShowGraph(shown);

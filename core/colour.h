@@ -5,8 +5,9 @@
 namespace hirei {
 
 // Palette numbers: the only colours the program draws. Light grey and red
-// are the graph's: its grid and its points.
-enum class Colour : int { Black = 0, Grey = 7, Red = 12, Yellow = 14, White = 15 };
+// are the graph's: its grid and its points; orange is the cards that cover
+// the board's values.
+enum class Colour : int { Black = 0, Orange = 6, Grey = 7, Red = 12, Yellow = 14, White = 15 };
 
 // A colour as red, green and blue, 0 to 255 each.
 struct Rgb {
@@ -18,6 +19,7 @@ struct Rgb {
 // The colour a palette number shows in, on every front-end.
 constexpr Rgb PaletteRgb(Colour colour) {
     switch (colour) {
+        case Colour::Orange: return {255, 192, 112};
         case Colour::Grey: return {192, 192, 192};
         case Colour::Red: return {255, 0, 0};
         case Colour::Yellow: return {255, 255, 0};

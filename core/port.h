@@ -34,8 +34,9 @@ enum class Control : int {
     InverseOption,
     DistanceBox,
     CurveBox,
+    HideBox,
 };
-inline constexpr int kControlCount = static_cast<int>(Control::CurveBox) + 1;
+inline constexpr int kControlCount = static_cast<int>(Control::HideBox) + 1;
 
 // The two train pictures that move.
 enum class Picture : int { EastTrain, WestTrain };
@@ -52,6 +53,11 @@ public:
     virtual void Segment(float x, float y, float dx, float dy, Colour colour) = 0;
     // Prints text with its top-left corner at (x, y), glyphs only.
     virtual void Print(float x, float y, const std::string& text) = 0;
+    // How far a print of text reaches right of its x, in stage pixels: the
+    // print face is the front-end's, and proportional.
+    virtual float PrintWidth(const std::string& text) const = 0;
+    // Fills width x height whole stage pixels from (left, top), opaque.
+    virtual void FillRect(int left, int top, int width, int height, Colour colour) = 0;
 
     // The graph pane: a second drawing surface of kGraphWidth x kStageHeight
     // pixels beside the stage, in its own pixels. The lesson draws on it only

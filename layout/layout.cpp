@@ -156,6 +156,9 @@ constexpr auto kElements = std::to_array<Element>({
           "分速（km）", "電車の速さ。一覧から選ぶか数を入力する"),
     PushButton("ExitButton", Control::ExitButton, "終了", {912, 432, 65, 49}),
     CheckBox("ValuesBox", Control::ValuesBox, "数値", {344, 432, 49, 25}, k9pt),
+    // With the board's boxes, above the step buttons.
+    Named(CheckBox("HideBox", Control::HideBox, "かくす", {408, 426, 73, 21}, k12pt), nullptr,
+          "ｙの値と道のりをカードでかくす。カードをクリックするとめくれる"),
     CheckBox("GraphBox", Control::GraphBox, "グラフ", {732, 444, 81, 25}, k12pt),
     // The lessons' options stand left of the graph box, the curve's box
     // under it.

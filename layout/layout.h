@@ -7,6 +7,7 @@
 
 #include "core/colour.h"
 #include "core/port.h"
+#include "core/print_font.h"
 #include "core/stage_scale.h"
 
 namespace hirei {
@@ -47,7 +48,7 @@ inline constexpr int k15_75pt = 21;
 inline constexpr int k20_25pt = 27;
 
 // Text the lesson prints on the board.
-inline constexpr Font kPrintFont{k20_25pt, true};
+inline constexpr Font kPrintFont{kPrintPixels, true};
 
 inline constexpr const char* kWindowTitle = "62 比例と反比例 (by t.Varno)";
 

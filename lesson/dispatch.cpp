@@ -57,6 +57,7 @@ bool Dispatch(Lesson& lesson, Control control) {
         case Control::NumberLineBox:
         case Control::TableBox: BoardBoxClicked(lesson); break;
         case Control::GraphBox: GraphBoxClicked(lesson); break;
+        case Control::HideBox: HideBoxClicked(lesson); break;
         case Control::SpeedBox: SpeedPicked(lesson); break;
         case Control::ValuesBox: ValuesBoxClicked(lesson); break;
         case Control::ProportionOption: ChooseSubject(lesson, Subject::Proportion); break;
@@ -67,6 +68,12 @@ bool Dispatch(Lesson& lesson, Control control) {
     }
     return true;
 }
+
+bool DispatchStageClick(Lesson& lesson, float x, float y) {
+    return LiftCardAt(lesson.port, lesson.state.cards, lesson.state.graph, x, y);
+}
+
+bool LiftNextCard(Lesson& lesson) { return LiftNextCard(lesson.port, lesson.state.cards, lesson.state.graph); }
 
 bool PressControl(Lesson& lesson, Control button) {
     // The lessons' key chooses the lesson not chosen.

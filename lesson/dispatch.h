@@ -24,6 +24,13 @@ inline constexpr int kDeepestNesting = 500;
 // user's input: 終了 ends the program at once, so it nests no further.
 inline bool EndsProgram(Control control) { return control == Control::ExitButton; }
 
+// A click or a tap on the stage's drawing, at stage pixels (x, y), where no
+// control is: it lifts the card there. Returns whether a card was there.
+bool DispatchStageClick(Lesson& lesson, float x, float y);
+// The reveal key: lifts the card first written of those still down.
+// Returns whether one was down.
+bool LiftNextCard(Lesson& lesson);
+
 // A button pressed by its key, as a click presses it: the button takes the
 // focus, a check box changes its tick, then its handler runs; none of this
 // happens while it is disabled. Returns false when it is disabled.

@@ -17,6 +17,10 @@ const KeyBinding kBindings[] = {
     {"g",         "G",          Control::GraphBox,              kTyped,              "表示 ／ 非表示"},
     // Pressed while 反比例 is chosen, it chooses 比例 (PressControl).
     {"h",         "H",          Control::InverseOption,         kTyped,              "比例と切りかえ"},
+    {"k",         "K",          Control::HideBox,               kTyped,              "数値をカードでかくす ／ 全部見せる"},
+    // A remote's other keys all have their commands; many remotes can send
+    // the arrows instead of Page Up and Page Down.
+    {"ArrowDown", "↓",          BoardCommand::LiftNextCard,     kTyped,              "カードを1枚めくる（かいた順）"},
     {"q",         "Ctrl+Q",     Control::ExitButton,            kCtrl},
     {"F11",       "F11",        ViewCommand::ToggleFullScreen,  kPlain,              "全画面にする"},
     {"Escape",    "Esc",        ViewCommand::LeaveFullScreen,   kSameLine,           "元にもどす"},

@@ -15,9 +15,13 @@ namespace hirei {
 // out itself.
 enum class ViewCommand { ToggleFullScreen, LeaveFullScreen, ZoomIn, ZoomOut, ZoomReset, ShowKeyCard };
 
+// What a key asks of the board that no control does: lifting the next card
+// (lesson/dispatch.h).
+enum class BoardCommand { LiftNextCard };
+
 // What a key asks for: to press one of the lesson's controls, as a click
-// presses it, or a change of the view.
-using KeyCommand = std::variant<Control, ViewCommand>;
+// presses it, a change of the view, or the board's.
+using KeyCommand = std::variant<Control, ViewCommand, BoardCommand>;
 
 // Flags of a key binding.
 enum KeyRule : unsigned {
@@ -40,8 +44,8 @@ struct KeyBinding {
     const char* label;
     KeyCommand command;
     unsigned rules = kPlain;
-    // The card's words for a view command; for a control, what its key does
-    // besides pressing it, shown after its caption; or nullptr.
+    // The card's words for a view or board command; for a control, what its
+    // key does besides pressing it, shown after its caption; or nullptr.
     const char* words = nullptr;
 
     bool ctrl() const { return (rules & kCtrl) != 0; }

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "core/port.h"
+#include "scene/cards.h"
 #include "scene/frame_wait.h"
 #include "scene/graph.h"
 #include "scene/inverse_runs.h"
@@ -28,6 +29,8 @@ struct LessonState {
     std::int16_t back_steps_moving = 0;
     // What the run and the steps since the last reset or start have plotted.
     Graph graph{};
+    // The cards over the values written while the hide box was ticked.
+    Cards cards;
     // The frames' pace, kept across runs, steps and the waits nested in them.
     FrameSchedule frames{};
     // Handlers running now, each nested inside the wait of the one before,

@@ -28,6 +28,7 @@ void ResetScene(Lesson& lesson) {
     Port& port = lesson.port;
     PlaceTrains(port, lesson.state.frames, port.SelectedDirection());
     EraseBoard(port);
+    lesson.state.cards.clear();
     port.SetClockText("");
     if (port.Ticked(Control::NumberLineBox)) DrawNumberLine(port);
     if (port.Ticked(Control::TableBox)) DrawTableFrame(port);
@@ -66,15 +67,18 @@ void BoardBoxClicked(Lesson& lesson) {
         DrawInverseBoard(port, lesson.state.runs, Distance(port));
         return;
     }
+    LessonState& state = lesson.state;
     if (port.Ticked(Control::NumberLineBox)) {
         DrawNumberLine(port);
     } else {
         EraseNumberLine(port);
+        DropCards(port, state.cards, state.graph, CardRow::Km);
     }
     if (port.Ticked(Control::TableBox)) {
         DrawTableFrame(port);
     } else {
         EraseTable(port);
+        DropCards(port, state.cards, state.graph, CardRow::Distance);
     }
     if (!AnyBoardBoxTicked(port)) LockStepButtons(port);
 }
@@ -94,6 +98,10 @@ void ValuesBoxClicked(Lesson& lesson) {
 }
 
 void CurveBoxClicked(Lesson& lesson) { DrawInverseGraph(lesson.port, lesson.state.runs, Distance(lesson.port)); }
+
+void HideBoxClicked(Lesson& lesson) {
+    if (!lesson.port.Ticked(Control::HideBox)) LiftAllCards(lesson.port, lesson.state.cards, lesson.state.graph);
+}
 
 void Exit(Lesson& lesson) { lesson.port.EndProgram(); }
 

@@ -11,7 +11,7 @@ namespace hirei {
 // The window opens: the title, then a reset scene.
 void Open(Lesson& lesson);
 // Puts the selected train at its start with its beam, parks the other one,
-// clears the board and the graph and redraws what the boxes ask for.
+// clears the board with its cards and the graph and redraws what the boxes ask for.
 void ResetScene(Lesson& lesson);
 void Reset(Lesson& lesson);
 // An option became selected.
@@ -30,6 +30,9 @@ void GraphBoxClicked(Lesson& lesson);
 void ValuesBoxClicked(Lesson& lesson);
 // The curve's box: the 反比例 graph is drawn again with or without it.
 void CurveBoxClicked(Lesson& lesson);
+// The hide box was ticked or unticked: values written from now on go under
+// cards while it is ticked; unticking lifts every card.
+void HideBoxClicked(Lesson& lesson);
 void Exit(Lesson& lesson);
 
 }  // namespace hirei

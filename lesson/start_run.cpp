@@ -5,6 +5,7 @@
 #include "core/number_text.h"
 #include "core/track.h"
 #include "lesson/board_boxes.h"
+#include "lesson/minute_dot.h"
 #include "lesson/moving.h"
 #include "scene/beam.h"
 #include "scene/graph.h"
@@ -49,7 +50,7 @@ void Approach(Lesson& lesson, const Course& c) {
          state.train_x = static_cast<std::int16_t>(state.train_x + c.step)) {
         port.SetPictureLeft(c.picture, state.train_x);
         // The graph starts in the frame in which the front reaches Ａ.
-        if (state.train_x == c.front_on_a) PlotFront(port, state.graph, c.direction, state.train_x, false);
+        if (state.train_x == c.front_on_a) PlotFront(port, state.graph, c.direction, state.train_x, MinuteDot::None);
         Frame(lesson, c);
     }
 }
@@ -65,8 +66,8 @@ void TimedPhase(Lesson& lesson, const Course& c) {
         state.minutes = static_cast<std::int16_t>(MinuteOf(state.train_x, c.direction));
         ShowMinutes(lesson);
         const bool mark_due = OnWholeMinute(state.train_x, c.direction) && state.minutes < 5;
-        if (mark_due) MinuteMark(port, c.direction, state.train_x, state.minutes);
-        PlotFront(port, state.graph, c.direction, state.train_x, mark_due);
+        if (mark_due) MinuteMark(port, state.cards, c.direction, state.train_x, state.minutes);
+        PlotFront(port, state.graph, c.direction, state.train_x, mark_due ? DotFor(state) : MinuteDot::None);
         Frame(lesson, c);
     }
     // The beam stays lit where the train came to rest.
@@ -78,8 +79,8 @@ void BoardRun(Lesson& lesson, const Course& c) {
     lesson.port.SetEnabled(Control::StopButton, true);
     lesson.state.minutes = 0;
     ShowMinutes(lesson);
-    MinuteZeroMark(lesson.port);
-    PlotFront(lesson.port, lesson.state.graph, c.direction, c.front_on_a, true);
+    MinuteZeroMark(lesson.port, lesson.state.cards);
+    PlotFront(lesson.port, lesson.state.graph, c.direction, c.front_on_a, DotFor(lesson.state));
     TimedPhase(lesson, c);
 }
 
@@ -109,6 +110,7 @@ void Start(Lesson& lesson) {
     }
     port.SetClockText("");
     RestartGraph(port, lesson.state.graph);
+    ForgetLiftedCards(lesson.state.cards);
     const Course course = CourseFor(port.SelectedDirection());
     if (AnyBoardBoxTicked(port)) {
         BoardRun(lesson, course);

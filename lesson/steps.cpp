@@ -7,6 +7,7 @@
 
 #include "core/number_text.h"
 #include "core/track.h"
+#include "lesson/minute_dot.h"
 #include "lesson/moving.h"
 #include "scene/beam.h"
 #include "scene/graph.h"
@@ -65,7 +66,7 @@ void Step(Lesson& lesson, bool forward) {
     const int direction = *target >= from ? 1 : -1;
     for (int p = from;; p += direction) {
         port.SetPictureLeft(picture, static_cast<float>(p));
-        PlotFront(port, state.graph, d, p, false);
+        PlotFront(port, state.graph, d, p, MinuteDot::None);
         DrawBeam(port, state.frames, d);
         EraseBeam(port, d);
         if (p == *target) break;
@@ -75,9 +76,11 @@ void Step(Lesson& lesson, bool forward) {
     state.minutes = static_cast<std::int16_t>(MinuteOf(state.train_x, d));
     port.SetClockText(NumberText(state.minutes));
     const bool mark_due = forward ? state.minutes < 5 : state.minutes > -5;
-    if (mark_due && port.Ticked(Control::NumberLineBox)) MinuteMarkNumberLine(port, d, state.train_x, state.minutes);
-    if (mark_due && port.Ticked(Control::TableBox)) MinuteMarkTable(port, d, state.train_x, state.minutes);
-    if (mark_due) PlotFront(port, state.graph, d, state.train_x, true);
+    if (mark_due && port.Ticked(Control::NumberLineBox)) {
+        MinuteMarkNumberLine(port, state.cards, d, state.train_x, state.minutes);
+    }
+    if (mark_due && port.Ticked(Control::TableBox)) MinuteMarkTable(port, state.cards, d, state.train_x, state.minutes);
+    if (mark_due) PlotFront(port, state.graph, d, state.train_x, DotFor(state));
     port.SetEnabled(own, true);
 }
 

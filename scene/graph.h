@@ -23,10 +23,16 @@ struct Graph {
     // One point a frame, and the large dots of whole minutes.
     std::set<GraphPoint> points;
     std::set<GraphPoint> dots;
+    // The dots whose values cards cover: plotted, not drawn.
+    std::set<GraphPoint> hidden_dots;
     // y = k x with the k of the latest dot, once two dots stand; empty
-    // before.
+    // before. It is drawn once two of the dots are shown.
     std::string formula;
 };
+
+// What a plotted place gets beside its point: nothing, a whole minute's
+// dot, or a dot kept hidden until ShowDotsAt.
+enum class MinuteDot { None, Shown, Hidden };
 
 // Sizes, in the pane's pixels, of a frame's point and a whole minute's dot.
 inline constexpr float kGraphPointSize = 3;
@@ -44,7 +50,9 @@ void RestartGraph(Port& port, Graph& graph);
 // place that gets a mark gets a dot as well. A place beyond the plane's
 // minutes is left out; one beyond its km re-scales the plane and a shown
 // pane is drawn afresh.
-void PlotFront(Port& port, Graph& graph, Direction d, int train_x, bool whole_minute_dot);
+void PlotFront(Port& port, Graph& graph, Direction d, int train_x, MinuteDot dot);
+// Shows the hidden dots of minute x.
+void ShowDotsAt(Port& port, Graph& graph, double x);
 // Shows or hides the pane as the graph box says; shown, it is drawn whole.
 void ShowGraphPane(Port& port, const Graph& graph);
 

@@ -36,7 +36,13 @@ TEST(Keys, EachKeyOfTheTableAndWhereTheFocusKeepsIt) {
         {"F1", false, KeyFocus::Button, ViewCommand::ShowKeyCard},
         {"g", false, KeyFocus::Button, Control::GraphBox},
         {"g", false, KeyFocus::Other, Control::GraphBox},
-        // The speed box's text edits with letters, Home and ".".
+        {"k", false, KeyFocus::Button, Control::HideBox},
+        {"ArrowDown", false, KeyFocus::Button, BoardCommand::LiftNextCard},
+        {"ArrowDown", false, KeyFocus::Other, BoardCommand::LiftNextCard},
+        // The speed box's text edits with letters, Home and "."; its arrow
+        // steps through the list.
+        {"k", false, KeyFocus::SpeedText, std::nullopt},
+        {"ArrowDown", false, KeyFocus::SpeedText, std::nullopt},
         {"b", false, KeyFocus::SpeedText, std::nullopt},
         {".", false, KeyFocus::SpeedText, std::nullopt},
         {"Home", false, KeyFocus::SpeedText, std::nullopt},
@@ -84,6 +90,8 @@ TEST(Keys, TheCardNamesEachKeyOnceWithTheCaptionsOfTheButtons) {
         {"Home", "初期設定"},
         {"G", "グラフ（表示 ／ 非表示）"},
         {"H", "反比例（比例と切りかえ）"},
+        {"K", "かくす（数値をカードでかくす ／ 全部見せる）"},
+        {"↓", "カードを1枚めくる（かいた順）"},
         {"Ctrl+Q", "終了"},
         {"F11 ／ Esc", "全画面にする ／ 元にもどす"},
         {"Ctrl+＋ ／ Ctrl+－ ／ Ctrl+0", "拡大 ／ 縮小 ／ 100%"},
@@ -101,6 +109,7 @@ TEST(Keys, TooltipsNameTheCaptionAndItsKeys) {
     EXPECT_EQ(KeyTooltip(Control::ExitButton), "終了（Ctrl+Q）");
     EXPECT_EQ(KeyTooltip(Control::InverseOption), "反比例（H）");
     EXPECT_EQ(KeyTooltip(Control::GraphBox), "グラフ（G）");
+    EXPECT_EQ(KeyTooltip(Control::HideBox), "かくす（K）");
     EXPECT_EQ(KeyTooltip("全画面", ViewCommand::ToggleFullScreen), "全画面（F11）");
     EXPECT_EQ(KeyTooltip(Control::TableBox), std::nullopt);
     EXPECT_EQ(KeyTooltip(Control::EastOption), std::nullopt);

@@ -45,7 +45,7 @@ TEST(MinuteMark, TickLabelMinutesAndDistanceAtTheirPlaces) {
         RecordingPort s;
         s.TypeSpeed(c.speed);
         for (Control box : {Control::NumberLineBox, Control::TableBox, Control::ValuesBox}) s.SetCheck(box, 1);
-        MinuteMark(s, c.direction, WholeMinuteX(c.minutes, c.direction), c.minutes);
+        MinuteMark(s, s.lesson.state.cards, c.direction, WholeMinuteX(c.minutes, c.direction), c.minutes);
         EXPECT_EQ(s.log, c.expected);
     }
 }
@@ -68,7 +68,7 @@ TEST(MinuteMark, DrawsOnlyThePartsTheBoxesAskFor) {
         s.SetCheck(Control::NumberLineBox, c.number_line);
         s.SetCheck(Control::ValuesBox, c.values);
         s.SetCheck(Control::TableBox, c.table);
-        MinuteMark(s, East, 477, 1);
+        MinuteMark(s, s.lesson.state.cards, East, 477, 1);
         EXPECT_EQ(s.log, c.expected);
     }
 }

@@ -46,6 +46,7 @@ const ControlCase kControls[] = {
     {"SpeedBox", {224, 80, 49, 24}, " 2", 16},
     {"ExitButton", {912, 432, 65, 49}, "終了", 12},
     {"ValuesBox", {344, 432, 49, 25}, "数値", 12},
+    {"HideBox", {408, 426, 73, 21}, "かくす", 16},
     {"GraphBox", {732, 444, 81, 25}, "グラフ", 16},
     {"ProportionOption", {656, 426, 73, 25}, "比例", 12},
     {"InverseOption", {656, 461, 73, 25}, "反比例", 12},
@@ -174,7 +175,7 @@ TEST_F(OpenedWindow, FocusFollowsTheTabOrder) {
     form.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
     QStringList tabbed;
-    for (int i = 0; i < 12; ++i) {
+    for (int i = 0; i < 13; ++i) {
         QWidget* focus = QApplication::focusWidget();
         ASSERT_NE(focus, nullptr);
         // The speed box's text takes the focus inside the box.
@@ -183,7 +184,7 @@ TEST_F(OpenedWindow, FocusFollowsTheTabOrder) {
     }
     EXPECT_EQ(Texts(tabbed), (std::vector<std::string>{"ResetButton", "StartButton", "EastOption", "NumberLineBox",
                                                        "TableBox", "ClockBox", "SpeedBox", "ExitButton", "ValuesBox",
-                                                       "GraphBox", "ProportionOption", "ResetButton"}));
+                                                       "HideBox", "GraphBox", "ProportionOption", "ResetButton"}));
 }
 
 TEST_F(OpenedWindow, WindowHasItsPlaceSizeStyleAndIcon) {

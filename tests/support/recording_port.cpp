@@ -33,7 +33,7 @@ RecordingPort::RecordingPort() {
     }
     for (int c = 0; c < kControlCount; ++c) enabled_[static_cast<Control>(c)] = true;
     for (Control box : {Control::NumberLineBox, Control::TableBox, Control::ValuesBox, Control::GraphBox,
-                        Control::InverseOption, Control::CurveBox}) {
+                        Control::InverseOption, Control::CurveBox, Control::HideBox}) {
         checks_[box] = 0;
     }
     checks_[Control::ProportionOption] = 1;
@@ -64,6 +64,27 @@ void RecordingPort::Segment(float x, float y, float dx, float dy, Colour colour)
 
 void RecordingPort::Print(float x, float y, const std::string& text) {
     if (Logging()) Record("print " + Number(x) + " " + Number(y) + " [" + text + "]");
+}
+
+float RecordingPort::PrintWidth(const std::string& text) const {
+    constexpr float kEm = 27;
+    float width = 0;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x80) {
+            width += kEm / 2;
+        } else if ((byte & 0xC0) != 0x80) {
+            // A lead byte: one character, whatever its length.
+            width += kEm;
+        }
+    }
+    return width;
+}
+
+void RecordingPort::FillRect(int left, int top, int width, int height, Colour colour) {
+    if (Logging())
+        Record("fill " + std::to_string(left) + " " + std::to_string(top) + " " + std::to_string(width) + " " +
+               std::to_string(height) + " " + std::to_string(static_cast<int>(colour)));
 }
 
 void RecordingPort::RecordGraph(std::string entry) {
@@ -231,7 +252,8 @@ bool RecordingPort::Click(Control control) {
         case Control::TableBox:
         case Control::ValuesBox:
         case Control::GraphBox:
-        case Control::CurveBox: checks_[control] = checks_[control] ? 0 : 1; break;
+        case Control::CurveBox:
+        case Control::HideBox: checks_[control] = checks_[control] ? 0 : 1; break;
         case Control::ProportionOption:
         case Control::InverseOption:
             if (checks_[control]) return true;
@@ -247,6 +269,11 @@ bool RecordingPort::Click(Control control) {
     }
     Dispatch(lesson, control);
     return true;
+}
+
+bool RecordingPort::ClickStage(float x, float y) {
+    if (Logging()) Record("click-stage " + Number(x) + " " + Number(y));
+    return DispatchStageClick(lesson, x, y);
 }
 
 bool RecordingPort::PickSpeed(const std::string& item) {

@@ -26,6 +26,9 @@ public:
     // --- the interface ---
     void Segment(float x, float y, float dx, float dy, Colour colour) override;
     void Print(float x, float y, const std::string& text) override;
+    // A fixed-width face: half an em for ASCII, a whole one for the rest.
+    float PrintWidth(const std::string& text) const override;
+    void FillRect(int left, int top, int width, int height, Colour colour) override;
     void ShowGraph(bool shown) override;
     void ClearGraph() override;
     void GraphDraw(const GraphShape& shape) override;
@@ -64,6 +67,8 @@ public:
     bool Click(Control control);
     // Picks an item of the speed list (any text stands in for an item).
     bool PickSpeed(const std::string& item);
+    // A click on the stage's drawing, at stage pixels.
+    bool ClickStage(float x, float y);
     void TypeSpeed(const std::string& text) { combo_text_ = text; }
     // Picks an item of the distance list.
     bool PickDistance(const std::string& item);

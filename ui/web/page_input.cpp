@@ -71,7 +71,8 @@ void PageInput::Listen() {
     // The browser's list reports a pick, and nothing for a click that
     // only opens it.
     QueueEvents(page_.control(Control::DistanceBox), "change");
-    for (const val* element : {&page_.speed_drop, &page_.speed_cover, &page_.full_screen_button, &page_.key_card}) {
+    for (const val* element :
+         {&page_.canvas, &page_.speed_drop, &page_.speed_cover, &page_.full_screen_button, &page_.key_card}) {
         QueueEvents(*element, "click");
     }
     InstallFullScreen();
@@ -104,7 +105,9 @@ void PageInput::Listen() {
 void PageInput::Handle(const val& event) {
     const std::string type = event["type"].as<std::string>();
     if (port_.HasEnded() && type != "resize") return;
-    if (type == "click") {
+    if (type == "click" && event["target"].strictlyEquals(page_.canvas)) {
+        ClickDrawing(event);
+    } else if (type == "click") {
         Click(event["target"]["id"].as<std::string>());
     } else if (type == "keydown") {
         Key(event);
@@ -153,6 +156,21 @@ void PageInput::Click(const std::string& id) {
     }
 }
 
+void PageInput::ClickDrawing(const val& event) {
+    if (key_card_shown_) {
+        ShowKeyCard(false);
+        return;
+    }
+    // The canvas is the whole stage, shown at the fit's scale.
+    const val box = page_.canvas.call<val>("getBoundingClientRect");
+    const double width = box["width"].as<double>();
+    const double height = box["height"].as<double>();
+    if (width <= 0 || height <= 0) return;
+    const double x = (event["clientX"].as<double>() - box["left"].as<double>()) * kStageWidth / width;
+    const double y = (event["clientY"].as<double>() - box["top"].as<double>()) * kStageHeight / height;
+    DispatchStageClick(lesson_, static_cast<float>(x), static_cast<float>(y));
+}
+
 void PageInput::ClickControl(Control control) {
     // A click queued before its control was disabled does nothing, as a
     // click on a disabled control would.
@@ -186,6 +204,8 @@ void PageInput::Key(const val& event) {
     if (!taken || !taken->acts) return;
     if (const auto* control = std::get_if<Control>(&taken->command)) {
         PressControl(lesson_, *control);
+    } else if (std::holds_alternative<BoardCommand>(taken->command)) {
+        LiftNextCard(lesson_);
     } else if (taken->command == KeyCommand(ViewCommand::ShowKeyCard)) {
         ShowKeyCard(true);
     }

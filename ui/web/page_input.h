@@ -32,6 +32,8 @@ public:
 private:
     void Click(const std::string& id);
     void ClickControl(Control control);
+    // A click or tap on the stage's drawing, where the cards lie.
+    void ClickDrawing(const emscripten::val& event);
     void Key(const emscripten::val& event);
     bool SpeedTextKey(const std::string& key);
     void PickSpeed(int item);

@@ -140,6 +140,21 @@ void StageCanvas::Segment(float x, float y, float dx, float dy, Colour colour) {
     }
 }
 
+float StageCanvas::PrintWidth(const std::string& text) const {
+    return static_cast<float>(context_.call<val>("measureText", val(text))["width"].as<double>() / scale_);
+}
+
+void StageCanvas::FillRect(StageRect rect, Colour colour) {
+    const int left = std::max(rect.left, 0);
+    const int top = std::max(rect.top, 0);
+    const int right = std::min(rect.left + rect.width, kStageWidth);
+    const int bottom = std::min(rect.top + rect.height, kStageHeight);
+    if (right <= left || bottom <= top) return;
+    const StageRect clipped{left, top, right - left, bottom - top};
+    QueueFill(clipped, colour);
+    record_.Fill(clipped, colour);
+}
+
 void StageCanvas::Print(float x, float y, const std::string& text) {
     PaintText(x, y, text);
     val metrics = context_.call<val>("measureText", val(text));

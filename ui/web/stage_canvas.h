@@ -24,6 +24,9 @@ public:
 
     void Segment(float x, float y, float dx, float dy, Colour colour);
     void Print(float x, float y, const std::string& text);
+    void FillRect(StageRect rect, Colour colour);
+    // A print's advance in stage pixels.
+    float PrintWidth(const std::string& text) const;
 
     // Hands the fills queued since the last call to the canvas; the page
     // shows them only when the browser runs, so the port calls this before

@@ -78,6 +78,12 @@ void WebPort::Segment(float x, float y, float dx, float dy, Colour colour) { can
 
 void WebPort::Print(float x, float y, const std::string& text) { canvas_.Print(x, y, text); }
 
+float WebPort::PrintWidth(const std::string& text) const { return canvas_.PrintWidth(text); }
+
+void WebPort::FillRect(int left, int top, int width, int height, Colour colour) {
+    canvas_.FillRect({left, top, width, height}, colour);
+}
+
 void WebPort::ShowGraph(bool shown) {
     page_.graph.set("hidden", !shown);
     refit_();

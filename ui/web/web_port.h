@@ -26,6 +26,8 @@ public:
 
     void Segment(float x, float y, float dx, float dy, Colour colour) override;
     void Print(float x, float y, const std::string& text) override;
+    float PrintWidth(const std::string& text) const override;
+    void FillRect(int left, int top, int width, int height, Colour colour) override;
     void ShowGraph(bool shown) override;
     void ClearGraph() override;
     void GraphDraw(const GraphShape& shape) override;

@@ -1,6 +1,7 @@
 #include "ui/qt/drawing/drawing_surface.h"
 
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QPainter>
 
 #include <algorithm>
@@ -90,6 +91,16 @@ QRect DrawingSurface::Segment(float x, float y, float dx, float dy, Colour colou
     });
     return touched;
 }
+
+QRect DrawingSurface::FillRect(const StageRect& rect, Colour colour) {
+    const QRect part = QRect(rect.left, rect.top, rect.width, rect.height).intersected(QRect(0, 0, width_, height_));
+    if (part.isEmpty()) return {};
+    const StageRect clipped{part.left(), part.top(), part.width(), part.height()};
+    record_.Fill(clipped, colour);
+    return Fill(clipped, ToQRgb(colour));
+}
+
+double DrawingSurface::PrintWidth(const QString& text) const { return QFontMetricsF(font_).horizontalAdvance(text); }
 
 QRect DrawingSurface::Print(float x, float y, const QString& text) {
     // Glyphs of the scaled face stay within a few stage pixels of the

@@ -31,6 +31,9 @@ public:
     void SetFactor(double factor);
 
     QRect Segment(float x, float y, float dx, float dy, Colour colour);
+    QRect FillRect(const StageRect& rect, Colour colour);
+    // A print's advance at the stage's own size.
+    double PrintWidth(const QString& text) const;
     // Glyphs only, with their top-left corner at (x, y); nothing clears the
     // text's cell first.
     QRect Print(float x, float y, const QString& text);

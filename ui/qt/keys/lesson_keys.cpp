@@ -27,6 +27,7 @@ std::string KeyName(const QKeyEvent& event) {
         case Qt::Key_PageDown: return "PageDown";
         case Qt::Key_PageUp: return "PageUp";
         case Qt::Key_Home: return "Home";
+        case Qt::Key_Down: return "ArrowDown";
         default: break;
     }
     if (key > ' ' && key <= '~') return std::string(1, static_cast<char>(std::tolower(key)));
@@ -143,6 +144,10 @@ bool LessonKeys::eventFilter(QObject* watched, QEvent* event) {
     if (!taken->acts) return true;
     if (const auto* button = std::get_if<Control>(&taken->command)) {
         Press(*button);
+        return true;
+    }
+    if (std::holds_alternative<BoardCommand>(taken->command)) {
+        LiftNextCard(lesson_);
         return true;
     }
     return view_command_(std::get<ViewCommand>(taken->command));

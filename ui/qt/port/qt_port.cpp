@@ -54,6 +54,14 @@ void QtPort::Print(float x, float y, const std::string& text) {
     stage_.Touch(stage_.drawing().Print(x, y, FromUtf8(text)));
 }
 
+float QtPort::PrintWidth(const std::string& text) const {
+    return static_cast<float>(stage_.drawing().PrintWidth(FromUtf8(text)));
+}
+
+void QtPort::FillRect(int left, int top, int width, int height, Colour colour) {
+    stage_.Touch(stage_.drawing().FillRect({left, top, width, height}, colour));
+}
+
 void QtPort::ShowGraph(bool shown) { graph_.SetShown(shown); }
 
 void QtPort::ClearGraph() { graph_.Clear(); }

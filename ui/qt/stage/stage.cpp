@@ -1,6 +1,7 @@
 #include "ui/qt/stage/stage.h"
 
 #include <QApplication>
+#include <QMouseEvent>
 #include <QPainter>
 
 #include <algorithm>
@@ -43,6 +44,15 @@ void Stage::SetFactor(double factor) {
         Apply(element, placed_[element]);
     }
     update();
+}
+
+void Stage::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton || !drawing_pressed_) {
+        SelfPainted::mousePressEvent(event);
+        return;
+    }
+    const QPointF at = event->position() / factor();
+    drawing_pressed_(static_cast<float>(at.x()), static_cast<float>(at.y()));
 }
 
 Stage::Placed& Stage::Entry(QWidget* element) {

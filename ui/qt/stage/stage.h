@@ -6,6 +6,8 @@
 #include <QRegion>
 #include <QWidget>
 
+#include <functional>
+
 #include "core/stage_scale.h"
 #include "ui/qt/drawing/drawing_surface.h"
 #include "ui/qt/drawing/self_painted.h"
@@ -44,12 +46,18 @@ public:
     QFont FontOf(const QWidget* element) const;
     // The screen pixels of a rectangle of stage pixels.
     QRect ToScreen(const QRect& stage) const;
+    // Called with the stage pixel of each press of the main button (or a
+    // tap) on the drawing, where no control lies.
+    void OnDrawingPressed(std::function<void(float x, float y)> pressed) { drawing_pressed_ = std::move(pressed); }
 
     // The drawing and the decorations in the area, in screen pixels of the
     // stage.
     void PaintArea(QPainter& painter, const QRegion& area) const override;
     // By hand where no label's text lies in the area.
     bool Compose(QImage& target, QPoint offset, const QRegion& area) const override;
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
 
 private:
     struct Placed {
@@ -65,6 +73,7 @@ private:
     QHash<const QWidget*, Placed> placed_;
     // In the order of placing, so that a change of factor repeats it.
     QList<QWidget*> order_;
+    std::function<void(float x, float y)> drawing_pressed_;
 };
 
 }  // namespace hirei

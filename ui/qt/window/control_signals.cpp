@@ -30,6 +30,10 @@ void ConnectSpeedBox(QComboBox* speed, Lesson& lesson) {
 
 }  // namespace
 
+void ConnectDrawing(Stage& stage, Lesson& lesson) {
+    stage.OnDrawingPressed([&lesson](float x, float y) { DispatchStageClick(lesson, x, y); });
+}
+
 void ConnectControls(const StageControls& controls, Lesson& lesson) {
     for (const Element& e : StageElements()) {
         if (!e.control) continue;

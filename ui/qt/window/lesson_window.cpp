@@ -38,6 +38,7 @@ LessonWindow::LessonWindow(double zoom)
     setPalette(white);
     setAttribute(Qt::WA_OpaquePaintEvent);
     ConnectControls(controls_, lesson_);
+    ConnectDrawing(stage_, lesson_);
     NameKeysOnButtons(controls_);
 }
 

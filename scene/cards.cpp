@@ -1,0 +1,134 @@
+#include "scene/cards.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/print_font.h"
+
+namespace hirei {
+namespace {
+
+bool Hiding(const Port& port) { return port.Ticked(Control::HideBox); }
+
+void DrawCard(Port& port, const Card& card) {
+    const StageRect& r = card.place;
+    port.FillRect(r.left, r.top, r.width, r.height, Colour::Orange);
+    const float sign_width = port.PrintWidth(kCardSign);
+    port.Print(static_cast<float>(r.left) + (static_cast<float>(r.width) - sign_width) / 2, static_cast<float>(r.top),
+               kCardSign);
+}
+
+bool Overlap(const StageRect& a, const StageRect& b) {
+    return a.left < b.left + b.width && b.left < a.left + a.width && a.top < b.top + b.height &&
+           b.top < a.top + a.height;
+}
+
+// The lifted card's place turns white; long values can reach into their
+// neighbours' places, so the cards that overlap it, and those that overlap
+// them, are drawn again in the order they were written, as the board showed
+// them.
+void Lift(Port& port, Cards& cards, Card& card, Graph& graph) {
+    card.lifted = true;
+    const StageRect& r = card.place;
+    port.FillRect(r.left, r.top, r.width, r.height, Colour::White);
+    std::vector<bool> touched(cards.size());
+    touched[static_cast<std::size_t>(&card - cards.data())] = true;
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (std::size_t i = 0; i < cards.size(); ++i) {
+            for (std::size_t j = 0; j < cards.size() && !touched[i]; ++j) {
+                if (touched[j] && Overlap(cards[i].place, cards[j].place)) touched[i] = grew = true;
+            }
+        }
+    }
+    for (std::size_t i = 0; i < cards.size(); ++i) {
+        if (!touched[i]) continue;
+        if (cards[i].lifted) {
+            port.Print(cards[i].x, cards[i].y, cards[i].text);
+        } else {
+            DrawCard(port, cards[i]);
+        }
+    }
+    ShowDotsAt(port, graph, card.minute);
+}
+
+bool Contains(const StageRect& r, float x, float y) {
+    return x >= static_cast<float>(r.left) && x < static_cast<float>(r.left + r.width) &&
+           y >= static_cast<float>(r.top) && y < static_cast<float>(r.top + r.height);
+}
+
+}  // namespace
+
+StageRect CardPlace(const Port& port, float x, float y, const std::string& text) {
+    const float text_width = port.PrintWidth(text);
+    const float width = std::max(text_width, port.PrintWidth(kCardSign));
+    const float middle = x + text_width / 2;
+    const auto left = static_cast<int>(std::floor(middle - width / 2));
+    const auto right = static_cast<int>(std::ceil(middle + width / 2));
+    const auto top = static_cast<int>(std::lround(y));
+    return {left, top, right - left, kPrintPixels};
+}
+
+void WriteValue(Port& port, Cards& cards, CardRow row, int minute, float x, float y, const std::string& text) {
+    const auto same_place = [&](const Card& c) { return c.row == row && c.x == x && c.y == y; };
+    const auto found = std::find_if(cards.begin(), cards.end(), same_place);
+    const bool lifted = found != cards.end() && found->lifted;
+    if (found != cards.end()) cards.erase(found);
+    if (!Hiding(port) || lifted) {
+        // A lifted card stays lifted: its value prints as it would unhidden.
+        if (lifted) cards.push_back({row, minute, x, y, text, CardPlace(port, x, y, text), true});
+        port.Print(x, y, text);
+        return;
+    }
+    // Written again, a card comes last in the order it is lifted in.
+    cards.push_back({row, minute, x, y, text, CardPlace(port, x, y, text)});
+    DrawCard(port, cards.back());
+}
+
+bool MinuteHidden(const Cards& cards, int minute) {
+    bool covered = false;
+    for (const Card& c : cards) {
+        if (c.minute != minute) continue;
+        if (c.lifted) return false;
+        covered = true;
+    }
+    return covered;
+}
+
+bool LiftCardAt(Port& port, Cards& cards, Graph& graph, float x, float y) {
+    for (auto card = cards.rbegin(); card != cards.rend(); ++card) {
+        if (card->lifted || !Contains(card->place, x, y)) continue;
+        Lift(port, cards, *card, graph);
+        return true;
+    }
+    return false;
+}
+
+bool LiftNextCard(Port& port, Cards& cards, Graph& graph) {
+    const auto card = std::find_if(cards.begin(), cards.end(), [](const Card& c) { return !c.lifted; });
+    if (card == cards.end()) return false;
+    Lift(port, cards, *card, graph);
+    return true;
+}
+
+void LiftAllCards(Port& port, Cards& cards, Graph& graph) {
+    while (LiftNextCard(port, cards, graph)) {
+    }
+}
+
+void ForgetLiftedCards(Cards& cards) {
+    std::erase_if(cards, [](const Card& c) { return c.lifted; });
+}
+
+void DropCards(Port& port, Cards& cards, Graph& graph, CardRow row) {
+    std::vector<int> minutes;
+    for (const Card& c : cards) {
+        if (c.row == row && !c.lifted) minutes.push_back(c.minute);
+    }
+    std::erase_if(cards, [row](const Card& c) { return c.row == row; });
+    for (int minute : minutes) {
+        if (!MinuteHidden(cards, minute)) ShowDotsAt(port, graph, minute);
+    }
+}
+
+}  // namespace hirei
