@@ -20,7 +20,7 @@ const KeyBinding kBindings[] = {
     {"k",         "K",          Control::HideBox,               kTyped,              "数値をカードでかくす ／ 全部見せる"},
     // A remote's other keys all have their commands; many remotes can send
     // the arrows instead of Page Up and Page Down.
-    {"ArrowDown", "↓",          BoardCommand::LiftNextCard,     kTyped,              "カードを1枚めくる（かいた順）"},
+    {"ArrowDown", "↓",          BoardCommand::LiftNextCard,     kTyped | kMovesChoice, "カードを1枚めくる（かいた順）"},
     {"q",         "Ctrl+Q",     Control::ExitButton,            kCtrl},
     {"F11",       "F11",        ViewCommand::ToggleFullScreen,  kPlain,              "全画面にする"},
     {"Escape",    "Esc",        ViewCommand::LeaveFullScreen,   kSameLine,           "元にもどす"},
@@ -63,6 +63,7 @@ std::optional<KeyCommand> CommandForKey(std::string_view key, bool ctrl, KeyFocu
     for (const KeyBinding& binding : kBindings) {
         if (binding.key != key || binding.ctrl() != ctrl) continue;
         if (focus == KeyFocus::SpeedText && (binding.rules & kTyped) != 0) return std::nullopt;
+        if (focus == KeyFocus::Choice && (binding.rules & kMovesChoice) != 0) return std::nullopt;
         return binding.command;
     }
     return std::nullopt;

@@ -32,6 +32,8 @@ enum KeyRule : unsigned {
     kTyped = 2,
     // The key card shows it on the line of the binding before.
     kSameLine = 4,
+    // A focused list or option button keeps it to move its choice.
+    kMovesChoice = 8,
 };
 
 // One row of the key table.
@@ -56,11 +58,13 @@ struct KeyBinding {
 std::span<const KeyBinding> KeyBindings();
 
 // Where the focus is decides whether a key is the lesson's or the control's.
-enum class KeyFocus { Button, SpeedText, ClockBox, Other };
+// A list or an option button is a Choice: the arrow keys move its choice.
+enum class KeyFocus { Button, Choice, SpeedText, ClockBox, Other };
 
 // The command of a key, or nothing when the key belongs to the focused
-// control: the speed box's text keeps the keys it types with, and the clock
-// box takes every key but those held with Ctrl.
+// control: the speed box's text keeps the keys it types with, a list or an
+// option button its arrow keys, and the clock box takes every key but those
+// held with Ctrl.
 std::optional<KeyCommand> CommandForKey(std::string_view key, bool ctrl, KeyFocus focus);
 
 // A key press that the lesson takes from the focused control. A held key

@@ -49,6 +49,11 @@ TEST(Keys, EachKeyOfTheTableAndWhereTheFocusKeepsIt) {
         {"g", false, KeyFocus::SpeedText, std::nullopt},
         {"F5", false, KeyFocus::SpeedText, Control::StartButton},
         {"PageDown", false, KeyFocus::SpeedText, Control::ForwardButton},
+        // A list or an option moves its choice with the arrow; the lesson's
+        // other keys still act there.
+        {"ArrowDown", false, KeyFocus::Choice, std::nullopt},
+        {"F5", false, KeyFocus::Choice, Control::StartButton},
+        {"k", false, KeyFocus::Choice, Control::HideBox},
         // The clock box takes no key of the table, but the window's own
         // Ctrl keys still work there.
         {"F5", false, KeyFocus::ClockBox, std::nullopt},

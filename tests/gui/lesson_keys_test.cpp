@@ -93,6 +93,17 @@ TEST_F(KeyDriven, TheSpeedTextKeepsItsLettersDigitsHomeAndPeriod) {
     EXPECT_GT(TrainLeft(), 900);
 }
 
+// The down arrow lifts a card, except where it moves a choice, as in the
+// distance list.
+TEST_F(KeyDriven, TheArrowMovesTheChoiceOfAFocusedListOrOption) {
+    Click("InverseOption");
+    auto* distance = Element<QComboBox>("DistanceBox");
+    distance->setFocus();
+    const int before = distance->currentIndex();
+    Press(Qt::Key_Down);
+    EXPECT_EQ(distance->currentIndex(), before + 1);
+}
+
 TEST_F(KeyDriven, TheClockBoxChosenForTypingTakesNoKeyOfTheTable) {
     TypeSpeed("40");
     MarkBoard();

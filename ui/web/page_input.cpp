@@ -21,8 +21,9 @@ namespace {
 constexpr const char* kCtrl = "Ctrl+";
 
 // The focus kinds that elements name in data-keys; anything else is "other".
-constexpr std::array<std::pair<KeyFocus, const char*>, 4> kFocusKinds{{
+constexpr std::array<std::pair<KeyFocus, const char*>, 5> kFocusKinds{{
     {KeyFocus::Button, "button"},
+    {KeyFocus::Choice, "choice"},
     {KeyFocus::SpeedText, "speed"},
     {KeyFocus::ClockBox, "clock"},
     {KeyFocus::Other, "other"},

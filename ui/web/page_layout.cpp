@@ -80,7 +80,10 @@ val Choice(val stage, const Element& e) {
     const bool option = e.kind == ElementKind::OptionButton;
     input.set("type", Text(option ? "radio" : "checkbox"));
     input.set("id", val(e.name));
-    if (option) input.set("name", Text(e.group));
+    if (option) {
+        input.set("name", Text(e.group));
+        input["dataset"].set("keys", Text("choice"));
+    }
     label.call<void>("appendChild", input);
     label.call<void>("appendChild", Document().call<val>("createTextNode", Text(e.text)));
     // The tooltip names the key of a box that has one.
@@ -122,6 +125,7 @@ val SpeedBox(val stage, const Element& e, PageElements& p) {
 // The distance box: the browser's own list, which takes no typing.
 val ListBox(val stage, const Element& e) {
     val box = Create(stage, "select", e.name, nullptr, e.place);
+    box["dataset"].set("keys", Text("choice"));
     box.call<void>("setAttribute", Text("aria-label"), Text(e.accessible_name));
     SetFont(box, e.font);
     for (const char* item : DistanceItems()) {

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QRadioButton>
 
 #include <cctype>
 #include <optional>
@@ -45,6 +46,9 @@ std::optional<bool> CtrlOf(const QKeyEvent& event) {
 std::optional<KeyFocus> ControlKind(const QObject* widget, const StageControls& controls) {
     if (widget == controls.clock_box()) return KeyFocus::ClockBox;
     if (widget == controls.speed_box() || widget == controls.speed_box()->lineEdit()) return KeyFocus::SpeedText;
+    if (qobject_cast<const QRadioButton*>(widget) != nullptr || qobject_cast<const QComboBox*>(widget) != nullptr) {
+        return KeyFocus::Choice;
+    }
     if (qobject_cast<const QAbstractButton*>(widget) != nullptr) return KeyFocus::Button;
     return std::nullopt;
 }
