@@ -99,7 +99,9 @@ TEST_F(InverseCards, AResetOrASwitchOfLessonClearsTheCards) {
     for (Control clears : {Control::ResetButton, Control::ProportionOption}) {
         SCOPED_TRACE(static_cast<int>(clears));
         ASSERT_TRUE(s.Click(Control::InverseOption));
+        s.ClearLog();
         Run("3");
+        ASSERT_TRUE(Logged("fill 714 360 27 27 6"));
         ASSERT_TRUE(s.Click(clears));
         EXPECT_FALSE(DispatchStageClick(s.lesson, 720, 370));
         EXPECT_FALSE(LiftNextCard(s.lesson));
