@@ -2,6 +2,7 @@
 
 #include "layout/layout.h"
 #include "lesson/inverse_run.h"
+#include "lesson/inverse_scene.h"
 #include "lesson/settings_handlers.h"
 #include "lesson/start_run.h"
 #include "lesson/steps.h"
@@ -70,10 +71,16 @@ bool Dispatch(Lesson& lesson, Control control) {
 }
 
 bool DispatchStageClick(Lesson& lesson, float x, float y) {
-    return LiftCardAt(lesson.port, lesson.state.cards, lesson.state.graph, x, y);
+    const bool lifted = LiftCardAt(lesson.port, lesson.state.cards, lesson.state.graph, x, y);
+    if (lifted) ShowLiftedDots(lesson);
+    return lifted;
 }
 
-bool LiftNextCard(Lesson& lesson) { return LiftNextCard(lesson.port, lesson.state.cards, lesson.state.graph); }
+bool LiftNextCard(Lesson& lesson) {
+    const bool lifted = LiftNextCard(lesson.port, lesson.state.cards, lesson.state.graph);
+    if (lifted) ShowLiftedDots(lesson);
+    return lifted;
+}
 
 bool PressControl(Lesson& lesson, Control button) {
     // The lessons' key chooses the lesson not chosen.

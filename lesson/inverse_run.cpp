@@ -44,8 +44,8 @@ void Frame(Lesson& lesson, const Motion& m, int train_x) {
     port.SetPictureLeft(TrainOf(m.direction), static_cast<float>(train_x));
     if (FrontX(train_x, m.direction) == PointBX(m.d)) {
         AddRun(lesson.state.runs, m.x);
-        MarkInverseRun(port, lesson.state.runs, m.d, m.x);
-        DrawInverseGraph(port, lesson.state.runs, m.d);
+        MarkInverseRun(port, lesson.state.runs, lesson.state.cards, m.d, m.x);
+        DrawInverseGraph(port, lesson.state.runs, lesson.state.cards, m.d);
     }
     DrawBeam(port, lesson.state.frames, m.direction, m.frame_ms);
     EraseBeam(port, m.direction);

@@ -27,14 +27,26 @@ void InverseResetScene(Lesson& lesson) {
     PlaceTrains(port, lesson.state.frames, travel);
     lesson.state.train_x = static_cast<std::int16_t>(travel == Direction::East ? kEastStartX : kWestStartX);
     port.SetClockText("");
-    DrawInverseBoard(port, lesson.state.runs, d);
-    DrawInverseGraph(port, lesson.state.runs, d);
+    DrawInverseBoard(port, lesson.state.runs, lesson.state.cards, d);
+    DrawInverseGraph(port, lesson.state.runs, lesson.state.cards, d);
     LockStepButtons(port);
 }
 
 void ClearInverseRuns(Lesson& lesson) {
     lesson.state.runs = InverseRuns{};
+    lesson.state.cards.clear();
+    // The 比例 graph's hidden dots must not show on this lesson's pane when
+    // a card is lifted.
+    lesson.state.graph = Graph{};
     lesson.port.SetCheckValue(Control::CurveBox, 0);
+}
+
+void DrawLessonInverseGraph(Lesson& lesson) {
+    DrawInverseGraph(lesson.port, lesson.state.runs, lesson.state.cards, Distance(lesson.port));
+}
+
+void ShowLiftedDots(Lesson& lesson) {
+    if (lesson.state.subject == Subject::Inverse) DrawLessonInverseGraph(lesson);
 }
 
 }  // namespace hirei

@@ -63,11 +63,17 @@ void DistancePicked(Lesson& lesson) {
 
 void BoardBoxClicked(Lesson& lesson) {
     Port& port = lesson.port;
-    if (lesson.state.subject == Subject::Inverse) {
-        DrawInverseBoard(port, lesson.state.runs, Distance(port));
+    LessonState& state = lesson.state;
+    if (state.subject == Subject::Inverse) {
+        // The erased table's times keep no cards.
+        if (!port.Ticked(Control::TableBox)) {
+            DropCards(port, state.cards, state.graph, CardRow::Time);
+            DropCards(port, state.cards, state.graph, CardRow::OffColumnTime);
+        }
+        DrawInverseBoard(port, state.runs, state.cards, Distance(port));
+        DrawLessonInverseGraph(lesson);
         return;
     }
-    LessonState& state = lesson.state;
     if (port.Ticked(Control::NumberLineBox)) {
         DrawNumberLine(port);
     } else {
@@ -86,7 +92,7 @@ void BoardBoxClicked(Lesson& lesson) {
 void GraphBoxClicked(Lesson& lesson) {
     Port& port = lesson.port;
     if (lesson.state.subject == Subject::Inverse) {
-        ShowInverseGraphPane(port, lesson.state.runs, Distance(port));
+        ShowInverseGraphPane(port, lesson.state.runs, lesson.state.cards, Distance(port));
         return;
     }
     ShowGraphPane(port, lesson.state.graph);
@@ -97,10 +103,12 @@ void ValuesBoxClicked(Lesson& lesson) {
     if (lesson.state.subject == Subject::Inverse) BoardBoxClicked(lesson);
 }
 
-void CurveBoxClicked(Lesson& lesson) { DrawInverseGraph(lesson.port, lesson.state.runs, Distance(lesson.port)); }
+void CurveBoxClicked(Lesson& lesson) { DrawLessonInverseGraph(lesson); }
 
 void HideBoxClicked(Lesson& lesson) {
-    if (!lesson.port.Ticked(Control::HideBox)) LiftAllCards(lesson.port, lesson.state.cards, lesson.state.graph);
+    if (lesson.port.Ticked(Control::HideBox)) return;
+    LiftAllCards(lesson.port, lesson.state.cards, lesson.state.graph);
+    ShowLiftedDots(lesson);
 }
 
 void Exit(Lesson& lesson) { lesson.port.EndProgram(); }

@@ -69,7 +69,7 @@ StageRect CardPlace(const Port& port, float x, float y, const std::string& text)
     return {left, top, right - left, kPrintPixels};
 }
 
-void WriteValue(Port& port, Cards& cards, CardRow row, int minute, float x, float y, const std::string& text) {
+void WriteValue(Port& port, Cards& cards, CardRow row, double minute, float x, float y, const std::string& text) {
     const auto same_place = [&](const Card& c) { return c.row == row && c.x == x && c.y == y; };
     const auto found = std::find_if(cards.begin(), cards.end(), same_place);
     const bool lifted = found != cards.end() && found->lifted;
@@ -85,7 +85,7 @@ void WriteValue(Port& port, Cards& cards, CardRow row, int minute, float x, floa
     DrawCard(port, cards.back());
 }
 
-bool MinuteHidden(const Cards& cards, int minute) {
+bool MinuteHidden(const Cards& cards, double minute) {
     bool covered = false;
     for (const Card& c : cards) {
         if (c.minute != minute) continue;
@@ -121,12 +121,12 @@ void ForgetLiftedCards(Cards& cards) {
 }
 
 void DropCards(Port& port, Cards& cards, Graph& graph, CardRow row) {
-    std::vector<int> minutes;
+    std::vector<double> minutes;
     for (const Card& c : cards) {
         if (c.row == row && !c.lifted) minutes.push_back(c.minute);
     }
     std::erase_if(cards, [row](const Card& c) { return c.row == row; });
-    for (int minute : minutes) {
+    for (double minute : minutes) {
         if (!MinuteHidden(cards, minute)) ShowDotsAt(port, graph, minute);
     }
 }

@@ -10,14 +10,16 @@
 namespace hirei {
 
 // The board's rows whose values the hide box covers: the km under a tick
-// and the table's distance.
-enum class CardRow { Km, Distance };
+// and the table's distance; in the 反比例 lesson the table's times and the
+// time of the run without a column. Its km are the track's scale, shown.
+enum class CardRow { Km, Distance, Time, OffColumnTime };
 
 // A value the board wrote under a card while the hide box was ticked: where
 // its text stands, the card over it, and whether the card has been lifted.
 struct Card {
     CardRow row;
-    int minute;
+    // The graph's x of the value: its minute, or the 反比例 lesson's speed.
+    double minute;
     float x;
     float y;
     std::string text;
@@ -36,10 +38,10 @@ StageRect CardPlace(const Port& port, float x, float y, const std::string& text)
 
 // Prints a minute's value at (x, y); while the hide box is ticked, covers it
 // with a card instead, unless a card lifted there before showed it.
-void WriteValue(Port& port, Cards& cards, CardRow row, int minute, float x, float y, const std::string& text);
+void WriteValue(Port& port, Cards& cards, CardRow row, double minute, float x, float y, const std::string& text);
 // Whether cards cover the minute's values and none of its cards has been
 // lifted: its graph dot stays hidden while they do, as it would tell them.
-bool MinuteHidden(const Cards& cards, int minute);
+bool MinuteHidden(const Cards& cards, double minute);
 
 // Lifting a card prints its value in the card's place and shows the graph
 // dot of its minute. The card under stage point (x, y), the one written

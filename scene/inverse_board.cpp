@@ -1,6 +1,8 @@
 #include "scene/inverse_board.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "core/number_text.h"
@@ -28,19 +30,32 @@ constexpr int kOffColumnBottom = 302;
 
 float ColumnX(int x) { return static_cast<float>(kColumnsLeft + (x + kLastColumnSpeed) * kColumnWidth + kColumnInset); }
 
-std::string TimeText(double d, double x) { return x == 0 ? "×" : QuotientText(d, x); }
+// The time of a column's run; "×" under x = 0 is no answer and stays shown.
+void PrintColumnTime(Port& port, Cards& cards, double d, int x) {
+    const float left = ColumnX(x);
+    if (x == 0) {
+        port.Print(left, kTableDistanceTop, "×");
+    } else {
+        WriteValue(port, cards, CardRow::Time, x, left, kTableDistanceTop, QuotientText(d, x));
+    }
+}
 
 // A number after "=": one blank before it, whatever its sign.
 std::string AfterEquals(const std::string& text) { return text[0] == ' ' ? text : " " + text; }
 
-void PrintOffColumn(Port& port, const InverseRuns& runs, double d) {
+// Only y is an answer: x is printed, y written after it as a value.
+void PrintOffColumn(Port& port, const InverseRuns& runs, Cards& cards, double d) {
     for (int y = kOffColumnTop; y <= kOffColumnBottom; ++y) {
         port.Segment(0, static_cast<float>(y), kStageWidth, 0, Colour::White);
     }
-    if (!runs.off_column) return;
-    const double x = *runs.off_column;
-    port.Print(kOffColumnLeft, kOffColumnTop,
-               "x =" + AfterEquals(NumberText(x)) + " のとき y =" + AfterEquals(QuotientText(d, x)));
+    const std::optional<double> off = runs.off_column;
+    // The erased time of an earlier speed keeps no card.
+    std::erase_if(cards, [off](const Card& c) { return c.row == CardRow::OffColumnTime && c.minute != off; });
+    if (!off) return;
+    const std::string named = "x =" + AfterEquals(NumberText(*off)) + " のとき y =";
+    port.Print(kOffColumnLeft, kOffColumnTop, named);
+    WriteValue(port, cards, CardRow::OffColumnTime, *off, kOffColumnLeft + port.PrintWidth(named), kOffColumnTop,
+               AfterEquals(QuotientText(d, *off)));
 }
 
 }  // namespace
@@ -65,28 +80,28 @@ void DrawKmLine(Port& port, double d) {
     }
 }
 
-void DrawInverseTable(Port& port, const InverseRuns& runs, double d) {
+void DrawInverseTable(Port& port, const InverseRuns& runs, Cards& cards, double d) {
     DrawTableFrame(port);
     for (int x = -kLastColumnSpeed; x <= kLastColumnSpeed; ++x) {
         port.Print(ColumnX(x), kTableMinutesTop, NumberText(static_cast<double>(x)));
-        if (x == 0 || runs.speeds.count(x) > 0) port.Print(ColumnX(x), kTableDistanceTop, TimeText(d, x));
+        if (x == 0 || runs.speeds.count(x) > 0) PrintColumnTime(port, cards, d, x);
     }
-    PrintOffColumn(port, runs, d);
+    PrintOffColumn(port, runs, cards, d);
 }
 
-void MarkInverseRun(Port& port, const InverseRuns& runs, double d, double x) {
+void MarkInverseRun(Port& port, const InverseRuns& runs, Cards& cards, double d, double x) {
     if (!port.Ticked(Control::TableBox)) return;
     if (HasColumn(x)) {
-        port.Print(ColumnX(static_cast<int>(x)), kTableDistanceTop, TimeText(d, x));
+        PrintColumnTime(port, cards, d, static_cast<int>(x));
     } else {
-        PrintOffColumn(port, runs, d);
+        PrintOffColumn(port, runs, cards, d);
     }
 }
 
-void DrawInverseBoard(Port& port, const InverseRuns& runs, double d) {
+void DrawInverseBoard(Port& port, const InverseRuns& runs, Cards& cards, double d) {
     EraseBoard(port);
     if (port.Ticked(Control::NumberLineBox)) DrawKmLine(port, d);
-    if (port.Ticked(Control::TableBox)) DrawInverseTable(port, runs, d);
+    if (port.Ticked(Control::TableBox)) DrawInverseTable(port, runs, cards, d);
 }
 
 }  // namespace hirei

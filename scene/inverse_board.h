@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/port.h"
+#include "scene/cards.h"
 #include "scene/inverse_runs.h"
 
 namespace hirei {
@@ -13,11 +14,12 @@ namespace hirei {
 void DrawKmLine(Port& port, double d);
 // The table of x = -6 to 6 over y: the times of the runs in it, "×" under
 // x = 0, which no train reaches Ｂ at; under it the latest run at a speed
-// without a column, "x = .5 のとき y = 24".
-void DrawInverseTable(Port& port, const InverseRuns& runs, double d);
+// without a column, "x = .5 のとき y = 24". The times go through
+// WriteValue: under cards while the hide box is ticked.
+void DrawInverseTable(Port& port, const InverseRuns& runs, Cards& cards, double d);
 // A run at x has reached Ｂ: its time joins the table while it is ticked.
-void MarkInverseRun(Port& port, const InverseRuns& runs, double d, double x);
+void MarkInverseRun(Port& port, const InverseRuns& runs, Cards& cards, double d, double x);
 // The whole board as its boxes ask.
-void DrawInverseBoard(Port& port, const InverseRuns& runs, double d);
+void DrawInverseBoard(Port& port, const InverseRuns& runs, Cards& cards, double d);
 
 }  // namespace hirei

@@ -36,7 +36,12 @@ void DrawBranch(Port& port, double d, double step, double sign) {
     }
 }
 
-std::string Formula(const InverseRuns& runs, double d) { return runs.speeds.size() >= 2 ? InverseFormula(d) : ""; }
+// The formula would tell the covered times.
+std::string Formula(const InverseRuns& runs, const Cards& cards, double d) {
+    const auto shown =
+        std::count_if(runs.speeds.begin(), runs.speeds.end(), [&cards](double x) { return !MinuteHidden(cards, x); });
+    return shown >= 2 ? InverseFormula(d) : "";
+}
 
 }  // namespace
 
@@ -48,7 +53,7 @@ double InverseGraphStep(const InverseRuns& runs, double d) {
     return GraphStep(reach);
 }
 
-void DrawInverseGraph(Port& port, const InverseRuns& runs, double d) {
+void DrawInverseGraph(Port& port, const InverseRuns& runs, const Cards& cards, double d) {
     if (!port.Ticked(Control::GraphBox)) return;
     const double step = InverseGraphStep(runs, d);
     DrawPlane(port, step, kInverseAxes);
@@ -57,16 +62,17 @@ void DrawInverseGraph(Port& port, const InverseRuns& runs, double d) {
         DrawBranch(port, d, step, -1);
     }
     for (double x : runs.speeds) {
-        if (OnPlane(x)) port.GraphDraw(DotShape(GraphPaneX(x), GraphPaneY(d / x, step), kGraphDotSize, Colour::Red));
+        if (OnPlane(x) && !MinuteHidden(cards, x))
+            port.GraphDraw(DotShape(GraphPaneX(x), GraphPaneY(d / x, step), kGraphDotSize, Colour::Red));
     }
-    const std::string formula = Formula(runs, d);
+    const std::string formula = Formula(runs, cards, d);
     if (!formula.empty()) DrawGraphFormula(port, formula);
     port.SetGraphDescription(formula);
 }
 
-void ShowInverseGraphPane(Port& port, const InverseRuns& runs, double d) {
+void ShowInverseGraphPane(Port& port, const InverseRuns& runs, const Cards& cards, double d) {
     port.ShowGraph(port.Ticked(Control::GraphBox));
-    DrawInverseGraph(port, runs, d);
+    DrawInverseGraph(port, runs, cards, d);
 }
 
 }  // namespace hirei

@@ -147,11 +147,14 @@ TEST(InversePace, EveryFrameIsOnePixelAtOneSecondAMinute) {
 
 TEST_F(InverseLesson, TypedSpeedsOutsideTheColumnsAreNamedUnderTheNumberLine) {
     Run(".5", Direction::East);
-    EXPECT_TRUE(Logged("print 60 268 [x = .5 のとき y = 24]"));
+    EXPECT_TRUE(Logged("print 60 268 [x = .5 のとき y =]"));
+    EXPECT_TRUE(Logged("print 289.5 268 [ 24]"));
     Run("7", Direction::East);
-    EXPECT_TRUE(Logged("print 60 268 [x = 7 のとき y = 12/7]"));
+    EXPECT_TRUE(Logged("print 60 268 [x = 7 のとき y =]"));
+    EXPECT_TRUE(Logged("print 276 268 [ 12/7]"));
     Run("2.5", Direction::West);
-    EXPECT_TRUE(Logged("print 60 268 [x = -2.5 のとき y = -4.8]"));
+    EXPECT_TRUE(Logged("print 60 268 [x = -2.5 のとき y =]"));
+    EXPECT_TRUE(Logged("print 316.5 268 [ -4.8]"));
 }
 
 TEST_F(InverseLesson, ANegativeTypedSpeedRunsTheOtherWay) {
@@ -167,7 +170,7 @@ TEST_F(InverseLesson, ASpeedOfZeroLeavesTheTrainStandingAndRecordsNothing) {
     EXPECT_EQ(s.Entries("clock "), (std::vector<std::string>{"clock []"}));
     const auto prints = s.Entries("print ");
     EXPECT_EQ(std::count(prints.begin(), prints.end(), CellPrint(0, "×")), 1);
-    EXPECT_FALSE(Logged("print 60 268 [x = 0 のとき y = ×]"));
+    EXPECT_FALSE(Logged("print 60 268 [x = 0 のとき y =]"));
     EXPECT_TRUE(s.Enabled(Control::StartButton));
 }
 

@@ -126,5 +126,38 @@ TEST_F(InverseWindow, ANegativeDistanceDotsTheSecondAndFourthQuadrantsAndTheCurv
     for (int y = 0; y < pane.height(); ++y) EXPECT_FALSE(Reddish(pane.pixelColor(196, y))) << y;
 }
 
+// Hidden, a run's time is a card in its column's y cell: no digit shows.
+TEST_F(InverseWindow, ACoveredRunShowsACardInTheYCellOfItsColumn) {
+    Click("TableBox");
+    Click("HideBox");
+    Pick("SpeedBox", " 3");
+    Click("StartButton");
+    const QColor card(255, 192, 112);
+    // Column x = 3's y cell, with room around the card.
+    const QRect area(704, 358, 47, 31);
+    const QImage cell = Grab(area);
+    QRect bounds;
+    for (int y = 0; y < cell.height(); ++y) {
+        for (int x = 0; x < cell.width(); ++x) {
+            if (cell.pixelColor(x, y) == card) bounds |= QRect(area.left() + x, area.top() + y, 1, 1);
+        }
+    }
+    EXPECT_EQ(bounds.top(), 360);
+    EXPECT_EQ(bounds.height(), 27);
+    int blacks = 0;
+    for (int y = 0; y < cell.height(); ++y) {
+        for (int x = 0; x < cell.width(); ++x) {
+            const QColor c = cell.pixelColor(x, y);
+            if (!bounds.contains(area.left() + x, area.top() + y)) {
+                EXPECT_EQ(c, kWhite) << x << "," << y << ": a digit beside the card";
+            } else if (c != card) {
+                EXPECT_EQ(c, kBlack) << x << "," << y;
+                ++blacks;
+            }
+        }
+    }
+    EXPECT_GT(blacks, 20) << "the card's sign";
+}
+
 }  // namespace
 }  // namespace hirei
