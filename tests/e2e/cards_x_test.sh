@@ -10,7 +10,6 @@ source "$(dirname "${BASH_SOURCE[0]}")/x_session.sh"
 start_x 1280x800
 start_app
 
-click() { xdotool mousemove $(($1 + 8)) $(($2 + 29)) click 1; sleep 0.15; }
 # The colours of the y row's stage pixels right of the table's rule, one
 # line per pixel, as "x y #RRGGBB".
 row() {

@@ -9,11 +9,6 @@ source "$(dirname "${BASH_SOURCE[0]}")/x_session.sh"
 start_x 1280x800
 start_app
 
-# Screen pixel at client (x, y): the client area starts at screen (8, 29).
-pixel() {
-  convert "$work/shot.png" -format "%[pixel:p{$(($1 + 8)),$(($2 + 29))}]" info: | sed 's/srgb/rgb/'
-}
-click() { xdotool mousemove $(($1 + 8)) $(($2 + 29)) click 1; sleep 0.15; }
 
 check "client area place and size" "8,29 1000x509" "$(geometry)"
 

@@ -50,3 +50,10 @@ geometry() {
   xwininfo -id "$window" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4} /Width/{w=$2} /Height/{h=$2} END{print x","y" "w"x"h}'
 }
 shot() { import -window root "$work/${1:-shot}.png"; }
+# A window at the server's top left, as the bare server places it, has its
+# client area at screen (8, 29): the pixel of the last shot at client
+# (x, y), and a real click there.
+pixel() {
+  convert "$work/shot.png" -format "%[pixel:p{$(($1 + 8)),$(($2 + 29))}]" info: | sed 's/srgb/rgb/'
+}
+click() { xdotool mousemove $(($1 + 8)) $(($2 + 29)) click 1; sleep 0.15; }
