@@ -1,0 +1,28 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace hirei {
+
+// A QR code's modules, size × size, row by row from the top left, true for
+// a dark one. Every reader needs kQrQuietZone light modules around it.
+struct QrCode {
+    int size = 0;
+    std::vector<bool> dark;
+
+    bool Dark(int x, int y) const { return dark[static_cast<std::size_t>(y * size + x)]; }
+};
+
+inline constexpr int kQrQuietZone = 4;
+// The most bytes a code takes: what the largest QR code (version 40) holds
+// in byte mode at error correction level M.
+inline constexpr std::size_t kLongestQrText = 2331;
+
+// The smallest QR code of the text's bytes at error correction level M or
+// higher where that fits in the same size; none for a text beyond
+// kLongestQrText.
+std::optional<QrCode> QrModules(std::string_view text);
+
+}  // namespace hirei
