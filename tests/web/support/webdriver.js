@@ -76,19 +76,21 @@ class Session {
   }
 }
 
-// Runs in the page: the function's source and arguments in, its value and
-// the errors the page reported since the last call out.
-const CALL = `
+// Runs in the page: the function's source, written into the script (the
+// driver's own script runs where a page's content security policy forbids
+// eval), its arguments in, its value and the errors the page reported
+// since the last call out.
+const call = (source) => `
   const done = arguments[arguments.length - 1];
-  const [source, args] = arguments;
+  const [args] = arguments;
   const errors = window.hireiErrors ? window.hireiErrors.splice(0) : [];
-  Promise.resolve().then(() => (0, eval)('(' + source + ')')(...args))
+  Promise.resolve().then(() => (${source})(...args))
     .then((value) => done({ value, errors }), (error) => done({ thrown: String(error), errors }));`;
 
 // Polls in the page each animation frame until the function returns a truthy value.
-const POLL = `
-  const [source, args, timeout, done] = arguments;
-  const test = (0, eval)('(' + source + ')');
+const poll = (source) => `
+  const [args, timeout, done] = arguments;
+  const test = ${source};
   const end = performance.now() + timeout;
   const poll = () => {
     let value;
@@ -154,7 +156,7 @@ class WebDriverPage {
 
   async evaluate(fn, ...args) {
     const result = await this.session.command('POST', '/execute/async', {
-      script: CALL, args: [fn.toString(), args],
+      script: call(fn.toString()), args: [args],
     });
     this.errors.push(...result.errors);
     if ('thrown' in result) throw new Error(result.thrown);
@@ -162,10 +164,11 @@ class WebDriverPage {
   }
 
   $eval(selector, fn, ...args) {
-    return this.evaluate(new Function('selector', 'source', 'args', `
+    return this.evaluate(`(selector, args) => {
       const element = document.querySelector(selector);
       if (!element) throw new Error('no element ' + selector);
-      return (0, eval)('(' + source + ')')(element, ...args);`), selector, fn.toString(), args);
+      return (${fn})(element, ...args);
+    }`, selector, args);
   }
 
   title() { return this.session.command('GET', '/title'); }
@@ -178,7 +181,7 @@ class WebDriverPage {
       let result;
       try {
         result = await this.session.command('POST', '/execute/async',
-          { script: POLL, args: [fn.toString(), args, Math.max(0, end - Date.now())] });
+          { script: poll(fn.toString()), args: [args, Math.max(0, end - Date.now())] });
       } catch (error) {
         // A navigation ends the script; the test runs again in the new page.
         if (Date.now() > end) throw error;
