@@ -142,6 +142,11 @@ std::string TimedPort::SpeedText() const {
     return inner_.SpeedText();
 }
 
+void TimedPort::SetSpeedText(const std::string& text) {
+    EndWait();
+    inner_.SetSpeedText(text);
+}
+
 void TimedPort::SetClockText(const std::string& text) {
     EndWait();
     inner_.SetClockText(text);
@@ -172,9 +177,19 @@ std::string TimedPort::DistanceText() const {
     return inner_.DistanceText();
 }
 
+void TimedPort::SetDistanceText(const std::string& item) {
+    EndWait();
+    inner_.SetDistanceText(item);
+}
+
 void TimedPort::SetPointB(int x) {
     EndWait();
     inner_.SetPointB(x);
+}
+
+void TimedPort::ShowShare(const std::string& setup_text) {
+    EndWait();
+    inner_.ShowShare(setup_text);
 }
 
 void TimedPort::PumpEvents() {

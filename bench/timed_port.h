@@ -67,13 +67,16 @@ public:
     bool IsEnabled(Control control) const override;
     Direction SelectedDirection() const override;
     std::string SpeedText() const override;
+    void SetSpeedText(const std::string& text) override;
     void SetClockText(const std::string& text) override;
     void SetDirectionLabel(const std::string& text) override;
     void SetTitle(const std::string& text) override;
     void ShowSubject(Subject subject) override;
     void SetSpeedItems(std::span<const char* const> items, int shown) override;
     std::string DistanceText() const override;
+    void SetDistanceText(const std::string& item) override;
     void SetPointB(int x) override;
+    void ShowShare(const std::string& setup_text) override;
 
     void PumpEvents() override;
     void PumpEventsUntil(double deadline_ms) override;

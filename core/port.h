@@ -35,8 +35,9 @@ enum class Control : int {
     DistanceBox,
     CurveBox,
     HideBox,
+    ShareButton,
 };
-inline constexpr int kControlCount = static_cast<int>(Control::HideBox) + 1;
+inline constexpr int kControlCount = static_cast<int>(Control::ShareButton) + 1;
 
 // The two train pictures that move.
 enum class Picture : int { EastTrain, WestTrain };
@@ -87,6 +88,8 @@ public:
     virtual void SetCheckValue(Control box, int value) = 0;
     virtual Direction SelectedDirection() const = 0;
     virtual std::string SpeedText() const = 0;
+    // Writes text in the speed box as typing it would, reporting nothing.
+    virtual void SetSpeedText(const std::string& text) = 0;
     virtual void SetClockText(const std::string& text) = 0;
     virtual void SetDirectionLabel(const std::string& text) = 0;
     virtual void SetTitle(const std::string& text) = 0;
@@ -96,11 +99,18 @@ public:
     virtual void ShowSubject(Subject subject) = 0;
     // Replaces the speed box's list and shows item number shown of it.
     virtual void SetSpeedItems(std::span<const char* const> items, int shown) = 0;
-    // The item shown in the distance box.
+    // The item shown in the distance box, and showing the item of that
+    // text as a pick would, reporting nothing.
     virtual std::string DistanceText() const = 0;
+    virtual void SetDistanceText(const std::string& item) = 0;
     // Moves the marks of Ｂ (its dot and its label) so that Ｂ stands on
     // track pixel x.
     virtual void SetPointB(int x) = 0;
+
+    // 共有: shows over the stage the lesson's setup (core/setup_text.h) as
+    // a link to this lesson for the pupils' copies and as its QR code, until
+    // the user closes it.
+    virtual void ShowShare(const std::string& setup_text) = 0;
 
     // Handles every pending event, running handlers nested inside the caller.
     virtual void PumpEvents() = 0;

@@ -2,6 +2,7 @@
 
 #include <qrcodegen.hpp>
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -25,5 +26,7 @@ std::optional<QrCode> QrModules(std::string_view text) {
     }
     return modules;
 }
+
+int QrModulePixels(int size, int side) { return std::max(1, side / (size + 2 * kQrQuietZone)); }
 
 }  // namespace hirei

@@ -20,6 +20,11 @@ inline constexpr int kQrQuietZone = 4;
 // in byte mode at error correction level M.
 inline constexpr std::size_t kLongestQrText = 2331;
 
+// The whole pixels of a module for a code of size modules, its quiet zone
+// included, in a square of side pixels: every module alike, so that a
+// camera reads sharp edges. At least 1.
+int QrModulePixels(int size, int side);
+
 // The smallest QR code of the text's bytes at error correction level M or
 // higher where that fits in the same size; none for a text beyond
 // kLongestQrText.

@@ -212,7 +212,7 @@ const Word* FindWord(const std::vector<Word>& words, std::string_view name) {
 // Reads one pair after another into a setup, noting each problem.
 class SetupReader {
 public:
-    explicit SetupReader(std::span<const char* const> distance_items) : distance_items_(distance_items) {}
+    explicit SetupReader(const SetupChoices& choices) : choices_(choices) {}
 
     void Pair(std::string_view pair) {
         const std::size_t mark = pair.find('=');
@@ -283,11 +283,16 @@ private:
 
     void ReadLesson(std::string_view text, const std::string& shown) {
         const std::string word = Lowered(text);
-        if (word == "proportion" || word == "inverse") {
-            setup_.lesson = word == "inverse" ? Subject::Inverse : Subject::Proportion;
-        } else {
-            Problem(shown + "は使えません：lesson は proportion（比例）か inverse（反比例）です。");
+        std::string names;
+        for (const SetupLesson& lesson : choices_.lessons) {
+            if (word == lesson.name) {
+                setup_.lesson = lesson.subject;
+                return;
+            }
+            if (!names.empty()) names += ", ";
+            names += lesson.name;
         }
+        Problem(shown + "は使えません：lesson には " + names + " のどれかを書きます。");
     }
 
     void ReadDirection(std::string_view text, const std::string& shown) {
@@ -295,7 +300,7 @@ private:
         if (word == "east" || word == "west") {
             setup_.direction = word == "west" ? Direction::West : Direction::East;
         } else {
-            Problem(shown + "は使えません：direction は east（東へ）か west（西へ）です。");
+            Problem(shown + "は使えません：direction には east（東へ）か west（西へ）を書きます。");
         }
     }
 
@@ -311,14 +316,14 @@ private:
         std::string values;
         if (text.size() <= kLongestSetupNumber && IsPlainNumber(text)) {
             const double wanted = ReadNumber(text);
-            for (const char* item : distance_items_) {
+            for (const char* item : choices_.distances) {
                 if (ReadNumber(item) == wanted) {
                     setup_.distance = ReadNumber(item);
                     return;
                 }
             }
         }
-        for (const char* item : distance_items_) {
+        for (const char* item : choices_.distances) {
             if (!values.empty()) values += ", ";
             values += Trimmed(item);
         }
@@ -351,7 +356,7 @@ private:
         if (any_good) controls = named;
     }
 
-    std::span<const char* const> distance_items_;
+    const SetupChoices& choices_;
     Setup setup_;
     std::vector<std::string> problems_;
     std::vector<std::string> keys_seen_;
@@ -393,8 +398,8 @@ std::string Names(const std::vector<Word>& words, const std::vector<Control>& co
 
 }  // namespace
 
-SetupReading ReadSetup(std::string_view text, std::span<const char* const> distance_items) {
-    SetupReader reader(distance_items);
+SetupReading ReadSetup(std::string_view text, const SetupChoices& choices) {
+    SetupReader reader(choices);
     if (const std::size_t hash = text.find('#'); hash != std::string_view::npos) text.remove_prefix(hash + 1);
     if (text.size() > kLongestSetupText) {
         // Only whole pairs: up to the last "&" that the bound reaches.
@@ -418,9 +423,11 @@ SetupReading ReadSetup(std::string_view text, std::span<const char* const> dista
     return std::move(reader).Result();
 }
 
-std::string SetupText(const Setup& setup) {
+std::string SetupText(const Setup& setup, const SetupChoices& choices) {
     std::vector<std::string> pairs;
-    if (setup.lesson) pairs.push_back(*setup.lesson == Subject::Inverse ? "lesson=inverse" : "lesson=proportion");
+    for (const SetupLesson& lesson : choices.lessons) {
+        if (setup.lesson == lesson.subject) pairs.push_back(std::string("lesson=") + lesson.name);
+    }
     if (setup.direction) pairs.push_back(*setup.direction == Direction::West ? "direction=west" : "direction=east");
     if (setup.speed) pairs.push_back("speed=" + PercentEncoded(*setup.speed));
     if (setup.distance) pairs.push_back("distance=" + PercentEncoded(Trimmed(NumberText(*setup.distance))));
@@ -433,6 +440,15 @@ std::string SetupText(const Setup& setup) {
         text += pair;
     }
     return text;
+}
+
+std::string SetupSpeed(std::string_view speed_text) {
+    std::string kept;
+    for (const char c : speed_text) {
+        if (!IsBlank(c) && c != '\n' && c != '\r') kept += c;
+    }
+    if (kept.size() <= kLongestSetupNumber && IsPlainNumber(kept)) return kept;
+    return std::string(Trimmed(NumberText(ReadNumber(speed_text))));
 }
 
 }  // namespace hirei

@@ -18,7 +18,7 @@
 //   (%26 is "&"; "+" is itself), blanks around them dropped, keys and
 //   words in any case:
 //
-//   lesson=proportion|inverse   比例 or 反比例
+//   lesson=proportion|inverse   比例 or 反比例 (the lessons' table names them)
 //   direction=east|west         東へ or 西へ
 //   speed=NUMBER                分速: an item of the list or any number,
 //                               such as 3, 1.5, -2, .5 or 2e1; at most 24
@@ -70,18 +70,31 @@ struct Setup {
     bool operator==(const Setup&) const = default;
 };
 
+// What the lessons' tables give a setup's values: each lesson's name, and
+// the distance list's texts, whose values are the only distances taken.
+struct SetupLesson {
+    const char* name;
+    Subject subject;
+};
+struct SetupChoices {
+    std::vector<SetupLesson> lessons;
+    std::span<const char* const> distances;
+};
+
 struct SetupReading {
     Setup setup;
     // One line each, in Japanese, quoting what was left out.
     std::vector<std::string> problems;
 };
 
-// Reads a setup's text; distance_items are the distance list's texts, whose
-// values are the only distances taken.
-SetupReading ReadSetup(std::string_view text, std::span<const char* const> distance_items);
+SetupReading ReadSetup(std::string_view text, const SetupChoices& choices);
 
 // The text of a setup, its keys in the order above, so that reading it
 // gives the same setup.
-std::string SetupText(const Setup& setup);
+std::string SetupText(const Setup& setup, const SetupChoices& choices);
+
+// The speed box's text as a setup writes it: without blanks where it is a
+// number the format takes, else the number the speed box reads in it.
+std::string SetupSpeed(std::string_view speed_text);
 
 }  // namespace hirei

@@ -169,6 +169,9 @@ constexpr auto kElements = std::to_array<Element>({
          Named(Control_("DistanceBox", ElementKind::ListBox, Control::DistanceBox, nullptr, {224, 108, 57, 24}, k12pt),
                "ＡＢ間（km）", "地点Ａから地点Ｂまでの道のり。東が正、西が負")),
     Only(Subject::Inverse, CheckBox("CurveBox", Control::CurveBox, "曲線", {740, 472, 65, 22}, k9pt)),
+    // Above the page's full-screen button.
+    Named(PushButton("ShareButton", Control::ShareButton, "共有", {824, 421, 65, 23}), nullptr,
+          "今の設定を、生徒の端末で同じ授業を開くリンクと QR コードにして見せる"),
 });
 
 constexpr Element FullScreenButton_() {

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "layout/layout.h"
+#include "lesson/lesson_setup.h"
 #include "lesson/running_handler.h"
 #include "lesson/settings_handlers.h"
 #include "lesson/subject_rules.h"
@@ -34,6 +35,7 @@ bool Dispatch(Lesson& lesson, Control control) {
         case Control::DistanceBox: DistancePicked(lesson); break;
         case Control::ProportionOption:
         case Control::InverseOption: ChooseSubject(lesson, RowOfOption(control)->subject); break;
+        case Control::ShareButton: Share(lesson); break;
         case Control::ClockBox: break;
     }
     ChooseAskedSubject(lesson);

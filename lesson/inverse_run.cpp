@@ -5,6 +5,7 @@
 
 #include "core/number_text.h"
 #include "core/track.h"
+#include "lesson/fixed_controls.h"
 #include "lesson/guarded_step.h"
 #include "lesson/moving.h"
 #include "lesson/read_controls.h"
@@ -89,7 +90,7 @@ void InverseStart(Lesson& lesson, InverseRuns& runs, Cards& cards, double d) {
     if (!state.stop_requested) state.train_x = static_cast<std::int16_t>(last);
     // The beam stays lit where the train came to rest.
     DrawBeam(port, state.frames, m.direction, m.frame_ms);
-    for (Control c : kUnlockedAfterRun) port.SetEnabled(c, true);
+    for (Control c : kUnlockedAfterRun) Unlock(lesson, c);
     port.SetFocus(Control::StartButton);
 }
 

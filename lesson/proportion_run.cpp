@@ -4,6 +4,7 @@
 
 #include "core/number_text.h"
 #include "core/track.h"
+#include "lesson/fixed_controls.h"
 #include "lesson/moving.h"
 #include "lesson/read_controls.h"
 #include "scene/beam.h"
@@ -144,7 +145,7 @@ void ProportionStart(Lesson& lesson, Graph& graph, Cards& cards) {
     } else {
         PlainRun(run);
     }
-    for (Control c : kUnlockedAfterRun) port.SetEnabled(c, true);
+    for (Control c : kUnlockedAfterRun) Unlock(lesson, c);
     port.SetFocus(Control::StartButton);
 }
 

@@ -37,6 +37,8 @@ TEST(Keys, EachKeyOfTheTableAndWhereTheFocusKeepsIt) {
         {"g", false, KeyFocus::Button, Control::GraphBox},
         {"g", false, KeyFocus::Other, Control::GraphBox},
         {"k", false, KeyFocus::Button, Control::HideBox},
+        {"s", false, KeyFocus::Button, Control::ShareButton},
+        {"s", false, KeyFocus::SpeedText, std::nullopt},
         {"ArrowDown", false, KeyFocus::Button, BoardCommand::LiftNextCard},
         {"ArrowDown", false, KeyFocus::Other, BoardCommand::LiftNextCard},
         // The speed box's text edits with letters, Home and "."; its arrow
@@ -96,6 +98,7 @@ TEST(Keys, TheCardNamesEachKeyOnceWithTheCaptionsOfTheButtons) {
         {"G", "グラフ（表示 ／ 非表示）"},
         {"H", "反比例（比例と切りかえ）"},
         {"K", "かくす（数値をカードでかくす ／ 全部見せる）"},
+        {"S", "共有（今の設定をリンクと QR コードで配る）"},
         {"↓", "カードを1枚めくる（かいた順）"},
         {"Ctrl+Q", "終了"},
         {"F11 ／ Esc", "全画面にする ／ 元にもどす"},
@@ -115,6 +118,7 @@ TEST(Keys, TooltipsNameTheCaptionAndItsKeys) {
     EXPECT_EQ(KeyTooltip(Control::InverseOption), "反比例（H）");
     EXPECT_EQ(KeyTooltip(Control::GraphBox), "グラフ（G）");
     EXPECT_EQ(KeyTooltip(Control::HideBox), "かくす（K）");
+    EXPECT_EQ(KeyTooltip(Control::ShareButton), "共有（S）");
     EXPECT_EQ(KeyTooltip("全画面", ViewCommand::ToggleFullScreen), "全画面（F11）");
     EXPECT_EQ(KeyTooltip(Control::TableBox), std::nullopt);
     EXPECT_EQ(KeyTooltip(Control::EastOption), std::nullopt);

@@ -95,6 +95,13 @@ TEST(QrCode, EachCodeReadsBackAsItsText) {
     }
 }
 
+TEST(QrCode, ModulesAreWholePixelsThatFitTheSquareWithTheQuietZone) {
+    EXPECT_EQ(QrModulePixels(49, 885), 15);
+    EXPECT_EQ(QrModulePixels(41, 885), 18);
+    EXPECT_EQ(QrModulePixels(21, 29), 1);
+    EXPECT_EQ(QrModulePixels(177, 100), 1);
+}
+
 TEST(QrCode, ATextBeyondTheLargestCodeHasNone) {
     EXPECT_FALSE(QrModules(std::string(kLongestQrText + 1, 'a')));
     EXPECT_FALSE(QrModules(std::string(100000, '\0')));

@@ -13,6 +13,8 @@ namespace {
 
 // The 反比例 lesson's distances, as its list shows them.
 constexpr const char* kDistances[] = {" 6", "12", "18", "24", "-6", "-12", "-18", "-24"};
+const hirei::SetupChoices kChoices{{{"proportion", hirei::Subject::Proportion}, {"inverse", hirei::Subject::Inverse}},
+                                   kDistances};
 
 using enum Control;
 
@@ -26,8 +28,8 @@ struct ReadCase {
 void ExpectReads(const std::vector<ReadCase>& cases) {
     for (const auto& [text, expected, problems] : cases) {
         SCOPED_TRACE(testing::PrintToString(text));
-        const SetupReading reading = ReadSetup(text, kDistances);
-        EXPECT_EQ(reading.setup, expected) << SetupText(reading.setup);
+        const SetupReading reading = ReadSetup(text, kChoices);
+        EXPECT_EQ(reading.setup, expected) << SetupText(reading.setup, kChoices);
         ASSERT_EQ(reading.problems.size(), problems.size()) << testing::PrintToString(reading.problems);
         for (std::size_t i = 0; i < problems.size(); ++i) {
             EXPECT_NE(reading.problems[i].find(problems[i]), std::string::npos) << reading.problems[i];
@@ -41,11 +43,13 @@ TEST(SetupText, ReadsEachKeyAndLeavesOutEachBadValueSayingWhy) {
         {"lesson=inverse", {.lesson = Subject::Inverse}, {}},
         {"lesson=proportion", {.lesson = Subject::Proportion}, {}},
         {"lesson=Inverse", {.lesson = Subject::Inverse}, {}},
-        {"lesson=both", {}, {"「lesson=both」は使えません：lesson は proportion（比例）か inverse（反比例）です。"}},
+        {"lesson=both", {}, {"「lesson=both」は使えません：lesson には proportion, inverse のどれかを書きます。"}},
         {"lesson", {}, {"「lesson」は使えません"}},
         {"direction=west", {.direction = Direction::West}, {}},
         {"direction=EAST", {.direction = Direction::East}, {}},
-        {"direction=north", {}, {"「direction=north」は使えません：direction は east（東へ）か west（西へ）です。"}},
+        {"direction=north",
+         {},
+         {"「direction=north」は使えません：direction には east（東へ）か west（西へ）を書きます。"}},
         {"speed=3", {.speed = "3"}, {}},
         {"speed=1.5", {.speed = "1.5"}, {}},
         {"speed=-2", {.speed = "-2"}, {}},
@@ -167,14 +171,14 @@ TEST(SetupText, QuotesWhatItLeavesOutSafelyInOneLine) {
     };
     for (const std::string& text : texts) {
         SCOPED_TRACE(testing::PrintToString(text));
-        const SetupReading reading = ReadSetup(text, kDistances);
+        const SetupReading reading = ReadSetup(text, kChoices);
         ASSERT_EQ(reading.problems.size(), 1u);
         ExpectSafeLines(reading.problems);
     }
-    const std::string long_value = ReadSetup("colour=" + std::string(500, 'x'), kDistances).problems[0];
+    const std::string long_value = ReadSetup("colour=" + std::string(500, 'x'), kChoices).problems[0];
     EXPECT_NE(long_value.find("「colour=" + std::string(25, 'x') + "…」"), std::string::npos) << long_value;
-    EXPECT_NE(ReadSetup("speed=%00", kDistances).problems[0].find("「speed=�」"), std::string::npos);
-    EXPECT_NE(ReadSetup("colour=%E2%80%AEdeR", kDistances).problems[0].find("「colour=�deR」"), std::string::npos);
+    EXPECT_NE(ReadSetup("speed=%00", kChoices).problems[0].find("「speed=�」"), std::string::npos);
+    EXPECT_NE(ReadSetup("colour=%E2%80%AEdeR", kChoices).problems[0].find("「colour=�deR」"), std::string::npos);
 }
 
 TEST(SetupText, BoundsTheTextThePairsAndTheProblems) {
@@ -195,7 +199,7 @@ TEST(SetupText, BoundsTheTextThePairsAndTheProblems) {
 
     std::string unknown;
     for (int i = 0; i < 20; ++i) unknown += "k" + std::to_string(i) + "=1&";
-    const SetupReading reading = ReadSetup(unknown + "hide", kDistances);
+    const SetupReading reading = ReadSetup(unknown + "hide", kChoices);
     EXPECT_TRUE(reading.setup.hide);
     ASSERT_EQ(reading.problems.size(), 9u);
     EXPECT_NE(reading.problems[0].find("「k0=1」"), std::string::npos);
@@ -211,16 +215,28 @@ TEST(SetupText, WritesEveryKeyInOneOrderForEveryLinkTheSame) {
                             .shown = {NumberLineBox, TableBox, ValuesBox, GraphBox, CurveBox},
                             .hide = true,
                             .fixed = {EastOption, WestOption, SpeedBox, ProportionOption, InverseOption, DistanceBox}};
-    EXPECT_EQ(SetupText(full),
+    EXPECT_EQ(SetupText(full, kChoices),
               "lesson=inverse&direction=west&speed=3&distance=-18&show=line,values,table,graph,curve&hide"
               "&fix=lesson,direction,speed,distance");
-    EXPECT_EQ(SetupText({}), "");
-    EXPECT_EQ(SetupText({.lesson = Subject::Proportion, .direction = Direction::East, .distance = 6}),
+    EXPECT_EQ(SetupText({}, kChoices), "");
+    EXPECT_EQ(SetupText({.lesson = Subject::Proportion, .direction = Direction::East, .distance = 6}, kChoices),
               "lesson=proportion&direction=east&distance=6");
-    EXPECT_EQ(SetupText({.speed = "1E+15"}), "speed=1E%2B15");
-    EXPECT_EQ(SetupText({.speed = ".5", .fixed = {NumberLineBox, HideBox}}), "speed=.5&fix=line,hide");
+    EXPECT_EQ(SetupText({.speed = "1E+15"}, kChoices), "speed=1E%2B15");
+    EXPECT_EQ(SetupText({.speed = ".5", .fixed = {NumberLineBox, HideBox}}, kChoices), "speed=.5&fix=line,hide");
     // An option fixes its group.
-    EXPECT_EQ(SetupText({.fixed = {WestOption}}), "fix=direction");
+    EXPECT_EQ(SetupText({.fixed = {WestOption}}, kChoices), "fix=direction");
+}
+
+TEST(SetupText, WritesTheSpeedBoxAsTypedWhereItIsANumberElseAsTheBoxReadsIt) {
+    const struct {
+        const char* box;
+        const char* written;
+    } cases[] = {
+        {" 2", "2"},    {"1.50", "1.50"}, {"-3", "-3"},
+        {"1 0", "10"},  {"2km", "2"},     {"abc", "0"},
+        {"&H10", "16"}, {"0.1", "0.1"},   {"1234567890123456789012345", "1.23456789012346E+24"},
+    };
+    for (const auto& [box, written] : cases) EXPECT_EQ(SetupSpeed(box), written) << box;
 }
 
 // Setups drawn at random from every value the format has: each one's text
@@ -255,9 +271,9 @@ TEST(SetupText, EverySetupReadsBackFromItsText) {
             if (chance(3)) setup.fixed.insert(setup.fixed.end(), group.begin(), group.end());
         }
         std::sort(setup.fixed.begin(), setup.fixed.end());
-        const std::string text = SetupText(setup);
+        const std::string text = SetupText(setup, kChoices);
         SCOPED_TRACE(text);
-        const SetupReading reading = ReadSetup(text, kDistances);
+        const SetupReading reading = ReadSetup(text, kChoices);
         EXPECT_EQ(reading.setup, setup);
         EXPECT_TRUE(reading.problems.empty()) << testing::PrintToString(reading.problems);
     }
@@ -316,10 +332,10 @@ TEST(SetupText, AnyTextReadsToASetupThatWritesAndReadsBack) {
             }
         }
         SCOPED_TRACE(testing::PrintToString(text));
-        const SetupReading reading = ReadSetup(text, kDistances);
+        const SetupReading reading = ReadSetup(text, kChoices);
         EXPECT_LE(reading.problems.size(), kMostSetupProblems + 1);
         ExpectSafeLines(reading.problems);
-        const SetupReading again = ReadSetup(SetupText(reading.setup), kDistances);
+        const SetupReading again = ReadSetup(SetupText(reading.setup, kChoices), kChoices);
         EXPECT_EQ(again.setup, reading.setup);
         EXPECT_TRUE(again.problems.empty());
     }

@@ -14,6 +14,8 @@
 namespace {
 
 constexpr const char* kDistances[] = {" 6", "12", "18", "24", "-6", "-12", "-18", "-24"};
+const hirei::SetupChoices kChoices{{{"proportion", hirei::Subject::Proportion}, {"inverse", hirei::Subject::Inverse}},
+                                   kDistances};
 
 void Require(bool holds, const char* what, const std::string& detail) {
     if (!holds) {
@@ -43,16 +45,16 @@ void RequireOneLine(const std::string& line) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    const hirei::SetupReading reading = hirei::ReadSetup(text, kDistances);
+    const hirei::SetupReading reading = hirei::ReadSetup(text, kChoices);
     Require(reading.problems.size() <= hirei::kMostSetupProblems + 1, "too many problems",
             std::to_string(reading.problems.size()));
     for (const std::string& line : reading.problems) {
         Require(line.size() < 400, "problem too long", line);
         RequireOneLine(line);
     }
-    const std::string written = hirei::SetupText(reading.setup);
+    const std::string written = hirei::SetupText(reading.setup, kChoices);
     Require(written.size() <= hirei::kLongestSetupText, "written text too long", written);
-    const hirei::SetupReading again = hirei::ReadSetup(written, kDistances);
+    const hirei::SetupReading again = hirei::ReadSetup(written, kChoices);
     Require(again.setup == reading.setup, "setup does not read back", written);
     Require(again.problems.empty(), "written text has problems", written);
     return 0;

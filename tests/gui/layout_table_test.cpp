@@ -52,6 +52,7 @@ const ControlCase kControls[] = {
     {"InverseOption", {656, 461, 73, 25}, "反比例", 12},
     {"DistanceBox", {224, 108, 57, 24}, "12", 16, false},
     {"CurveBox", {740, 472, 65, 22}, "曲線", 12, false},
+    {"ShareButton", {824, 421, 65, 23}, "共有", 12},
 };
 
 struct DecorationCase {
@@ -175,16 +176,17 @@ TEST_F(OpenedWindow, FocusFollowsTheTabOrder) {
     form.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
     QStringList tabbed;
-    for (int i = 0; i < 13; ++i) {
+    for (int i = 0; i < 14; ++i) {
         QWidget* focus = QApplication::focusWidget();
         ASSERT_NE(focus, nullptr);
         // The speed box's text takes the focus inside the box.
         tabbed << (focus->parentWidget() == &form.stage() ? focus : focus->parentWidget())->objectName();
         QTest::keyClick(focus, Qt::Key_Tab);
     }
-    EXPECT_EQ(Texts(tabbed), (std::vector<std::string>{"ResetButton", "StartButton", "EastOption", "NumberLineBox",
-                                                       "TableBox", "ClockBox", "SpeedBox", "ExitButton", "ValuesBox",
-                                                       "HideBox", "GraphBox", "ProportionOption", "ResetButton"}));
+    EXPECT_EQ(Texts(tabbed),
+              (std::vector<std::string>{"ResetButton", "StartButton", "EastOption", "NumberLineBox", "TableBox",
+                                        "ClockBox", "SpeedBox", "ExitButton", "ValuesBox", "HideBox", "GraphBox",
+                                        "ProportionOption", "ShareButton", "ResetButton"}));
 }
 
 TEST_F(OpenedWindow, WindowHasItsPlaceSizeStyleAndIcon) {

@@ -157,6 +157,8 @@ void RecordingPort::SetCheckValue(Control box, int value) {
     // Selecting one lesson's option deselects the other's.
     if (box == Control::ProportionOption && value) checks_[Control::InverseOption] = 0;
     if (box == Control::InverseOption && value) checks_[Control::ProportionOption] = 0;
+    if (box == Control::EastOption && value) direction_ = Direction::East;
+    if (box == Control::WestOption && value) direction_ = Direction::West;
     if (Logging()) Record(std::string("check ") + ControlName(box) + " " + std::to_string(value));
 }
 
@@ -184,6 +186,21 @@ void RecordingPort::SetSpeedItems(std::span<const char* const> items, int shown)
     speed_items_.assign(items.begin(), items.end());
     combo_text_ = speed_items_.at(static_cast<std::size_t>(shown));
     if (Logging()) Record("speed-items [" + combo_text_ + "]");
+}
+
+void RecordingPort::SetSpeedText(const std::string& text) {
+    combo_text_ = text;
+    if (Logging()) Record("speed-text [" + text + "]");
+}
+
+void RecordingPort::SetDistanceText(const std::string& item) {
+    distance_text_ = item;
+    if (Logging()) Record("distance-text [" + item + "]");
+}
+
+void RecordingPort::ShowShare(const std::string& setup_text) {
+    shared_ = setup_text;
+    if (Logging()) Record("share [" + setup_text + "]");
 }
 
 void RecordingPort::SetPointB(int x) {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -44,13 +45,16 @@ public:
     bool IsEnabled(Control control) const override { return enabled_.at(control); }
     Direction SelectedDirection() const override { return direction_; }
     std::string SpeedText() const override { return combo_text_; }
+    void SetSpeedText(const std::string& text) override;
     void SetClockText(const std::string& text) override;
     void SetDirectionLabel(const std::string& text) override;
     void SetTitle(const std::string& text) override;
     void ShowSubject(Subject subject) override;
     void SetSpeedItems(std::span<const char* const> items, int shown) override;
     std::string DistanceText() const override { return distance_text_; }
+    void SetDistanceText(const std::string& item) override;
     void SetPointB(int x) override;
+    void ShowShare(const std::string& setup_text) override;
     void PumpEvents() override;
     void PumpEventsUntil(double deadline_ms) override;
     void HoldInput(bool held) override;
@@ -106,6 +110,8 @@ public:
     Subject ShownSubject() const { return shown_subject_; }
     const std::vector<std::string>& SpeedList() const { return speed_items_; }
     int PointB() const { return point_b_; }
+    // The setup the last 共有 showed, or nothing before one.
+    const std::optional<std::string>& Shared() const { return shared_; }
     bool GraphShown() const { return graph_shown_; }
     const std::string& GraphDescription() const { return graph_description_; }
     // The pane's drawing since it was last cleared, one entry a call, as in
@@ -126,6 +132,7 @@ private:
     Direction direction_ = Direction::East;
     std::string combo_text_ = " 2";
     std::string distance_text_ = "12";
+    std::optional<std::string> shared_;
     Subject shown_subject_ = Subject::Proportion;
     std::vector<std::string> speed_items_{" 1", " 2", " 3", " 4", " 5", "10", "20"};
     int point_b_ = 900;

@@ -53,14 +53,18 @@ std::optional<AtOnce> AtOnceOf(const KeyCommand& command) {
     return std::nullopt;
 }
 
+// What the 共有 view's elements name in data-keys.
+constexpr const char* kShareFocusKind = "share";
+
 // The speed box's text keeps these for its list: Enter picks the item typed,
 // the arrows the item before or after, Esc closes the list.
 constexpr std::array<const char*, 4> kSpeedTextKeys{"Enter", "ArrowUp", "ArrowDown", "Escape"};
 
 }  // namespace
 
-PageInput::PageInput(Lesson& lesson, WebPort& port, PageElements& page, StageCanvas& canvas, GraphCanvas& graph)
-    : lesson_(lesson), port_(port), page_(page), canvas_(canvas), graph_(graph) {}
+PageInput::PageInput(Lesson& lesson, WebPort& port, PageElements& page, StageCanvas& canvas, GraphCanvas& graph,
+                     ShareView& share)
+    : lesson_(lesson), port_(port), page_(page), canvas_(canvas), graph_(graph), share_(share) {}
 
 void PageInput::Listen() {
     for (int c = 0; c < kControlCount; ++c) {
@@ -101,6 +105,13 @@ void PageInput::Listen() {
         if (focus == KeyFocus::SpeedText) names.insert(names.end(), kSpeedTextKeys.begin(), kSpeedTextKeys.end());
         TakeKeys(kind, names);
     }
+    // In the 共有 view the lesson's keys do nothing and Esc closes it; Tab,
+    // Enter, Space and copying stay the browser's.
+    std::vector<std::string> share_keys{"Escape"};
+    for (const KeyBinding& binding : KeyBindings()) {
+        share_keys.push_back((binding.ctrl() ? kCtrl : "") + std::string(binding.key));
+    }
+    TakeKeys(kShareFocusKind, share_keys);
 }
 
 void PageInput::Handle(const val& event) {
@@ -127,6 +138,7 @@ void PageInput::FitStage() {
     canvas_.SetScale(scale);
     graph_.SetScale(scale);
     ShowPicturesFor(page_, scale);
+    share_.Fit();
 }
 
 void PageInput::Click(const std::string& id) {
@@ -136,7 +148,8 @@ void PageInput::Click(const std::string& id) {
         return;
     }
     if (id == "SpeedDrop") {
-        ShowSpeedList(!speed_list_shown_);
+        // The list is the speed box's, and does nothing while it is disabled.
+        if (port_.IsEnabled(Control::SpeedBox)) ShowSpeedList(!speed_list_shown_);
         return;
     }
     if (id == "SpeedCover") {
@@ -197,6 +210,10 @@ void PageInput::Key(const val& event) {
         return;
     }
     std::string name = event["hireiKey"].as<std::string>();
+    if (share_.Shown()) {
+        if (name == "Escape") share_.Hide();
+        return;
+    }
     const KeyFocus focus = FocusOfKind(event["hireiFocus"].as<std::string>());
     const bool ctrl = name.starts_with(kCtrl);
     if (ctrl) name.erase(0, std::string(kCtrl).size());

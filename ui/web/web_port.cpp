@@ -37,8 +37,14 @@ EM_JS(void, ShowEndedState, (), {
 // clang-format on
 
 WebPort::WebPort(PageElements& page, StageCanvas& canvas, GraphCanvas& graph,
-                 std::function<void(const val&)> handle_event, std::function<void()> refit)
-    : page_(page), canvas_(canvas), graph_(graph), handle_event_(std::move(handle_event)), refit_(std::move(refit)) {
+                 std::function<void(const val&)> handle_event, std::function<void()> refit,
+                 std::function<void(const std::string&)> show_share)
+    : page_(page),
+      canvas_(canvas),
+      graph_(graph),
+      handle_event_(std::move(handle_event)),
+      refit_(std::move(refit)),
+      show_share_(std::move(show_share)) {
     enabled_.fill(true);
     for (const Picture picture : {Picture::EastTrain, Picture::WestTrain}) {
         const StageRect& place = ElementOf(picture).place;
@@ -62,6 +68,16 @@ void WebPort::SetSpeedItems(std::span<const char* const> items, int shown) {
     ShowSpeedItems(page_, items);
     page_.control(Control::SpeedBox).set("value", val(items[static_cast<std::size_t>(shown)]));
     SpeedTextChanged();
+}
+
+void WebPort::SetSpeedText(const std::string& text) {
+    page_.control(Control::SpeedBox).set("value", val(text));
+    SpeedTextChanged();
+}
+
+void WebPort::SetDistanceText(const std::string& item) {
+    page_.control(Control::DistanceBox).set("value", val(item));
+    DistanceChanged();
 }
 
 void WebPort::SetPointB(int x) {
@@ -121,6 +137,8 @@ void WebPort::ShowPlace(Picture picture) {
 void WebPort::SetEnabled(Control control, bool enabled) {
     enabled_[static_cast<std::size_t>(control)] = enabled;
     page_.control(control).set("disabled", !enabled);
+    // The speed box's list button is part of the box.
+    if (control == Control::SpeedBox) page_.speed_drop.set("disabled", !enabled);
 }
 
 bool WebPort::IsEnabled(Control control) const { return enabled_[static_cast<std::size_t>(control)]; }

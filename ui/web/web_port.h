@@ -20,9 +20,10 @@ namespace hirei::web {
 class WebPort : public Port {
 public:
     // refit fits the page to the viewport again, as the graph pane comes or
-    // goes.
+    // goes; show_share shows the page's 共有 view of a setup.
     WebPort(PageElements& page, StageCanvas& canvas, GraphCanvas& graph,
-            std::function<void(const emscripten::val&)> handle_event, std::function<void()> refit);
+            std::function<void(const emscripten::val&)> handle_event, std::function<void()> refit,
+            std::function<void(const std::string&)> show_share);
 
     void Segment(float x, float y, float dx, float dy, Colour colour) override;
     void Print(float x, float y, const std::string& text) override;
@@ -45,13 +46,16 @@ public:
     void SetCheckValue(Control box, int value) override;
     Direction SelectedDirection() const override;
     std::string SpeedText() const override;
+    void SetSpeedText(const std::string& text) override;
     void SetClockText(const std::string& text) override;
     void SetDirectionLabel(const std::string& text) override;
     void SetTitle(const std::string& text) override;
     void ShowSubject(Subject subject) override;
     void SetSpeedItems(std::span<const char* const> items, int shown) override;
     std::string DistanceText() const override { return distance_text_; }
+    void SetDistanceText(const std::string& item) override;
     void SetPointB(int x) override;
+    void ShowShare(const std::string& setup_text) override { show_share_(setup_text); }
 
     void PumpEvents() override;
     void PumpEventsUntil(double deadline_ms) override;
@@ -88,6 +92,7 @@ private:
     GraphCanvas& graph_;
     std::function<void(const emscripten::val&)> handle_event_;
     std::function<void()> refit_;
+    std::function<void(const std::string&)> show_share_;
     // The pictures' places and the controls' enabled states as last set;
     // nothing else changes them, so they are not read back from the page.
     std::array<Place, 2> places_{};

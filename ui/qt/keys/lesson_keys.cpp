@@ -67,9 +67,14 @@ KeyFocus LessonKeys::FocusOf(const QObject* receiver) const {
     return ControlKind(focus, controls_).value_or(KeyFocus::Other);
 }
 
-LessonKeys::LessonKeys(QWidget& window, const StageControls& controls, Lesson& lesson, QWidget& card,
+LessonKeys::LessonKeys(QWidget& window, const StageControls& controls, Lesson& lesson, QWidget& card, QWidget& share,
                        std::function<bool(ViewCommand)> view_command)
-    : window_(window), controls_(controls), lesson_(lesson), card_(card), view_command_(std::move(view_command)) {
+    : window_(window),
+      controls_(controls),
+      lesson_(lesson),
+      card_(card),
+      share_(share),
+      view_command_(std::move(view_command)) {
     qApp->installEventFilter(this);
     connect(qApp, &QApplication::focusChanged, this, &LessonKeys::FocusMoved);
 }
@@ -136,6 +141,13 @@ bool LessonKeys::eventFilter(QObject* watched, QEvent* event) {
     if (card_.isVisible()) {
         if (key_event == nullptr || !key_event->isAutoRepeat()) card_.hide();
         return true;
+    }
+    if (share_.isVisible()) {
+        if (key_event != nullptr && key_event->key() == Qt::Key_Escape) {
+            share_.hide();
+            return true;
+        }
+        return widget != &share_ && !share_.isAncestorOf(widget);
     }
     if (key_event == nullptr) {
         // A click into the control the focus fell into chooses it.

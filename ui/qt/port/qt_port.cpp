@@ -36,12 +36,13 @@ QString FromUtf8(const std::string& text) {
 }  // namespace
 
 QtPort::QtPort(Stage& stage, const StageControls& controls, GraphPane& graph, FramePaint& frame_paint,
-               InputHold::Filter lets_through)
+               InputHold::Filter lets_through, std::function<void(const std::string&)> show_share)
     : stage_(stage),
       controls_(controls),
       graph_(graph),
       frame_paint_(frame_paint),
-      hold_(*stage.window(), std::move(lets_through)) {
+      hold_(*stage.window(), std::move(lets_through)),
+      show_share_(std::move(show_share)) {
     // The frame waits run on this thread.
     AskForShortTimeSlices();
 }
@@ -117,6 +118,20 @@ Direction QtPort::SelectedDirection() const {
 std::string QtPort::SpeedText() const { return controls_.speed_box()->currentText().toStdString(); }
 
 std::string QtPort::DistanceText() const { return controls_.distance_box()->currentText().toStdString(); }
+
+void QtPort::SetSpeedText(const std::string& text) {
+    QComboBox* box = controls_.speed_box();
+    const QSignalBlocker quiet(box);
+    box->setEditText(FromUtf8(text));
+}
+
+void QtPort::SetDistanceText(const std::string& item) {
+    QComboBox* box = controls_.distance_box();
+    const QSignalBlocker quiet(box);
+    box->setCurrentIndex(box->findText(FromUtf8(item), Qt::MatchExactly));
+}
+
+void QtPort::ShowShare(const std::string& setup_text) { show_share_(setup_text); }
 
 void QtPort::ShowSubject(Subject subject) {
     for (const Element& e : StageElements()) {

@@ -17,6 +17,8 @@ struct CommandLine {
     std::string text;
     // How the window starts: its zoom and whether in full screen.
     ViewOptions view;
+    // The setup the lesson opens with (--setup), as a page's link has it.
+    std::optional<std::string> setup{};
 };
 
 // Reads the program's arguments, the program's name first.

@@ -32,6 +32,6 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "hirei: the window cannot start: %s\n", e.what());
         return 1;
     }
-    hirei::ShowLessonWindow(*window, command.view.full_screen);
+    hirei::ShowLessonWindow(*window, command.view.full_screen, command.setup);
     return QApplication::exec();
 }
