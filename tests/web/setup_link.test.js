@@ -11,6 +11,7 @@ const path = require('path');
 const { pathToFileURL } = require('url');
 const { describe, it, before, after } = require('node:test');
 const d = require('./support/page_driver');
+const { axeViolations } = require('./support/axe');
 
 const BOXES = ['NumberLineBox', 'ValuesBox', 'TableBox', 'GraphBox', 'CurveBox', 'HideBox'];
 const SETTINGS = ['ProportionOption', 'InverseOption', 'EastOption', 'WestOption', 'SpeedBox', 'SpeedDrop',
@@ -112,6 +113,7 @@ for (const engine of d.ENGINES) describe(`a lesson set up by its link in ${engin
       'hirei: 授業セットの「colour=red」は使えません：知らない項目です。',
     ]);
     assert.deepEqual((await shown(page)).ticked, ['HideBox']);
+    assert.deepEqual(await axeViolations(page), [], 'the note breaks no accessibility rule');
     await d.click(page, 'SetupNoteClose');
     assert.equal(await page.$eval('#SetupNote', (note) => note.hidden), true);
     await page.close();
@@ -206,6 +208,7 @@ for (const engine of d.ENGINES) describe(`a lesson set up by its link in ${engin
     await page.keyboard.press('s');
     await page.waitForSelector('#ShareView:not([hidden])');
     assert.match(await page.$eval('#ShareLink', (line) => line.textContent), /#lesson=proportion&direction=east&speed=2&distance=12&fix=lesson$/);
+    assert.deepEqual(await axeViolations(page), [], 'the 共有 view breaks no accessibility rule');
     await d.click(page, 'ShareClose');
     await page.waitForSelector('#ShareView', { hidden: true });
     await page.close();
