@@ -1,9 +1,7 @@
 #include "core/setup_text.h"
 
 #include <algorithm>
-#include <array>
 #include <cstddef>
-#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -28,8 +26,8 @@ const std::vector<Word>& ShowWords() {
     return words;
 }
 
-// The words fix= takes, those the writer writes first; "show" stands for
-// every box show= names.
+// The words fix= takes, in the order the writer writes them; besides them,
+// "show" stands for every box that show= names.
 const std::vector<Word>& FixWords() {
     static const std::vector<Word> words = [] {
         std::vector<Word> all = {

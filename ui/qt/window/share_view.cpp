@@ -81,7 +81,7 @@ void ShareView::ShowOverWindow(const std::string& setup_text) {
         const QString link = address + QStringLiteral("#") + QString::fromStdString(setup_text);
         code_ = QrModules(link.toStdString());
         link_->setPlainText(link);
-        note_->clear();
+        note_->setText(code_ ? QString() : Text(kShareTooLong));
     }
     hint_->setVisible(code_.has_value());
     note_->setVisible(!note_->text().isEmpty());
