@@ -12,7 +12,7 @@ namespace hirei {
 namespace {
 
 // Room for a class's connections arriving at the same moment.
-constexpr int kBacklog = 1024;
+constexpr int kBacklog = 4096;
 
 std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
