@@ -53,6 +53,10 @@ start() {
 }
 port_of() { grep -o 'http://127\.0\.0\.1:[0-9]*/' "$work/$1.out" | head -1 | sed 's/.*:\([0-9]*\)\//\1/'; }
 
+echo "== hirei --help"
+check "--help names --serve, --host and --port" "3" \
+  "$("$hirei" --help | grep -cE '^  --(serve|host <ADDR>|port <N>) ')"
+
 echo "== hirei --serve: the window and the page beside it"
 start window "$hirei" --serve --host 127.0.0.1 --port 0
 port="$(port_of window)"
