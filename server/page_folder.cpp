@@ -5,6 +5,7 @@
 namespace hirei {
 
 std::variant<std::filesystem::path, std::string> FindPageFolder(const std::filesystem::path& program) {
+    if (!program.is_absolute()) return std::string("no page to serve: the program cannot tell where it is installed");
     const std::filesystem::path beside = program.parent_path();
     const std::filesystem::path built = beside / "page";
     // The install rule puts the page at the same place relative to the

@@ -116,10 +116,11 @@ struct PageServer::Answers {
         const char* if_none_match =
             MHD_lookup_connection_value(connection, MHD_HEADER_KIND, MHD_HTTP_HEADER_IF_NONE_MATCH);
         const bool current = if_none_match && NoneMatchNames(if_none_match, file->tag);
-        MHD_Response* response = current ? MHD_create_response_from_buffer(0, nullptr, MHD_RESPMEM_PERSISTENT)
-                                         : MHD_create_response_from_buffer_with_free_callback_cls(
-                                               file->content.size(), const_cast<char*>(file->content.data()),
-                                               ReleaseFile, new std::shared_ptr<const PageFile>(file));
+        // A 304 is the file's own answer without its body: the library
+        // sends the length of the content the browser already has.
+        MHD_Response* response = MHD_create_response_from_buffer_with_free_callback_cls(
+            file->content.size(), const_cast<char*>(file->content.data()), ReleaseFile,
+            new std::shared_ptr<const PageFile>(file));
         if (!response) return MHD_NO;
         if (!current) MHD_add_response_header(response, MHD_HTTP_HEADER_CONTENT_TYPE, std::string(file->type).c_str());
         MHD_add_response_header(response, MHD_HTTP_HEADER_ETAG, file->tag.c_str());

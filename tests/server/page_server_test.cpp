@@ -110,6 +110,9 @@ TEST_F(PageServerTest, ACurrentCopyGets304AndAnyChangeOfContentANewTagWhateverTh
     EXPECT_EQ(current->status, 304);
     EXPECT_EQ(current->header("etag"), tag);
     EXPECT_EQ(current->body, "");
+    // No length but that of the content the browser has.
+    EXPECT_TRUE(current->header("content-length").empty() || current->header("content-length") == "22")
+        << current->header("content-length");
     EXPECT_EQ(client.Get("/stage.css", "If-None-Match: \"0123\"\r\n")->status, 200);
     EXPECT_EQ(client.Get("/stage.css", "If-None-Match: \"0123\", W/" + tag + "\r\n")->status, 304);
 

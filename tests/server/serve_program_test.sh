@@ -106,6 +106,22 @@ check "every network takes loopback too" 200 \
   "$(curl -s -o /dev/null -w '%{http_code}' "http://127.0.0.1:$every_port/")"
 kill "${pids[-1]}"
 
+echo "== IPv6: one address, and every network with IPv4 too"
+if [[ -s /proc/net/if_inet6 ]] && grep -q ' lo$' /proc/net/if_inet6; then
+  start six "$serve_page" "$page" --host ::1 --port 0
+  six="$(grep -o '\[::1\]:[0-9]*' "$work/six.out" | head -1 | sed 's/.*://')"
+  check "::1 printed in brackets" "  http://[::1]:$six/" "$(sed -n 2p "$work/six.out")"
+  check "served on ::1" 200 "$(curl -sg -o /dev/null -w '%{http_code}' "http://[::1]:$six/")"
+  kill "${pids[-1]}"
+  start both "$serve_page" "$page" --host :: --port 0
+  both="$(grep -o ':[0-9]*/$' "$work/both.out" | head -1 | tr -d ':/')"
+  check ":: takes IPv6" 200 "$(curl -sg -o /dev/null -w '%{http_code}' "http://[::1]:$both/")"
+  check ":: takes IPv4 too" 200 "$(curl -s -o /dev/null -w '%{http_code}' "http://127.0.0.1:$both/")"
+  kill "${pids[-1]}"
+else
+  echo "skipped: no IPv6 loopback on this machine"
+fi
+
 echo "== one line and a non-zero status for each way it cannot start"
 start busy "$serve_page" "$page" --host 127.0.0.1 --port 0
 busy="$(port_of busy)"
