@@ -107,7 +107,7 @@ check "every network takes loopback too" 200 \
 kill "${pids[-1]}"
 
 echo "== IPv6: one address, and every network with IPv4 too"
-if [[ -s /proc/net/if_inet6 ]] && grep -q ' lo$' /proc/net/if_inet6; then
+if grep -qs ' lo$' /proc/net/if_inet6; then
   start six "$serve_page" "$page" --host ::1 --port 0
   six="$(grep -o '\[::1\]:[0-9]*' "$work/six.out" | head -1 | sed 's/.*://')"
   check "::1 printed in brackets" "  http://[::1]:$six/" "$(sed -n 2p "$work/six.out")"
