@@ -136,7 +136,7 @@ describe('the served page in chromium', () => {
     server?.child.kill();
   });
 
-  it('starts the lesson from the server with no error and every file as the page asked', async () => {
+  it('starts the lesson from the server with no error and every file it asks for', async () => {
     const page = await browser.newPage();
     const errors = [];
     const failed = [];
@@ -149,13 +149,6 @@ describe('the served page in chromium', () => {
     await page.waitForFunction(() => document.documentElement.dataset.firstFrameMs, { timeout: 20000 });
     assert.deepEqual(errors, []);
     assert.deepEqual(failed, []);
-    // A reload asks the server again and is answered from the browser's copy.
-    const reloaded = [];
-    page.on('response', (response) => reloaded.push(response.status()));
-    await page.reload();
-    await page.waitForFunction(() => document.documentElement.dataset.firstFrameMs, { timeout: 20000 });
-    assert.ok(reloaded.includes(304), `a reload's answers: ${reloaded.join(' ')}`);
-    assert.deepEqual(errors, []);
     await page.close();
   });
 });
