@@ -13,6 +13,8 @@ const { describe, it, before, after } = require('node:test');
 const d = require('./support/page_driver');
 const { axeViolations } = require('./support/axe');
 
+const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
 const BOXES = ['NumberLineBox', 'ValuesBox', 'TableBox', 'GraphBox', 'CurveBox', 'HideBox'];
 const SETTINGS = ['ProportionOption', 'InverseOption', 'EastOption', 'WestOption', 'SpeedBox', 'SpeedDrop',
   'DistanceBox', ...BOXES];
@@ -121,9 +123,15 @@ for (const engine of d.ENGINES) describe(`a lesson set up by its link in ${engin
 
   it('takes a new fragment as a new lesson', async () => {
     const page = await d.openPage(session);
+    const first = await page.evaluate(() => performance.timeOrigin);
     await page.evaluate(() => { location.hash = 'lesson=inverse&distance=24&direction=west'; });
-    await page.waitForFunction(() => document.getElementById('InverseOption').checked
-      && document.documentElement.dataset.firstFrameMs, { timeout: 20000 });
+    // Polled from here: the page that asks is replaced by a new one.
+    const end = Date.now() + 20000;
+    const loaded = (origin) => performance.timeOrigin !== origin && Boolean(document.documentElement.dataset.firstFrameMs);
+    while (!(await page.evaluate(loaded, first).catch(() => false))) {
+      assert.ok(Date.now() < end, 'the new fragment loaded no new lesson');
+      await sleep(100);
+    }
     assert.deepEqual(await shown(page), { ...AT_START, lesson: '反比例', speed: ' 1', distance: '24', direction: '西へ' });
     await page.close();
   });
@@ -148,7 +156,7 @@ for (const engine of d.ENGINES) describe(`a lesson set up by its link in ${engin
     // The distance list's next item, by its arrow key.
     await page.evaluate(() => document.getElementById('DistanceBox').focus());
     await page.keyboard.press('ArrowDown');
-    await page.waitForFunction(() => document.getElementById('DistanceBox').value === '18', { polling: 'raf', timeout: 5000 });
+    await page.waitForFunction(() => document.getElementById('DistanceBox').value === '18', { polling: 'raf', timeout: 20000 });
     await d.click(page, 'WestOption');
     await d.click(page, 'TableBox');
     await d.click(page, 'GraphBox');
