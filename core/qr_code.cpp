@@ -1,6 +1,6 @@
 #include "core/qr_code.h"
 
-#include <qrcodegen.hpp>
+#include <qrcodegen.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -11,18 +11,21 @@
 namespace hirei {
 
 // Level M is what readers are made for; the library raises it where the
-// same size allows, so a projected code stands more blur. The length is
-// checked first: the page is built without exceptions, where the
-// library's error for a long text would end the program.
+// same size allows, so that a projected code stands more blur.
 std::optional<QrCode> QrModules(std::string_view text) {
-    if (text.size() > kLongestQrText) return std::nullopt;
-    const std::vector<std::uint8_t> bytes(text.begin(), text.end());
-    const qrcodegen::QrCode code =
-        qrcodegen::QrCode::encodeSegments({qrcodegen::QrSegment::makeBytes(bytes)}, qrcodegen::QrCode::Ecc::MEDIUM);
-    QrCode modules{code.getSize(), {}};
+    // The library works in the text's own buffer, as large as the largest code.
+    if (text.size() > qrcodegen_BUFFER_LEN_MAX) return std::nullopt;
+    std::vector<std::uint8_t> data(qrcodegen_BUFFER_LEN_MAX);
+    std::vector<std::uint8_t> code(qrcodegen_BUFFER_LEN_MAX);
+    std::copy(text.begin(), text.end(), data.begin());
+    if (!qrcodegen_encodeBinary(data.data(), text.size(), code.data(), qrcodegen_Ecc_MEDIUM, qrcodegen_VERSION_MIN,
+                                qrcodegen_VERSION_MAX, qrcodegen_Mask_AUTO, true)) {
+        return std::nullopt;
+    }
+    QrCode modules{qrcodegen_getSize(code.data()), {}};
     modules.dark.reserve(static_cast<std::size_t>(modules.size * modules.size));
     for (int y = 0; y < modules.size; ++y) {
-        for (int x = 0; x < modules.size; ++x) modules.dark.push_back(code.getModule(x, y));
+        for (int x = 0; x < modules.size; ++x) modules.dark.push_back(qrcodegen_getModule(code.data(), x, y));
     }
     return modules;
 }

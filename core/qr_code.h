@@ -16,9 +16,6 @@ struct QrCode {
 };
 
 inline constexpr int kQrQuietZone = 4;
-// The most bytes a code takes: what the largest QR code (version 40) holds
-// in byte mode at error correction level M.
-inline constexpr std::size_t kLongestQrText = 2331;
 
 // The whole pixels of a module for a code of size modules, its quiet zone
 // included, in a square of side pixels: every module alike, so that a
@@ -26,8 +23,8 @@ inline constexpr std::size_t kLongestQrText = 2331;
 int QrModulePixels(int size, int side);
 
 // The smallest QR code of the text's bytes at error correction level M or
-// higher where that fits in the same size; none for a text beyond
-// kLongestQrText.
+// higher where that fits in the same size; none for a text longer than the
+// largest code (version 40) holds at level M, 2331 bytes.
 std::optional<QrCode> QrModules(std::string_view text);
 
 }  // namespace hirei

@@ -72,7 +72,7 @@ TEST(QrCode, EachCodeReadsBackAsItsText) {
 #endif
     std::string long_link = "http://192.168.1.20:8080/#lesson=inverse";
     while (long_link.size() < 700) long_link += "&speed=12345678901234567890";
-    std::string longest(kLongestQrText, 'a');
+    std::string longest(2331, 'a');
     for (std::size_t i = 0; i < longest.size(); ++i) longest[i] = static_cast<char>('!' + i * 7 % 94);
     const struct {
         std::string text;
@@ -103,7 +103,7 @@ TEST(QrCode, ModulesAreWholePixelsThatFitTheSquareWithTheQuietZone) {
 }
 
 TEST(QrCode, ATextBeyondTheLargestCodeHasNone) {
-    EXPECT_FALSE(QrModules(std::string(kLongestQrText + 1, 'a')));
+    EXPECT_FALSE(QrModules(std::string(2332, 'a')));
     EXPECT_FALSE(QrModules(std::string(100000, '\0')));
     const std::optional<QrCode> empty = QrModules("");
     ASSERT_TRUE(empty);

@@ -153,7 +153,10 @@ for (const engine of d.ENGINES) describe(`a lesson set up by its link in ${engin
   it('shares a link that opens the same lesson afresh and a code as large as a projector shows, which reads as the link', async (t) => {
     const page = await d.openPage(session, { width: 1920, height: 1080 });
     await d.click(page, 'InverseOption');
-    // The distance list's next item, by its arrow key.
+    // Once the lesson has switched, the distance list's next item, by its
+    // arrow key.
+    await page.waitForFunction(() => !document.getElementById('DistanceBox').hidden
+      && document.getElementById('SpeedBox').value === ' 1', { polling: 'raf', timeout: 20000 });
     await page.evaluate(() => document.getElementById('DistanceBox').focus());
     await page.keyboard.press('ArrowDown');
     await page.waitForFunction(() => document.getElementById('DistanceBox').value === '18', { polling: 'raf', timeout: 20000 });
