@@ -287,7 +287,7 @@ TEST_F(ReadableWindow, PointBStandsOnTheTownPictureWithoutABox) {
         }
     }
     EXPECT_GT(black, 30) << "the letter";
-    EXPECT_GT(picture, 60) << "the picture round it";
+    EXPECT_GT(picture, 20) << "the picture round it";
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 const assert = require('node:assert/strict');
 const { describe, it, before, after } = require('node:test');
 const d = require('./support/page_driver');
+const { openSized } = require('./support/sized_page');
 
 // Every control of the 反比例 lesson, which shows them all: where a tap must
 // land, by id, as the page names them.
@@ -72,45 +73,6 @@ function targetsOf(doc, ids) {
   return found;
 }
 
-const evaluateIn = (page, frame, ids) => page.evaluate((source, inFrame, list) => {
-  const measure = (0, eval)(`(${source})`);
-  const doc = inFrame ? document.querySelector('iframe').contentDocument : document;
-  return measure(doc, list);
-}, targetsOf.toString(), frame, ids);
-
-// The page at a size: its own window, or a frame of that size where the
-// browser's window cannot be made so narrow.
-async function openAt(session, width, height) {
-  const page = await d.openPage(session, { width, height });
-  if (await page.evaluate((w, h) => innerWidth === w && innerHeight === h, width, height)) return { page, frame: false };
-  await page.evaluate((w, h) => new Promise((resolve) => {
-    const frame = document.createElement('iframe');
-    frame.style.cssText = `position: fixed; left: 0; top: 0; width: ${w}px; height: ${h}px; border: 0; z-index: 9`;
-    frame.src = location.href;
-    document.body.append(frame);
-    const poll = () => (frame.contentDocument?.documentElement.dataset.firstFrameMs ? resolve() : setTimeout(poll, 20));
-    poll();
-  }), width, height);
-  return { page, frame: true };
-}
-
-// A click in the page or its frame, at an element's middle.
-function press(page, frame, id) {
-  return page.evaluate((inFrame, i) => {
-    const doc = inFrame ? document.querySelector('iframe').contentDocument : document;
-    const element = doc.getElementById(i);
-    const box = element.getBoundingClientRect();
-    return [box.left + box.width / 2, box.top + box.height / 2];
-  }, frame, id).then(([x, y]) => page.mouse.click(x, y));
-}
-
-function waitIn(page, frame, fn, ...args) {
-  return page.waitForFunction((inFrame, source, list) => {
-    const doc = inFrame ? document.querySelector('iframe').contentDocument : document;
-    return (0, eval)(`(${source})`)(doc, ...list);
-  }, { polling: 'raf' }, frame, fn.toString(), args);
-}
-
 function assertTargets(found, least, where) {
   const small = Object.entries(found).filter(([, t]) => t.square < least)
     .map(([id, t]) => `${id} ${t.across} x ${t.down}, square ${t.square}`);
@@ -128,19 +90,19 @@ for (const engine of d.ENGINES) describe(`touch targets in ${engine}`, () => {
     { width: 1024, height: 768, least: 24, graph: true },
   ]) {
     it(`takes a finger on every control and list item in ${least} x ${least} at ${width} x ${height}${graph ? ' with the graph' : ''}`, async (t) => {
-      const { page, frame } = await openAt(session, width, height);
-      await press(page, frame, 'InverseOption');
-      await waitIn(page, frame, (doc) => !doc.getElementById('DistanceBox').closest('[hidden]'));
+      const { page, run, wait, click } = await openSized(session, width, height);
+      await click('InverseOption');
+      await wait((doc) => !doc.getElementById('DistanceBox').closest('[hidden]'));
       if (graph) {
-        await press(page, frame, 'GraphBox');
-        await waitIn(page, frame, (doc) => !doc.getElementById('GraphPane').hidden);
+        await click('GraphBox');
+        await wait((doc) => !doc.getElementById('GraphPane').hidden);
       }
-      const controls = await evaluateIn(page, frame, CONTROLS);
+      const controls = await run(targetsOf, CONTROLS);
       t.diagnostic(JSON.stringify(controls));
       assertTargets(controls, least, `at ${width} x ${height}`);
-      await press(page, frame, 'SpeedDrop');
-      await waitIn(page, frame, (doc) => !doc.getElementById('SpeedList').hidden);
-      const items = await evaluateIn(page, frame, ITEMS);
+      await click('SpeedDrop');
+      await wait((doc) => !doc.getElementById('SpeedList').hidden);
+      const items = await run(targetsOf, ITEMS);
       t.diagnostic(JSON.stringify(items));
       assertTargets(items, least, `in the open list at ${width} x ${height}`);
       assert.deepEqual(page.errors, []);

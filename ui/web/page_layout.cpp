@@ -441,7 +441,13 @@ void Arrange(PageElements& page, bool narrow) {
         for (auto& [node, mark] : page.deck_nodes) mark["parentNode"].call<void>("replaceChild", node, mark);
         page.deck_nodes.clear();
     }
-    if (!focused.isNull() && !focused.strictlyEquals(Document()["body"])) focused.call<void>("focus");
+    // The stage clips what lies beyond it and must not scroll to show it.
+    if (!focused.isNull() && !focused.strictlyEquals(Document()["body"])) {
+        val options = val::object();
+        options.set("preventScroll", true);
+        focused.call<void>("focus", options);
+    }
+    page.stage.set("scrollTop", 0);
 }
 
 }  // namespace hirei::web
