@@ -1,8 +1,9 @@
 // The page read from the back of a class and worked by keys, in every
 // engine: the graph's digits and the graph's captions at least as tall as
 // the table's on a 1920 x 1080 screen, Tab along the stage in both of its
-// arrangements, greyed controls while they cannot act, the speed box's
-// whole text, and Ｂ over the town's picture without a box.
+// arrangements (and no accessibility rule broken in either), greyed
+// controls while they cannot act, the speed box's whole text, and Ｂ over
+// the town's picture without a box.
 const assert = require('node:assert/strict');
 const { describe, it, before, after } = require('node:test');
 const d = require('./support/page_driver');
@@ -68,8 +69,11 @@ for (const engine of d.ENGINES) describe(`the page read from afar and by keys in
   it('shows the graph\'s digits, names and captions at least as tall as the table\'s digits on 1920 x 1080', async (t) => {
     const page = await d.openPage(session, { width: 1920, height: 1080 });
     for (const id of ['InverseOption', 'TableBox', 'GraphBox']) await d.click(page, id);
-    await page.waitForFunction(() => !document.getElementById('GraphPane').hidden);
-    await d.waitFitted(page).catch(() => {});
+    // Stage and pane together across the screen's width, at 1920 / 1400.
+    await page.waitForFunction(() => {
+      const pane = document.getElementById('GraphPane');
+      return !pane.hidden && Math.abs(pane.getBoundingClientRect().width - 400 * 1920 / 1400) < 0.01;
+    }, { polling: 'raf' });
     const shot = await d.screenshot(page);
     // The table's x row, printed at 27 pixels in bold: 6 at its column.
     const table = inkHeight(shot, await boxIn(page, 'stage', [926, 308, 40, 38], 1000));
@@ -89,8 +93,8 @@ for (const engine of d.ENGINES) describe(`the page read from afar and by keys in
   });
 
   for (const [width, height] of [[1000, 509], [390, 844]]) {
-    it(`goes along the stage with Tab at ${width} x ${height}`, async () => {
-      const { page, run, wait, click } = await openSized(session, width, height);
+    it(`goes along the stage with Tab at ${width} x ${height}, and breaks no accessibility rule there`, async () => {
+      const { page, run, wait, click, axe } = await openSized(session, width, height);
       await click('InverseOption');
       await wait((doc) => !doc.getElementById('DistanceBox').closest('[hidden]'));
       const shown = await run((doc) => !doc.getElementById('FullScreenButton').hidden);
@@ -102,6 +106,9 @@ for (const engine of d.ENGINES) describe(`the page read from afar and by keys in
         await page.keyboard.press('Tab');
       }
       assert.deepEqual(ids, order);
+      await click('GraphBox');
+      await wait((doc) => !doc.getElementById('GraphPane').hidden);
+      assert.deepEqual(await axe(), []);
       assert.deepEqual(page.errors, []);
       await page.close();
     });
@@ -121,7 +128,7 @@ for (const engine of d.ENGINES) describe(`the page read from afar and by keys in
     for (const name of ['reset', 'east', 'table']) assert.ok(darkest(running, boxes[name]) > 140, `${name} grey in the run`);
     assert.ok(darkest(running, boxes.exit) < 80, '終了 black in the run');
     await d.waitRunEnd(page);
-    // The lesson locks its options during a run as it does the directions.
+    // Once disabled, the lessons' options grey as the directions do.
     await page.evaluate(() => { document.getElementById('InverseOption').disabled = true; });
     const locked = await d.screenshot(page);
     assert.ok(darkest(locked, await captionBox(page, 'InverseOption')) > 140, '反比例 grey');

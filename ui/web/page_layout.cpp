@@ -243,8 +243,11 @@ constexpr StageRect kWholeStage{0, 0, kStageWidth, kStageHeight};
 // The narrow arrangement's rows, after the graph pane in the page, each in
 // its panel's colours.
 val BuildDeck(val after) {
-    val deck = Document().call<val>("createElement", Text("div"));
+    // A landmark of its own beside the stage's and the pane's, so that
+    // everything the page shows lies in one.
+    val deck = Document().call<val>("createElement", Text("section"));
     deck.set("id", Text("Deck"));
+    deck.call<void>("setAttribute", Text("aria-label"), Text("操作"));
     deck.set("hidden", true);
     for (const DeckRow& row : DeckRows()) {
         val line = Document().call<val>("createElement", Text("div"));

@@ -3,6 +3,7 @@
 // window at least 447 pixels wide), in a frame of that size over the page.
 // Its calls run in whichever document shows the lesson.
 const d = require('./page_driver');
+const { AXE, AXE_RULES } = require('./axe');
 
 async function openSized(session, width, height) {
   const page = await d.openPage(session, { width, height });
@@ -35,7 +36,15 @@ async function openSized(session, width, height) {
     }, id);
     await page.mouse.click(x, y);
   };
-  return { page, frame, run, wait, click };
+  // axe-core's violations in the lesson's document, as axeViolations gives
+  // them for a page.
+  const axe = () => run((doc, source, tags) => {
+    const view = doc.defaultView;
+    if (!view.axe) view.eval(source);
+    return view.axe.run(doc, { runOnly: { type: 'tag', values: tags } })
+      .then((result) => result.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`));
+  }, AXE, AXE_RULES);
+  return { page, frame, run, wait, click, axe };
 }
 
 module.exports = { openSized };
