@@ -120,9 +120,8 @@ val TextBox(val parent, const Element& e, const char* keys, StageRect box) {
 }
 
 // The speed box is a text box with a button beside it that opens the list.
-// Its touch area reaches right of the box: its last kTouchTarget pixels take
-// the button, the rest the text, which reaches up and down to the area's
-// edges.
+// The last kTouchTarget pixels of its touch area take the button, the rest
+// the text, which reaches up and down to the area's edges.
 constexpr int kDropWidth = 15;
 constexpr int kComboBorder = 1;
 
@@ -130,15 +129,16 @@ val SpeedBox(val stage, const Element& e, PageElements& p) {
     val combo = Create(stage, "div", "SpeedCombo", "combo", e.place);
     const int inner_height = e.place.height - 2 * kComboBorder;
     const int text_width = e.place.width - 2 * kComboBorder - kDropWidth;
-    const int above = e.place.top + kComboBorder - e.touch.top;
-    const int below = e.touch.top + e.touch.height - (e.place.top + e.place.height - kComboBorder);
+    const StageRect touch = TouchPlace(e);
+    const int above = e.place.top + kComboBorder - touch.top;
+    const int below = touch.top + touch.height - (e.place.top + e.place.height - kComboBorder);
     val box = TextBox(combo, e, "speed", {0, -above, text_width, inner_height + above + below});
     box.set("value", val(SpeedItems()[kInitialSpeedItem]));
     box.set("maxLength", kLongestSpeedText);
     p.speed_drop = Create(combo, "button", "SpeedDrop", nullptr, {text_width, 0, kDropWidth, inner_height});
     Element drop = e;
     drop.place = {e.place.left + kComboBorder + text_width, e.place.top + kComboBorder, kDropWidth, inner_height};
-    drop.touch = {e.touch.left + e.touch.width - kTouchTarget, e.touch.top, kTouchTarget, e.touch.height};
+    drop.touch = {touch.left + touch.width - kTouchTarget, touch.top, kTouchTarget, touch.height};
     SetTouchArea(p.speed_drop, drop, 0);
     p.speed_drop.set("type", Text("button"));
     p.speed_drop.set("tabIndex", -1);
@@ -152,12 +152,13 @@ val SpeedBox(val stage, const Element& e, PageElements& p) {
 // can hold nothing of its own to take taps beyond it: its box is its touch
 // area, the part beyond its place a see-through border.
 val ListBox(val stage, const Element& e) {
-    val box = Create(stage, "select", e.name, "touch-border", e.touch);
+    const StageRect touch = TouchPlace(e);
+    val box = Create(stage, "select", e.name, "touch-border", touch);
     val style = box["style"];
-    style.set("borderLeftWidth", Px(e.place.left - e.touch.left));
-    style.set("borderTopWidth", Px(e.place.top - e.touch.top));
-    style.set("borderRightWidth", Px(e.touch.left + e.touch.width - e.place.left - e.place.width));
-    style.set("borderBottomWidth", Px(e.touch.top + e.touch.height - e.place.top - e.place.height));
+    style.set("borderLeftWidth", Px(e.place.left - touch.left));
+    style.set("borderTopWidth", Px(e.place.top - touch.top));
+    style.set("borderRightWidth", Px(touch.left + touch.width - e.place.left - e.place.width));
+    style.set("borderBottomWidth", Px(touch.top + touch.height - e.place.top - e.place.height));
     box["dataset"].set("keys", Text("choice"));
     box.call<void>("setAttribute", Text("aria-label"), Text(e.accessible_name));
     SetFont(box, e.font);
@@ -428,7 +429,6 @@ PageElements BuildPage(const val& stage) {
 void Arrange(PageElements& page, bool narrow) {
     if (narrow == page.narrow) return;
     page.narrow = narrow;
-    val::global("document")["documentElement"]["classList"].call<void>("toggle", Text("narrow"), narrow);
     page.deck.set("hidden", !narrow);
     // Moving an element takes the focus from it: it goes back where it was.
     const val focused = Document()["activeElement"];
