@@ -17,7 +17,8 @@ click 772 456   # グラフ
 click 780 479   # 曲線
 sleep 0.3
 xdotool mousemove 960 1070 key F11
-sleep 0.8
+for _ in $(seq 50); do [[ "$(geometry)" == "0,0 1920x1080" ]] && break; sleep 0.1; done
+sleep 0.5
 check "F11 fills the screen" "0,0 1920x1080" "$(geometry)"
 import -window root "$work/full.png"
 
