@@ -113,21 +113,24 @@ TEST_F(GraphTest, TheYScaleIsTheSmallestOneTwoFiveStepWhoseSixStepsHoldSixMinute
         SCOPED_TRACE(c.speed);
         s.TypeSpeed(c.speed);
         ASSERT_TRUE(s.Click(Control::ResetButton));
-        // Six steps up and down the y axis, the values ending left of it.
-        EXPECT_TRUE(HasText(s, "graph-text 191 112 13 right [" + std::string(c.top_value) + "]"));
-        EXPECT_TRUE(HasText(s, "graph-text 191 448 13 right [−" + std::string(c.top_value) + "]"));
-        // The minutes are the same on every plane.
-        EXPECT_TRUE(HasText(s, "graph-text 364 292 13 centre [6]"));
-        EXPECT_TRUE(HasText(s, "graph-text 32 292 13 right [−6]"));
+        // Six steps up and down the y axis, beside the quadrants a rising
+        // line leaves free: the values up ending left of it, those down
+        // starting right of it.
+        EXPECT_TRUE(HasText(s, "graph-text 188 112 28 right [" + std::string(c.top_value) + "]"));
+        EXPECT_TRUE(HasText(s, "graph-text 204 448 28 left [−" + std::string(c.top_value) + "]"));
+        // The minutes are the same on every plane: after Ａ under the x
+        // axis, before it over it.
+        EXPECT_TRUE(HasText(s, "graph-text 364 298 28 centre [6]"));
+        EXPECT_TRUE(HasText(s, "graph-text 36 262 28 right [−6]"));
     }
 }
 
 TEST_F(GraphTest, TheEmptyPlaneHasItsAxesNamesAndNoRedOrFormula) {
     const std::vector<std::string> drawing = s.GraphDrawing();
     EXPECT_TRUE(s.GraphShown());
-    EXPECT_TRUE(HasText(s, "graph-text 398 266 16 right [x（分）]"));
-    EXPECT_TRUE(HasText(s, "graph-text 206 92 16 left [y（km）]"));
-    EXPECT_TRUE(HasText(s, "graph-text 191 292 13 right [O]"));
+    EXPECT_TRUE(HasText(s, "graph-text 398 327 24 right [x（分）]"));
+    EXPECT_TRUE(HasText(s, "graph-text 196 76 24 centre [y（km）]"));
+    EXPECT_TRUE(HasText(s, "graph-text 204 298 28 left [O]"));
     EXPECT_EQ(Dots(drawing, 3).size() + Dots(drawing, 7).size(), 0u);
     for (const std::string& e : drawing) {
         EXPECT_FALSE(e.size() > 3 && e.compare(e.size() - 3, 3, " 12") == 0) << e;
@@ -235,7 +238,7 @@ TEST_F(GraphTest, ASpeedTypedDuringARunThatLeavesThePlaneReScalesItAndRedrawsEve
     s.When([this] { return s.ClockText() == " 2"; }, [this] { s.TypeSpeed("10"); });
     ASSERT_TRUE(s.Click(Control::StartButton));
     // Up to 10 x 6 = 60 km: the step 10.
-    EXPECT_TRUE(HasText(s, "graph-text 191 112 13 right [60]"));
+    EXPECT_TRUE(HasText(s, "graph-text 188 112 28 right [60]"));
     const std::vector<Dot> dots = MinuteDots(s);
     ASSERT_EQ(dots.size(), 5u);
     EXPECT_TRUE(DotAt(dots[1], 1, 2, 10)) << "drawn again at the new scale";
