@@ -65,8 +65,8 @@ void InverseRules::DistancePicked(Lesson& lesson) {
 }
 
 void InverseRules::BoardBoxClicked(Lesson& lesson) {
-    // The erased table's times keep no cards; the graph keeps them hidden
-    // until the table, drawn again, covers them again.
+    // The erased table's times keep no cards; the graph keeps those they
+    // covered hidden until they are shown.
     if (!lesson.state.boxes.table) {
         DropCards(cards(), CardRow::Time);
         DropCards(cards(), CardRow::OffColumnTime);

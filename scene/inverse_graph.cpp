@@ -38,7 +38,8 @@ void DrawBranch(Port& port, double d, double step, double sign) {
 
 bool Shown(const InverseRuns& runs, double x) { return !runs.hidden_times.contains(x); }
 
-// The formula and the curve would tell every time still to be found.
+// The formula would tell every time still to be found: it waits for the
+// hide box to be unticked.
 std::string Formula(const InverseRuns& runs, const BoardBoxes& boxes, double d) {
     const auto shown =
         std::count_if(runs.speeds.begin(), runs.speeds.end(), [&runs](double x) { return Shown(runs, x); });

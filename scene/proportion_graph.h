@@ -73,7 +73,8 @@ void RestartGraph(Port& port, Graph& graph, double speed, const BoardBoxes& boxe
 void PlotFront(Port& port, Graph& graph, const BoardBoxes& boxes, const FrontPlace& place);
 // Shows the hidden dots of minute x, and the trace they held back.
 void ShowDotsAt(Port& port, Graph& graph, const BoardBoxes& boxes, double x);
-// The hide box was clicked: unticked, everything plotted shows.
+// The hide box was clicked: unticked, everything plotted shows; ticked, the
+// formula goes.
 void ShowHidden(Port& port, Graph& graph, const BoardBoxes& boxes);
 // Shows or hides the pane as the graph box says; shown, it is drawn whole.
 void ShowGraphPane(Port& port, const Graph& graph, const BoardBoxes& boxes);
