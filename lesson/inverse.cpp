@@ -28,6 +28,7 @@ void InverseRules::ResetScene(Lesson& lesson) {
     port.SetClockText("");
     DrawInverseBoard(port, runs_, cards(), lesson.state.boxes, distance_);
     DrawGraph(lesson);
+    KeepCurveBoxHonest(lesson);
     LockStepButtons(port);
 }
 
@@ -41,7 +42,11 @@ void InverseRules::Start(Lesson& lesson) {
         ResetScene(lesson);
         return;
     }
+    CoverLiftedCards(lesson.port, cards(), lesson.state.boxes.hide);
+    DrawGraph(lesson);
     InverseStart(lesson, runs_, cards(), distance_);
+    // The run's end has unlocked the curve's box.
+    KeepCurveBoxHonest(lesson);
 }
 
 void InverseRules::Step(Lesson& lesson, bool forward) { InverseStep(lesson, runs_, cards(), distance_, forward); }
@@ -60,7 +65,8 @@ void InverseRules::DistancePicked(Lesson& lesson) {
 }
 
 void InverseRules::BoardBoxClicked(Lesson& lesson) {
-    // The erased table's times keep no cards.
+    // The erased table's times keep no cards; the graph keeps those they
+    // covered hidden until they are shown.
     if (!lesson.state.boxes.table) {
         DropCards(cards(), CardRow::Time);
         DropCards(cards(), CardRow::OffColumnTime);
@@ -78,14 +84,34 @@ void InverseRules::GraphBoxClicked(Lesson& lesson) {
 
 void InverseRules::CurveBoxClicked(Lesson& lesson) { DrawGraph(lesson); }
 
+void InverseRules::HideBoxClicked(Lesson& lesson) {
+    if (!lesson.state.boxes.hide) runs_.hidden_times.clear();
+    KeepCurveBoxHonest(lesson);
+    DrawGraph(lesson);
+}
+
 // The graph draws its dots from the runs, so it is drawn again.
-void InverseRules::Uncovered(Lesson& lesson, std::span<const double>) { DrawGraph(lesson); }
+void InverseRules::Uncovered(Lesson& lesson, std::span<const double> graph_xs) {
+    for (double x : graph_xs) runs_.hidden_times.erase(x);
+    DrawGraph(lesson);
+}
 
 void InverseRules::ClearRuns(Lesson& lesson) {
     runs_ = InverseRuns{};
     cards().clear();
     lesson.port.SetCheckValue(Control::CurveBox, 0);
     lesson.state.boxes.curve = false;
+}
+
+void InverseRules::KeepCurveBoxHonest(Lesson& lesson) {
+    Port& port = lesson.port;
+    BoardBoxes& boxes = lesson.state.boxes;
+    if (boxes.hide && boxes.curve) {
+        port.SetCheckValue(Control::CurveBox, 0);
+        boxes.curve = false;
+    }
+    // A run keeps the box locked until it ends.
+    if (lesson.state.runs_moving == 0) port.SetEnabled(Control::CurveBox, !boxes.hide);
 }
 
 void InverseRules::DrawGraph(Lesson& lesson) {

@@ -22,11 +22,15 @@ public:
     void ValuesBoxClicked(Lesson& lesson) override;
     void GraphBoxClicked(Lesson& lesson) override;
     void CurveBoxClicked(Lesson& lesson) override;
+    void HideBoxClicked(Lesson& lesson) override;
     void Uncovered(Lesson& lesson, std::span<const double> graph_xs) override;
 
 private:
     // Forgets the runs with the cards over their times, and unticks the curve.
     void ClearRuns(Lesson& lesson);
+    // The curve would tell every time still to be found: while the hide box
+    // is ticked its box stays unticked, and greyed.
+    void KeepCurveBoxHonest(Lesson& lesson);
     void DrawGraph(Lesson& lesson);
 
     // d, read when the lesson is chosen and when a distance is picked.

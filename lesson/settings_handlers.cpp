@@ -16,11 +16,11 @@ namespace {
 // changed since the last click on one of them.
 void ReadBoxesAgain(Lesson& lesson) { lesson.state.boxes = ReadBoxes(lesson.port); }
 
-// かくす: values written from now on go under cards while it is ticked.
+// かくす: values written from now on go under cards while it is ticked;
+// unticked, every card lifts.
 void HideBoxClicked(Lesson& lesson) {
-    if (lesson.state.boxes.hide) return;
-    // Unticked: every card lifts.
-    lesson.rules->Uncovered(lesson, LiftAllCards(lesson.port, lesson.rules->cards()));
+    if (!lesson.state.boxes.hide) LiftAllCards(lesson.port, lesson.rules->cards());
+    lesson.rules->HideBoxClicked(lesson);
 }
 
 }  // namespace

@@ -39,6 +39,9 @@ public:
     virtual void GraphBoxClicked(Lesson& lesson) = 0;
     // 曲線 ticked or unticked.
     virtual void CurveBoxClicked(Lesson& lesson) = 0;
+    // かくす ticked, or unticked with every card just lifted: the graph shows
+    // what it kept hidden only while the box is unticked.
+    virtual void HideBoxClicked(Lesson& lesson) = 0;
     // Cards lifted or dropped uncovered the values of these graph x: the
     // graph shows what they hid.
     virtual void Uncovered(Lesson& lesson, std::span<const double> graph_xs) = 0;

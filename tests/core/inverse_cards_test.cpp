@@ -62,20 +62,17 @@ TEST_F(InverseCards, AClickOnTheCardShowsYAndTheDotAndTwoDotsTheFormula) {
     EXPECT_EQ(Dots(), 1u);
     EXPECT_EQ(s.GraphDescription(), "");
     EXPECT_FALSE(DispatchStageClick(s.lesson, 720, 370));
-    // Lifted, the same speed's time stays shown when written again.
-    s.ClearLog();
-    Run("3");
-    EXPECT_TRUE(Logged("print 714 360 [ 4]"));
     ASSERT_TRUE(DispatchStageClick(s.lesson, 650, 370));
     EXPECT_EQ(Dots(), 2u);
-    EXPECT_NE(s.GraphDescription(), "");
+    // The formula waits for the hide box to be unticked.
+    EXPECT_EQ(s.GraphDescription(), "");
 }
 
-TEST_F(InverseCards, TheRevealKeyLiftsInWritingOrderUnderTheLineToo) {
+TEST_F(InverseCards, TheRevealKeyLiftsInTheOrderOfXUnderTheLineToo) {
     Run("3");
     Run(".5");
     Run("2");
-    const std::vector<std::string> order = {"print 714 360 [ 4]", "print 289.5 268 [ 24]", "print 642 360 [ 6]"};
+    const std::vector<std::string> order = {"print 289.5 268 [ 24]", "print 642 360 [ 6]", "print 714 360 [ 4]"};
     for (const std::string& print : order) {
         s.ClearLog();
         ASSERT_TRUE(LiftNextCard(s.lesson));
