@@ -113,15 +113,18 @@ TEST_F(GraphTest, TheYScaleIsTheSmallestOneTwoFiveStepWhoseSixStepsHoldSixMinute
         SCOPED_TRACE(c.speed);
         s.TypeSpeed(c.speed);
         ASSERT_TRUE(s.Click(Control::ResetButton));
-        // Six steps up and down the y axis, beside the quadrants a rising
-        // line leaves free: the values up ending left of it, those down
-        // starting right of it.
-        EXPECT_TRUE(HasText(s, "graph-text 188 112 28 right [" + std::string(c.top_value) + "]"));
-        EXPECT_TRUE(HasText(s, "graph-text 204 448 28 left [−" + std::string(c.top_value) + "]"));
-        // The minutes are the same on every plane: after Ａ under the x
-        // axis, before it over it.
-        EXPECT_TRUE(HasText(s, "graph-text 364 298 28 centre [6]"));
-        EXPECT_TRUE(HasText(s, "graph-text 36 262 28 right [−6]"));
+        // Six steps up and down the y axis, beside the quadrants the line
+        // leaves free: for a rising line the values up end left of it and
+        // those down start right of it; a falling one (a negative speed
+        // typed eastbound) has them the other way round.
+        const bool rising = c.speed[0] != '-';
+        const std::string top = std::string(c.top_value) + "]";
+        EXPECT_TRUE(HasText(s, rising ? "graph-text 188 112 28 right [" + top : "graph-text 204 112 28 left [" + top));
+        EXPECT_TRUE(HasText(s, rising ? "graph-text 204 448 28 left [−" + top : "graph-text 188 448 28 right [−" + top));
+        // The minutes are the same on every plane: after Ａ on the side of
+        // the x axis the line leaves free, before it on the other.
+        EXPECT_TRUE(HasText(s, rising ? "graph-text 364 298 28 centre [6]" : "graph-text 364 262 28 centre [6]"));
+        EXPECT_TRUE(HasText(s, rising ? "graph-text 36 262 28 right [−6]" : "graph-text 36 298 28 right [−6]"));
     }
 }
 
@@ -199,7 +202,7 @@ TEST_F(GraphTest, TheFormulaAppearsWithTheSecondDotInTheUpperLeft) {
                [this] { EXPECT_EQ(s.GraphDescription(), "") << "one dot is no line yet"; });
         s.ClearLog();
         ASSERT_TRUE(s.Click(Control::StartButton));
-        const std::string formula = "graph-text 12 40 24 left [" + std::string(c.formula) + "]";
+        const std::string formula = "graph-text 12 40 28 left [" + std::string(c.formula) + "]";
         const auto printed = std::find(s.log.begin(), s.log.end(), formula);
         ASSERT_NE(printed, s.log.end());
         EXPECT_EQ(std::count(s.log.begin(), s.log.end(), formula), 1);
