@@ -72,10 +72,11 @@ TEST_F(InverseCards, AClickOnTheCardShowsYAndTheDotAndTwoDotsTheFormula) {
 }
 
 TEST_F(InverseCards, TheRevealKeyLiftsInWritingOrderUnderTheLineToo) {
+    // The note under the line belongs to the last run: it goes with the next.
     Run("3");
-    Run(".5");
     Run("2");
-    const std::vector<std::string> order = {"print 714 360 [ 4]", "print 289.5 268 [ 24]", "print 642 360 [ 6]"};
+    Run(".5");
+    const std::vector<std::string> order = {"print 714 360 [ 4]", "print 642 360 [ 6]", "print 303 268 [ 24]"};
     for (const std::string& print : order) {
         s.ClearLog();
         ASSERT_TRUE(LiftNextCard(s.lesson));

@@ -186,6 +186,16 @@ void RecordingPort::SetSpeedItems(std::span<const char* const> items, int shown)
     if (Logging()) Record("speed-items [" + combo_text_ + "]");
 }
 
+void RecordingPort::SetSpeedText(const std::string& text) {
+    combo_text_ = text;
+    if (Logging()) Record("speed-text [" + text + "]");
+}
+
+void RecordingPort::SetDistanceItem(int item) {
+    distance_text_ = DistanceItems()[static_cast<std::size_t>(item)];
+    if (Logging()) Record("distance-item [" + distance_text_ + "]");
+}
+
 void RecordingPort::SetPointB(int x) {
     point_b_ = x;
     if (Logging()) Record("point-b " + std::to_string(x));
