@@ -148,13 +148,17 @@ void RecordingPort::SetFocus(Control control) {
 }
 
 int RecordingPort::CheckValue(Control box) const {
+    if (box == Control::EastOption) return direction_ == Direction::East ? 1 : 0;
+    if (box == Control::WestOption) return direction_ == Direction::West ? 1 : 0;
     const auto it = checks_.find(box);
     return it == checks_.end() ? 0 : it->second;
 }
 
 void RecordingPort::SetCheckValue(Control box, int value) {
     checks_[box] = value;
-    // Selecting one lesson's option deselects the other's.
+    // Selecting one option of a group deselects the other.
+    if (box == Control::EastOption && value) direction_ = Direction::East;
+    if (box == Control::WestOption && value) direction_ = Direction::West;
     if (box == Control::ProportionOption && value) checks_[Control::InverseOption] = 0;
     if (box == Control::InverseOption && value) checks_[Control::ProportionOption] = 0;
     if (Logging()) Record(std::string("check ") + ControlName(box) + " " + std::to_string(value));
