@@ -110,10 +110,10 @@ struct TimeAtB {
 };
 
 TEST(InverseClock, CountsFromTheMinuteBeforeTheFirstOfAAndBAndStopsOnTheTablesTimeAtB) {
-    for (const TimeAtB& c : {TimeAtB{"5", "12", "-1", " 2.4"}, TimeAtB{"-5", "12", "-3", "-2.4"},
-                             TimeAtB{"7", "12", "-1", " 12/7"}, TimeAtB{"0.3", "12", "-1", " 40"},
-                             TimeAtB{"1", "-24", "-25", "-24"}, TimeAtB{"-1", "24", "-25", "-24"},
-                             TimeAtB{"6", "6", "-1", " 1"}}) {
+    for (const TimeAtB& c :
+         {TimeAtB{"5", "12", "-1", " 2.4"}, TimeAtB{"-5", "12", "-3", "-2.4"}, TimeAtB{"7", "12", "-1", " 12/7"},
+          TimeAtB{"0.3", "12", "-1", " 40"}, TimeAtB{"1", "-24", "-25", "-24"}, TimeAtB{"-1", "24", "-25", "-24"},
+          TimeAtB{"6", "6", "-1", " 1"}}) {
         SCOPED_TRACE(std::string(c.typed) + " over " + c.distance);
         RecordingPort s;
         Load(s);
@@ -187,8 +187,9 @@ TEST_F(InverseStory, TheNoteOfARunWithoutAColumnGoesWithTheNextRun) {
     Start("3");
     // The row under the line is painted white and nothing written there.
     EXPECT_TRUE(Logged("seg 0 268 1000 0 15"));
-    EXPECT_TRUE(std::none_of(s.log.begin(), s.log.end(),
-                             [](const std::string& e) { return e.starts_with("print ") && e.find(" 268 [") != e.npos; }));
+    EXPECT_TRUE(std::none_of(s.log.begin(), s.log.end(), [](const std::string& e) {
+        return e.starts_with("print ") && e.find(" 268 [") != e.npos;
+    }));
     // Only the new run's card is left to lift.
     ASSERT_TRUE(LiftNextCard(s.lesson));
     EXPECT_TRUE(Logged(CellPrint(3, " 4")));
@@ -214,10 +215,9 @@ struct LockCase {
 };
 
 TEST(LessonOptions, AreLockedWhileARunOrAStepMovesTheTrainInBothLessons) {
-    for (const LockCase& c : {LockCase{Subject::Proportion, Control::StartButton},
-                              LockCase{Subject::Inverse, Control::StartButton},
-                              LockCase{Subject::Proportion, Control::ForwardButton},
-                              LockCase{Subject::Inverse, Control::BackButton}}) {
+    for (const LockCase& c :
+         {LockCase{Subject::Proportion, Control::StartButton}, LockCase{Subject::Inverse, Control::StartButton},
+          LockCase{Subject::Proportion, Control::ForwardButton}, LockCase{Subject::Inverse, Control::BackButton}}) {
         SCOPED_TRACE(std::string(c.subject == Subject::Inverse ? "反比例 " : "比例 ") + ControlName(c.action));
         RecordingPort s;
         // The 比例 lesson's stop waits for a board.
