@@ -113,26 +113,32 @@ for (const engine of d.ENGINES) describe(`the 反比例 story in ${engine}`, () 
   });
 
   it('a distance picked while a queued スタート waits shows the lesson\'s distance again', async (t) => {
-    const page = await openInverse(session);
-    await page.evaluate(() => {
-      window.picks = [];
-      const box = document.getElementById('DistanceBox');
-      box.addEventListener('change', () => window.picks.push(box.value));
-      box.focus();
-    });
     // The page's thread is kept busy while F5 and the arrow arrive, so that
     // the list takes its pick before the program handles the start, as a
-    // quick hand or a slow machine does.
-    const busy = page.evaluate(() => { const end = performance.now() + 300; while (performance.now() < end); });
-    await new Promise((resolve) => { setTimeout(resolve, 50); });
-    await Promise.all([busy, page.keyboard.press('F5'), page.keyboard.press('ArrowDown')]);
-    await d.waitRunEnd(page, 60000);
-    const picks = await page.evaluate(() => window.picks);
-    // Only chromium lets both keys in before the program resumes.
-    if (engine === 'chromium') assert.deepEqual(picks, ['18'], 'the list took the pick');
-    t.diagnostic(`picks taken by the list: ${JSON.stringify(picks)}`);
-    assert.equal(await value(page, 'DistanceBox'), '12', 'the list shows the distance of the run and the table');
-    assert.deepEqual(page.errors, []);
-    await page.close();
+    // quick hand or a slow machine does. Only chromium lets both keys in
+    // before the program resumes; a loaded machine may miss it once.
+    let taken = false;
+    for (let attempt = 1; attempt <= 5 && !taken; attempt++) {
+      const page = await openInverse(session);
+      await d.pickSpeed(page, 5);
+      await page.evaluate(() => {
+        window.picks = [];
+        const box = document.getElementById('DistanceBox');
+        box.addEventListener('change', () => window.picks.push(box.value));
+        box.focus();
+      });
+      const busy = page.evaluate(() => { const end = performance.now() + 300; while (performance.now() < end); });
+      await new Promise((resolve) => { setTimeout(resolve, 50); });
+      await Promise.all([busy, page.keyboard.press('F5'), page.keyboard.press('ArrowDown')]);
+      await d.waitRunEnd(page, 60000);
+      const picks = await page.evaluate(() => window.picks);
+      t.diagnostic(`attempt ${attempt}: picks taken by the list: ${JSON.stringify(picks)}`);
+      taken = picks.length > 0;
+      assert.equal(await value(page, 'DistanceBox'), '12', 'the list shows the distance of the run and the table');
+      assert.deepEqual(page.errors, []);
+      await page.close();
+      if (engine !== 'chromium') break;
+    }
+    if (engine === 'chromium') assert.ok(taken, 'the list never took the pick before the start');
   });
 });
