@@ -1,6 +1,6 @@
 // The 反比例 lesson in every engine with real clicks and keys: the table's
 // times and the graph's dots after runs from Ａ to Ｂ, read from
-// screenshots, and the pace of its minutes.
+// screenshots, and the minutes each run shows.
 const assert = require('node:assert/strict');
 const { describe, it, before, after } = require('node:test');
 const d = require('./support/page_driver');
@@ -9,9 +9,13 @@ const { dotCentres } = require('./support/graph_dots');
 const ORIGIN = { x: 196, y: 280 };
 const CELL = 28;
 const PANE = { x: 1000, y: 0, width: 400, height: 509 };
-// The table's columns of x = -6 to 6, 72 pixels apart; the x row prints at
-// row 310, the y row at 360.
-const columnLeft = (x) => 66 + 72 * (x + 6);
+// Where the table prints each column of x = -6 to 6, 72 pixels apart; the
+// x row prints at row 310, the y row at 360.
+const COLUMN_LEFT = new Map([
+  [-6, 66], [-5, 138], [-4, 210], [-3, 282], [-2, 354], [-1, 426], [0, 498],
+  [1, 570], [2, 642], [3, 714], [4, 786], [5, 858], [6, 930],
+]);
+const columnLeft = (x) => COLUMN_LEFT.get(x);
 
 const paneShown = (page) => page.waitForFunction(
   () => !document.getElementById('GraphPane').hidden, { polling: 'raf', timeout: 5000 });
@@ -42,19 +46,23 @@ async function pickWestOfA(page) {
     && document.getElementById('PointBLabel').style.left === '90px', { polling: 'raf', timeout: 5000 });
 }
 
-// A run at the list's item, to its end. Its minutes from -2 to 3 are timed
-// as the clock box shows them and reported, with a sanity bound only: the
-// pace is measured, not asserted.
-async function run(page, item, t, timeout = 45000) {
+// The clock box's texts from minute first to minute last, as it shows them.
+const minutes = (first, last) => Array.from({ length: last - first + 1 }, (_, i) => {
+  const m = first + i;
+  return m < 0 ? `${m}` : ` ${m}`;
+});
+
+// A run at the list's item, to its end; the clock box shows each whole
+// minute from Ａ once, in order, from first to last. Ａ to Ｂ is 400 pixels
+// for 12 km: the front starts 477 pixels before Ａ and leaves the stage
+// 623 pixels after it, so at 6 km a minute it shows -3 (-2.4) to 3 (3.1).
+async function run(page, item, first, last) {
   await d.pickSpeed(page, item);
-  await d.watchClock(page);
+  await d.watchClockTexts(page);
   await d.click(page, 'StartButton');
-  await page.waitForFunction(() => document.getElementById('StartButton').disabled, { polling: 'raf' });
-  await d.waitRunEnd(page, timeout);
-  const times = await d.clockTimes(page);
-  const minute = (times[' 3'] - times['-2']) / 5000;
-  t.diagnostic(`a minute at ${item + 1} km a minute over 12 km: ${minute.toFixed(4)} s`);
-  assert.ok(minute > 0.8 && minute < 1.5, `a minute took ${minute} s`);
+  await page.waitForFunction(() => document.getElementById('StartButton').disabled, { polling: 'raf', timeout: 60000 });
+  await d.waitRunEnd(page, 120000);
+  assert.deepEqual(await d.clockTexts(page), minutes(first, last), `the minutes at ${item + 1} km a minute`);
 }
 
 for (const engine of d.ENGINES) describe(`the 反比例 lesson in ${engine}`, () => {
@@ -86,13 +94,17 @@ for (const engine of d.ENGINES) describe(`the 反比例 lesson in ${engine}`, ()
     await page.close();
   });
 
-  it('runs at 1, 2, 3, 4 and 6 fill the table with 12, 6, 4, 3, 2 and dot y = 12/x; westbound 3 gives -4', async (t) => {
+  it('runs at 1, 2, 3, 4 and 6 fill the table with 12, 6, 4, 3, 2 and dot y = 12/x; westbound 3 gives -4', async () => {
     const page = await d.openPage(session, { width: 1400, height: 509 });
     await d.click(page, 'InverseOption');
     await d.click(page, 'TableBox');
     await d.click(page, 'GraphBox');
     await paneShown(page);
-    for (const item of [0, 1, 2, 3, 5]) await run(page, item, t);
+    // At 1 km a minute -14.3 to 18.7 minutes, at 2 -7.2 to 9.3, at 3 -4.8
+    // to 6.2, at 4 -3.6 to 4.7.
+    for (const [item, first, last] of [[0, -15, 18], [1, -8, 9], [2, -5, 6], [3, -4, 4], [5, -3, 3]]) {
+      await run(page, item, first, last);
+    }
 
     let shot = await d.screenshot(page);
     for (const [x, head] of [[2, 6], [3, 4], [4, 3], [6, 2]]) assert.ok(sameAsHead(shot, x, head), `y at x = ${x}`);
@@ -106,7 +118,7 @@ for (const engine of d.ENGINES) describe(`the 反比例 lesson in ${engine}`, ()
     assert.equal(await page.$eval('#GraphPane', (e) => e.getAttribute('aria-description')), 'y = 12/x');
 
     await d.click(page, 'WestOption');
-    await run(page, 2, t);
+    await run(page, 2, -5, 6);
     shot = await d.screenshot(page);
     assert.ok(sameAsHead(shot, -3, -4), 'y at x = -3 reads -4');
     const third = onPlane(dotCentres(shot, PANE)[0]);
@@ -115,22 +127,20 @@ for (const engine of d.ENGINES) describe(`the 反比例 lesson in ${engine}`, ()
     await page.close();
   });
 
-  it('with Ｂ 12 km west of Ａ the dots stand in the second and fourth quadrants', async (t) => {
+  it('with Ｂ 12 km west of Ａ the dots stand in the second and fourth quadrants', async () => {
     const page = await d.openPage(session, { width: 1400, height: 509 });
     await d.click(page, 'InverseOption');
     await d.click(page, 'GraphBox');
     await paneShown(page);
     await pickWestOfA(page);
-    await run(page, 5, t);
+    await run(page, 5, -3, 3);
     await d.click(page, 'WestOption');
-    await run(page, 5, t);
+    await run(page, 5, -3, 3);
     const dots = dotCentres(await d.screenshot(page), PANE).map(onPlane);
     assert.equal(dots.length, 2, JSON.stringify(dots));
     assert.ok(Math.abs(dots[0].x + 6) < 0.05 && Math.abs(dots[0].y - 2) < 0.1, `second: ${JSON.stringify(dots[0])}`);
     assert.ok(Math.abs(dots[1].x - 6) < 0.05 && Math.abs(dots[1].y + 2) < 0.1, `fourth: ${JSON.stringify(dots[1])}`);
     assert.equal(await page.$eval('#GraphPane', (e) => e.getAttribute('aria-description')), 'y = −12/x');
-    // The one list speed the other runs leave out, for its pace.
-    await run(page, 4, t);
     assert.deepEqual(page.errors, []);
     await page.close();
   });

@@ -130,7 +130,31 @@ function watchClock(page) {
 }
 const clockTimes = (page) => page.evaluate(() => window.clockTimes);
 
+// Notes every text that a run writes into the clock box from now on, in
+// order, each change once: the box's own value setter records it while the
+// start button is disabled, so no minute is missed however slowly the page
+// draws, and what a handler that the run nested in writes after it is left
+// out. Read them with clockTexts.
+function watchClockTexts(page) {
+  return page.evaluate(() => {
+    window.clockTexts = [];
+    const box = document.getElementById('ClockBox');
+    if (Object.prototype.hasOwnProperty.call(box, 'value')) return;
+    const start = document.getElementById('StartButton');
+    const own = Object.getOwnPropertyDescriptor(HTMLInputElement.prototype, 'value');
+    Object.defineProperty(box, 'value', {
+      configurable: true,
+      get() { return own.get.call(this); },
+      set(text) {
+        if (start.disabled && text !== own.get.call(this)) window.clockTexts.push(text);
+        own.set.call(this, text);
+      },
+    });
+  });
+}
+const clockTexts = (page) => page.evaluate(() => window.clockTexts);
+
 module.exports = {
   ENGINES, ONE_FILE, startSession, centreOf, stageBox, waitFitted, openPage, waitFirstFrame, click, clockText, isEnabled, isChecked, pictureLeft, pictureTop,
-  waitClock, waitEnabled, waitRunEnd, pickSpeed, screenshot, watchClock, clockTimes,
+  waitClock, waitEnabled, waitRunEnd, pickSpeed, screenshot, watchClock, clockTimes, watchClockTexts, clockTexts,
 };
