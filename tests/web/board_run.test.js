@@ -70,7 +70,7 @@ for (const engine of d.ENGINES) describe(`the page at 1000 x 509, device-pixel r
     await d.click(page, 'StartButton');
     await d.waitClock(page, ' 0');
     assert.equal(await d.isEnabled(page, 'StopButton'), true);
-    await d.waitRunEnd(page, 120000);
+    await d.waitRunEnd(page);
     // 100 pixels a minute from Ａ at 500: the front leaves the stage at 1123.
     assert.deepEqual(await d.clockTexts(page), [' 0', ' 1', ' 2', ' 3', ' 4', ' 5', ' 6']);
 

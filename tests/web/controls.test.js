@@ -113,7 +113,11 @@ for (const engine of d.ENGINES) describe(`controls and keys of the page in ${eng
   it('runs west after 西へ: the westbound train at 977, ticks at 400 to 100', async () => {
     const page = await d.openPage(session);
     await d.click(page, 'WestOption');
-    await page.waitForFunction(() => document.getElementById('DirectionLabel').textContent === '西へ');
+    // The change of direction ends by parking the eastbound train, after
+    // the westbound one's beam has shown for a frame.
+    await page.waitForFunction(() => document.getElementById('DirectionLabel').textContent === '西へ'
+      && document.getElementById('EastTrain').getBoundingClientRect().top
+        !== document.getElementById('WestTrain').getBoundingClientRect().top);
     assert.equal(await d.isChecked(page, 'EastOption'), false);
     assert.equal(await d.pictureLeft(page, 'WestTrain'), 977);
     assert.equal(await d.pictureTop(page, 'WestTrain'), 136);
@@ -206,20 +210,36 @@ for (const engine of d.ENGINES) describe(`controls and keys of the page in ${eng
   });
 
   const fullScreen = (page) => page.evaluate(() => document.fullscreenElement !== null);
-  const settled = () => new Promise((resolve) => setTimeout(resolve, 1000));
+  // Notes when full screen last changed or the page last resized.
+  const watchFullScreen = (page) => page.evaluate(() => {
+    window.fullScreenChanged = performance.now();
+    const changed = () => { window.fullScreenChanged = performance.now(); };
+    document.addEventListener('fullscreenchange', changed);
+    window.addEventListener('resize', changed);
+  });
+  // Waits until the page is in full screen or out of it, as asked, and has
+  // stayed so, neither changing nor resizing, for two seconds: the browser
+  // has carried out every change the presses asked for.
+  const settledInFullScreen = (page, on) => page.waitForFunction((o) => (document.fullscreenElement !== null) === o
+    && performance.now() - window.fullScreenChanged > 2000, { polling: 100 }, on);
 
   // Keys, since full screen can move the button before a second click.
   it('toggles full screen once for each quick press of F11, however fast they come', async () => {
     const page = await d.openPage(session);
+    await watchFullScreen(page);
     for (const [presses, on] of [[2, false], [3, true], [5, false]]) {
       for (let i = 0; i < presses; i++) await page.keyboard.press('F11');
-      await settled();
+      await settledInFullScreen(page, on);
       assert.equal(await fullScreen(page), on, `after ${presses} quick presses`);
       await d.waitFitted(page);
     }
     // Firefox reports the loads of larger pictures that a change back to
-    // the smaller scale cancelled, as failures of the offline copy.
-    assert.deepEqual(page.errors.filter((error) => !/ServiceWorker intercepted/.test(error)), []);
+    // the smaller scale cancelled, as failures of the offline copy; no
+    // other engine may report any error.
+    const cancelledLoad = (error) => engine === 'firefox'
+      && /Failed to load ‘[^’]+\.jpg’\. A ServiceWorker intercepted the request and encountered an unexpected error\./
+        .test(error);
+    assert.deepEqual(page.errors.filter((error) => !cancelledLoad(error)), []);
     await page.close();
   });
 
@@ -232,12 +252,12 @@ for (const engine of d.ENGINES) describe(`controls and keys of the page in ${eng
         await page.keyboard.up(key);
       };
       await hold('F1');
-      await settled();
-      assert.equal(await page.$eval('#KeyCard', (card) => card.hidden), false, 'the card shows');
+      await page.waitForSelector('#KeyCard:not([hidden])');
       await page.keyboard.press('x');
       await page.waitForSelector('#KeyCard', { hidden: true });
+      await watchFullScreen(page);
       await hold('F11');
-      await settled();
+      await settledInFullScreen(page, true);
       assert.equal(await fullScreen(page), true);
       assert.deepEqual(page.errors, []);
       await page.close();

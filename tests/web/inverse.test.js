@@ -18,7 +18,7 @@ const COLUMN_LEFT = new Map([
 const columnLeft = (x) => COLUMN_LEFT.get(x);
 
 const paneShown = (page) => page.waitForFunction(
-  () => !document.getElementById('GraphPane').hidden, { polling: 'raf', timeout: 5000 });
+  () => !document.getElementById('GraphPane').hidden, { polling: 'raf' });
 
 // The printed block of a cell: 60 x 34 pixels from the print's corner.
 function cell(shot, left, top) {
@@ -43,7 +43,7 @@ async function pickWestOfA(page) {
   await page.evaluate(() => document.getElementById('DistanceBox').focus());
   for (let i = 0; i < 4; i++) await page.keyboard.press('ArrowDown');
   await page.waitForFunction(() => document.getElementById('DistanceBox').value === '-12'
-    && document.getElementById('PointBLabel').style.left === '90px', { polling: 'raf', timeout: 5000 });
+    && document.getElementById('PointBLabel').style.left === '90px', { polling: 'raf' });
 }
 
 // The clock box's texts from minute first to minute last, as it shows them.
@@ -60,8 +60,8 @@ async function run(page, item, first, last) {
   await d.pickSpeed(page, item);
   await d.watchClockTexts(page);
   await d.click(page, 'StartButton');
-  await page.waitForFunction(() => document.getElementById('StartButton').disabled, { polling: 'raf', timeout: 60000 });
-  await d.waitRunEnd(page, 120000);
+  await page.waitForFunction(() => document.getElementById('StartButton').disabled, { polling: 'raf' });
+  await d.waitRunEnd(page);
   assert.deepEqual(await d.clockTexts(page), minutes(first, last), `the minutes at ${item + 1} km a minute`);
 }
 
@@ -89,7 +89,7 @@ for (const engine of d.ENGINES) describe(`the 反比例 lesson in ${engine}`, ()
     // The arrows step through the lesson's own list from the item it shows.
     await d.click(page, 'SpeedBox');
     await page.keyboard.press('ArrowDown');
-    await page.waitForFunction(() => document.getElementById('SpeedBox').value === ' 2', { polling: 'raf', timeout: 5000 });
+    await page.waitForFunction(() => document.getElementById('SpeedBox').value === ' 2', { polling: 'raf' });
     assert.deepEqual(page.errors, []);
     await page.close();
   });

@@ -6,6 +6,7 @@ const { spawn, spawnSync } = require('child_process');
 const path = require('path');
 const { describe, it } = require('node:test');
 const { serve } = require('./support/static_server');
+const { PATIENCE } = require('./support/patience');
 
 const ROOT = path.resolve(__dirname, '../..');
 const WEB = path.join(ROOT, 'scripts/web');
@@ -90,7 +91,7 @@ describe('scripts/web', () => {
         [['python3', SERVE, SITE, '198.51.100.7', '8099'], 1, 'cannot serve on 198\\.51\\.100\\.7 port 8099'],
       ];
       for (const [args, status, words] of cases) {
-        const run = spawnSync(args[0], args.slice(1), { encoding: 'utf8', timeout: 10000 });
+        const run = spawnSync(args[0], args.slice(1), { encoding: 'utf8', timeout: PATIENCE });
         const lines = run.stderr.split('\n').filter((line) => line && !line.startsWith('usage:'));
         assert.equal(run.status, status, `${args.join(' ')}: ${run.stderr}`);
         assert.equal(lines.length, 1, run.stderr);

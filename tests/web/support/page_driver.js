@@ -5,6 +5,7 @@ const path = require('path');
 const { serve } = require('./static_server');
 const { ENGINES, launch } = require('./browser');
 const { decodePng } = require('./png');
+const { PATIENCE } = require('./patience');
 
 const BUILD = path.resolve(__dirname, '../../../build-web');
 const SITE = path.join(BUILD, 'site');
@@ -29,6 +30,7 @@ async function startSession(engine = 'chromium') {
 // on the page fail the test that reads them.
 async function openPage(session, { width = 1000, height = 509, ratio = 1, url = session.url } = {}) {
   const page = await session.browser.newPage();
+  if (page.setDefaultTimeout) page.setDefaultTimeout(PATIENCE);
   if (!page.errors) {
     page.errors = [];
     page.on('pageerror', (error) => page.errors.push(error.message));
@@ -40,7 +42,7 @@ async function openPage(session, { width = 1000, height = 509, ratio = 1, url = 
 }
 
 function waitFirstFrame(page) {
-  return page.waitForFunction(() => document.documentElement.dataset.firstFrameMs, { timeout: 20000 });
+  return page.waitForFunction(() => document.documentElement.dataset.firstFrameMs, { timeout: PATIENCE });
 }
 
 // The centre of an element in viewport pixels.
@@ -79,7 +81,7 @@ const stageBox = (page) => page.evaluate(() => {
 // Waits until the stage sits where the viewport's size puts it: the largest
 // scale of its 1000 x 509 that fits, centred both ways (within a device
 // pixel's rounding). The page fits itself on the browser's resize event.
-function waitFitted(page, timeout = 10000) {
+function waitFitted(page, timeout = PATIENCE) {
   return page.waitForFunction(() => {
     const root = document.documentElement;
     const scale = Math.min(root.clientWidth / 1000, root.clientHeight / 509);
@@ -90,16 +92,16 @@ function waitFitted(page, timeout = 10000) {
   }, { timeout, polling: 'raf' });
 }
 
-function waitClock(page, text, timeout = 30000) {
+function waitClock(page, text, timeout = PATIENCE) {
   return page.waitForFunction((t) => document.getElementById('ClockBox').value === t, { timeout, polling: 'raf' }, text);
 }
 
-function waitEnabled(page, id, timeout = 30000) {
+function waitEnabled(page, id, timeout = PATIENCE) {
   return page.waitForFunction((i) => !document.getElementById(i).disabled, { timeout, polling: 'raf' }, id);
 }
 
 // The end of a run: the start button is enabled again.
-const waitRunEnd = (page, timeout = 30000) => waitEnabled(page, 'StartButton', timeout);
+const waitRunEnd = (page, timeout = PATIENCE) => waitEnabled(page, 'StartButton', timeout);
 
 // Opens the speed box's list with its button and picks an item.
 async function pickSpeed(page, item) {
