@@ -65,7 +65,9 @@ for (const engine of d.ENGINES) describe(`the page at 1000 x 509, device-pixel r
   it('runs the board at " 2": axis rows 219-221, ticks and labels at 500 to 900, the beam erased without trace', async () => {
     const page = await d.openPage(session);
     for (const id of ['NumberLineBox', 'TableBox', 'ValuesBox']) await d.click(page, id);
-    for (const id of ['NumberLineBox', 'TableBox', 'ValuesBox']) assert.equal(await d.isChecked(page, id), true, id);
+    // The lesson ticks each box when it takes the click.
+    await page.waitForFunction(() => ['NumberLineBox', 'TableBox', 'ValuesBox']
+      .every((id) => document.getElementById(id).checked));
     await d.watchClockTexts(page);
     await d.click(page, 'StartButton');
     await d.waitClock(page, ' 0');
