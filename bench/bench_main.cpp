@@ -25,7 +25,7 @@
 #include "bench/run_settings.h"
 #include "bench/sample_stats.h"
 #include "bench/sleep_floor.h"
-#include "lesson/start_run.h"
+#include "lesson/settings_handlers.h"
 #include "ui/qt/startup/application_setup.h"
 #include "ui/qt/startup/window_startup.h"
 #include "ui/qt/window/lesson_window.h"

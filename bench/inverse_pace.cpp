@@ -11,8 +11,7 @@
 #include "bench/run_settings.h"
 #include "bench/sample_stats.h"
 #include "bench/timed_port.h"
-#include "lesson/inverse_run.h"
-#include "lesson/steps.h"
+#include "lesson/settings_handlers.h"
 #include "scene/inverse_track.h"
 #include "ui/qt/window/lesson_window.h"
 
@@ -33,8 +32,8 @@ void MeasureInversePace(LessonWindow& window, bool quick) {
     for (int speed : speeds) {
         TypeSpeed(window, " " + std::to_string(speed));
         TimedPort timed(window.port(), WaitKind::Product);
-        Lesson lesson{timed, {}};
-        lesson.state.subject = Subject::Inverse;
+        Lesson lesson{timed, Subject::Inverse};
+        ReadControls(lesson);
         if (quick) {
             timed.SetWaitStartHook([&lesson](std::size_t before) {
                 if (before == kShortStopAtWait) Stop(lesson);
@@ -43,7 +42,7 @@ void MeasureInversePace(LessonWindow& window, bool quick) {
         const double nominal_ms = InverseFrameMs(speed, kDistance);
         const double wall0 = WallMs();
         const double cpu0 = ProcessCpuMs();
-        InverseStart(lesson);
+        Start(lesson);
         const double wall_ms = WallMs() - wall0;
         const double cpu_ms = ProcessCpuMs() - cpu0;
         const std::vector<WaitSpan> waits = timed.TakeWaits();

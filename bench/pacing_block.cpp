@@ -7,8 +7,7 @@
 #include "bench/sleep_floor.h"
 #include "core/number_text.h"
 #include "lesson/lesson.h"
-#include "lesson/start_run.h"
-#include "lesson/steps.h"
+#include "lesson/settings_handlers.h"
 #include "scene/frame_wait.h"
 #include "ui/qt/window/lesson_window.h"
 
@@ -36,7 +35,8 @@ BlockFigures MeasureBlock(LessonWindow& window, WaitKind kind, const BlockPlan& 
     f.nominal_wait_ms = FrameWaitMs(ReadNumber(plan.speed));
 
     TimedPort timed(window.port(), kind, ProcessCpuMs);
-    Lesson lesson{timed, {}};
+    Lesson lesson{timed};
+    ReadControls(lesson);
     if (plan.stop_at_wait > 0) {
         // Stands for a click on the stop button handled inside the wait.
         timed.SetWaitStartHook([&lesson, &plan](std::size_t before) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "lesson/lesson.h"
+#include "lesson/running_handler.h"
 
 namespace hirei {
 
@@ -18,7 +19,6 @@ namespace hirei {
 // slowest speeds nests handlers faster than they end, and a browser's stack
 // holds about a thousand of them. What ends the program is never held.
 bool Dispatch(Lesson& lesson, Control control);
-inline constexpr int kDeepestNesting = 500;
 
 // The control whose click or key the port lets through while it holds the
 // user's input: 終了 ends the program at once, so it nests no further.

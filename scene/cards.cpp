@@ -8,8 +8,6 @@
 namespace hirei {
 namespace {
 
-bool Hiding(const Port& port) { return port.Ticked(Control::HideBox); }
-
 void DrawCard(Port& port, const Card& card) {
     const StageRect& r = card.place;
     port.FillRect(r.left, r.top, r.width, r.height, Colour::Orange);
@@ -27,7 +25,7 @@ bool Overlap(const StageRect& a, const StageRect& b) {
 // neighbours' places, so the cards that overlap it, and those that overlap
 // them, are drawn again in the order they were written, as the board showed
 // them.
-void Lift(Port& port, Cards& cards, Card& card, Graph& graph) {
+double Lift(Port& port, Cards& cards, Card& card) {
     card.lifted = true;
     const StageRect& r = card.place;
     port.FillRect(r.left, r.top, r.width, r.height, Colour::White);
@@ -49,7 +47,7 @@ void Lift(Port& port, Cards& cards, Card& card, Graph& graph) {
             DrawCard(port, cards[i]);
         }
     }
-    ShowDotsAt(port, graph, card.minute);
+    return card.graph_x;
 }
 
 bool Contains(const StageRect& r, float x, float y) {
@@ -69,66 +67,64 @@ StageRect CardPlace(const Port& port, float x, float y, const std::string& text)
     return {left, top, right - left, kPrintPixels};
 }
 
-void WriteValue(Port& port, Cards& cards, CardRow row, double minute, float x, float y, const std::string& text) {
+void WriteValue(Port& port, Cards& cards, bool hiding, CardRow row, double graph_x, float x, float y,
+                const std::string& text) {
     const auto same_place = [&](const Card& c) { return c.row == row && c.x == x && c.y == y; };
     const auto found = std::find_if(cards.begin(), cards.end(), same_place);
     const bool lifted = found != cards.end() && found->lifted;
     if (found != cards.end()) cards.erase(found);
-    if (!Hiding(port) || lifted) {
+    if (!hiding || lifted) {
         // A lifted card stays lifted: its value prints as it would unhidden.
-        if (lifted) cards.push_back({row, minute, x, y, text, CardPlace(port, x, y, text), true});
+        if (lifted) cards.push_back({row, graph_x, x, y, text, CardPlace(port, x, y, text), true});
         port.Print(x, y, text);
         return;
     }
     // Written again, a card comes last in the order it is lifted in.
-    cards.push_back({row, minute, x, y, text, CardPlace(port, x, y, text)});
+    cards.push_back({row, graph_x, x, y, text, CardPlace(port, x, y, text)});
     DrawCard(port, cards.back());
 }
 
-bool MinuteHidden(const Cards& cards, double minute) {
+bool Covered(const Cards& cards, double graph_x) {
     bool covered = false;
     for (const Card& c : cards) {
-        if (c.minute != minute) continue;
+        if (c.graph_x != graph_x) continue;
         if (c.lifted) return false;
         covered = true;
     }
     return covered;
 }
 
-bool LiftCardAt(Port& port, Cards& cards, Graph& graph, float x, float y) {
+std::optional<double> LiftCardAt(Port& port, Cards& cards, float x, float y) {
     for (auto card = cards.rbegin(); card != cards.rend(); ++card) {
-        if (card->lifted || !Contains(card->place, x, y)) continue;
-        Lift(port, cards, *card, graph);
-        return true;
+        if (!card->lifted && Contains(card->place, x, y)) return Lift(port, cards, *card);
     }
-    return false;
+    return std::nullopt;
 }
 
-bool LiftNextCard(Port& port, Cards& cards, Graph& graph) {
+std::optional<double> LiftNextCard(Port& port, Cards& cards) {
     const auto card = std::find_if(cards.begin(), cards.end(), [](const Card& c) { return !c.lifted; });
-    if (card == cards.end()) return false;
-    Lift(port, cards, *card, graph);
-    return true;
+    if (card == cards.end()) return std::nullopt;
+    return Lift(port, cards, *card);
 }
 
-void LiftAllCards(Port& port, Cards& cards, Graph& graph) {
-    while (LiftNextCard(port, cards, graph)) {
-    }
+std::vector<double> LiftAllCards(Port& port, Cards& cards) {
+    std::vector<double> uncovered;
+    while (const std::optional<double> graph_x = LiftNextCard(port, cards)) uncovered.push_back(*graph_x);
+    return uncovered;
 }
 
 void ForgetLiftedCards(Cards& cards) {
     std::erase_if(cards, [](const Card& c) { return c.lifted; });
 }
 
-void DropCards(Port& port, Cards& cards, Graph& graph, CardRow row) {
-    std::vector<double> minutes;
+std::vector<double> DropCards(Cards& cards, CardRow row) {
+    std::vector<double> dropped;
     for (const Card& c : cards) {
-        if (c.row == row && !c.lifted) minutes.push_back(c.minute);
+        if (c.row == row && !c.lifted) dropped.push_back(c.graph_x);
     }
     std::erase_if(cards, [row](const Card& c) { return c.row == row; });
-    for (double minute : minutes) {
-        if (!MinuteHidden(cards, minute)) ShowDotsAt(port, graph, minute);
-    }
+    std::erase_if(dropped, [&cards](double graph_x) { return Covered(cards, graph_x); });
+    return dropped;
 }
 
 }  // namespace hirei

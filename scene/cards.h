@@ -1,11 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/port.h"
 #include "core/stage_scale.h"
-#include "scene/graph.h"
 
 namespace hirei {
 
@@ -18,8 +18,9 @@ enum class CardRow { Km, Distance, Time, OffColumnTime };
 // its text stands, the card over it, and whether the card has been lifted.
 struct Card {
     CardRow row;
-    // The graph's x of the value: its minute, or the 反比例 lesson's speed.
-    double minute;
+    // The graph's x of the value: its minute in the 比例 lesson, the speed
+    // in the 反比例 lesson.
+    double graph_x;
     float x;
     float y;
     std::string text;
@@ -36,25 +37,28 @@ inline constexpr const char* kCardSign = "？";
 // width and the em height, widened about its middle to hold the sign.
 StageRect CardPlace(const Port& port, float x, float y, const std::string& text);
 
-// Prints a minute's value at (x, y); while the hide box is ticked, covers it
-// with a card instead, unless a card lifted there before showed it.
-void WriteValue(Port& port, Cards& cards, CardRow row, double minute, float x, float y, const std::string& text);
-// Whether cards cover the minute's values and none of its cards has been
-// lifted: its graph dot stays hidden while they do, as it would tell them.
-bool MinuteHidden(const Cards& cards, double minute);
+// Prints a value of graph_x at (x, y); while hiding, covers it with a card
+// instead, unless a card lifted there before showed it.
+void WriteValue(Port& port, Cards& cards, bool hiding, CardRow row, double graph_x, float x, float y,
+                const std::string& text);
+// Whether cards cover the values of graph_x and none of its cards has been
+// lifted: what the graph shows of it stays hidden while they do, as it
+// would tell them.
+bool Covered(const Cards& cards, double graph_x);
 
-// Lifting a card prints its value in the card's place and shows the graph
-// dot of its minute. The card under stage point (x, y), the one written
-// on top where cards overlap: false when no card is down there.
-bool LiftCardAt(Port& port, Cards& cards, Graph& graph, float x, float y);
-// The card first written of those still down: false when none is.
-bool LiftNextCard(Port& port, Cards& cards, Graph& graph);
-void LiftAllCards(Port& port, Cards& cards, Graph& graph);
+// Lifting a card prints its value in the card's place; each returns the
+// graph x of the values it uncovered, for the lesson to show their graph.
+// The card under stage point (x, y), the one written on top where cards
+// overlap: nothing when no card is down there.
+std::optional<double> LiftCardAt(Port& port, Cards& cards, float x, float y);
+// The card first written of those still down: nothing when none is.
+std::optional<double> LiftNextCard(Port& port, Cards& cards);
+std::vector<double> LiftAllCards(Port& port, Cards& cards);
 // Forgets the lifted cards, so that their values are covered again when
 // written again: a new run starts with every card down.
 void ForgetLiftedCards(Cards& cards);
-// Forgets the cards of a row the board has erased, showing the dots that
-// only they hid.
-void DropCards(Port& port, Cards& cards, Graph& graph, CardRow row);
+// Forgets the cards of a row the board has erased; returns the graph x of
+// the values that only they covered.
+std::vector<double> DropCards(Cards& cards, CardRow row);
 
 }  // namespace hirei

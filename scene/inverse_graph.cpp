@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "scene/graph.h"
+#include "scene/graph_marks.h"
 #include "scene/graph_plane.h"
 #include "scene/graph_scale.h"
 #include "scene/graph_texts.h"
@@ -39,7 +39,7 @@ void DrawBranch(Port& port, double d, double step, double sign) {
 // The formula would tell the covered times.
 std::string Formula(const InverseRuns& runs, const Cards& cards, double d) {
     const auto shown =
-        std::count_if(runs.speeds.begin(), runs.speeds.end(), [&cards](double x) { return !MinuteHidden(cards, x); });
+        std::count_if(runs.speeds.begin(), runs.speeds.end(), [&cards](double x) { return !Covered(cards, x); });
     return shown >= 2 ? InverseFormula(d) : "";
 }
 
@@ -53,16 +53,16 @@ double InverseGraphStep(const InverseRuns& runs, double d) {
     return GraphStep(reach);
 }
 
-void DrawInverseGraph(Port& port, const InverseRuns& runs, const Cards& cards, double d) {
-    if (!port.Ticked(Control::GraphBox)) return;
+void DrawInverseGraph(Port& port, const InverseRuns& runs, const Cards& cards, const BoardBoxes& boxes, double d) {
+    if (!boxes.graph) return;
     const double step = InverseGraphStep(runs, d);
     DrawPlane(port, step, kInverseAxes);
-    if (port.Ticked(Control::CurveBox)) {
+    if (boxes.curve) {
         DrawBranch(port, d, step, 1);
         DrawBranch(port, d, step, -1);
     }
     for (double x : runs.speeds) {
-        if (OnPlane(x) && !MinuteHidden(cards, x))
+        if (OnPlane(x) && !Covered(cards, x))
             port.GraphDraw(DotShape(GraphPaneX(x), GraphPaneY(d / x, step), kGraphDotSize, Colour::Red));
     }
     const std::string formula = Formula(runs, cards, d);
@@ -70,9 +70,9 @@ void DrawInverseGraph(Port& port, const InverseRuns& runs, const Cards& cards, d
     port.SetGraphDescription(formula);
 }
 
-void ShowInverseGraphPane(Port& port, const InverseRuns& runs, const Cards& cards, double d) {
-    port.ShowGraph(port.Ticked(Control::GraphBox));
-    DrawInverseGraph(port, runs, cards, d);
+void ShowInverseGraphPane(Port& port, const InverseRuns& runs, const Cards& cards, const BoardBoxes& boxes, double d) {
+    port.ShowGraph(boxes.graph);
+    DrawInverseGraph(port, runs, cards, boxes, d);
 }
 
 }  // namespace hirei

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/port.h"
+#include "scene/board_boxes.h"
 #include "scene/cards.h"
 #include "scene/inverse_runs.h"
 
@@ -14,8 +15,8 @@ namespace hirei {
 // The y step: six steps reach |d|, the time at x = 1, and every dot.
 double InverseGraphStep(const InverseRuns& runs, double d);
 // Draws the whole pane while the graph box is ticked.
-void DrawInverseGraph(Port& port, const InverseRuns& runs, const Cards& cards, double d);
+void DrawInverseGraph(Port& port, const InverseRuns& runs, const Cards& cards, const BoardBoxes& boxes, double d);
 // Shows or hides the pane as the graph box says; shown, it is drawn whole.
-void ShowInverseGraphPane(Port& port, const InverseRuns& runs, const Cards& cards, double d);
+void ShowInverseGraphPane(Port& port, const InverseRuns& runs, const Cards& cards, const BoardBoxes& boxes, double d);
 
 }  // namespace hirei

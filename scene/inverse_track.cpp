@@ -30,6 +30,8 @@ int PointBX(double d) { return d < 0 ? kPointA - kPixelsToB : kPointA + kPixelsT
 
 double KmPixel(double km, double d) { return kPointA + km * kPixelsToB / std::fabs(d); }
 
+double SignedSpeed(double speed, Direction selected) { return selected == Direction::East ? speed : -speed; }
+
 Direction TravelOf(double x, Direction selected) {
     if (x > 0) return Direction::East;
     if (x < 0) return Direction::West;

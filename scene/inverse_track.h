@@ -19,7 +19,10 @@ int PointBX(double d);
 // The track pixel of the place d_km east of Ａ, a fraction.
 double KmPixel(double km, double d);
 
-// x: the signed speed, east positive. A train with x of 0 stands.
+// x: the speed as typed, negative westbound. A negative speed typed runs
+// the other way, so 東へ at -2 is 西へ at 2.
+double SignedSpeed(double speed, Direction selected);
+// The direction a train of signed speed x runs in; one with x of 0 stands.
 Direction TravelOf(double x, Direction selected);
 // The minutes since the front passed Ａ when it stands on track pixel
 // front: y = d / x at Ｂ, negative before Ａ.

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "bench/process_usage.h"
-#include "lesson/start_run.h"
+#include "lesson/settings_handlers.h"
 #include "support/loaded_lesson.h"
 
 namespace hirei::bench {
@@ -61,7 +61,8 @@ TEST(SleepFloor, TheWaitsCpuIsWhatTheClockAdvancedInsideThem) {
     // A CPU clock that runs at a quarter of the fake's wall clock, which
     // moves only in pumps: the CPU falls inside the waits alone.
     TimedPort timed(fake, WaitKind::Product, [&fake] { return fake.NowMs() / 4; });
-    Lesson lesson{timed, {}};
+    Lesson lesson{timed};
+    ReadControls(lesson);
     Start(lesson);
     const std::vector<WaitSpan> waits = timed.TakeWaits();
     ASSERT_FALSE(waits.empty());

@@ -1,5 +1,3 @@
-#include "lesson/start_run.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -7,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "lesson/settings_handlers.h"
 #include "support/loaded_lesson.h"
 
 namespace hirei {

@@ -59,7 +59,7 @@ public:
 
     // The lesson running in this fake window; clicks reach it through the
     // lesson's own dispatch.
-    Lesson lesson{*this, {}};
+    Lesson lesson{*this};
 
     // --- what the user does: each acts only on an enabled control ---
     // A click applies the control's own change (a tick, a selection), then

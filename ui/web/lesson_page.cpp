@@ -29,7 +29,7 @@ LessonPage::LessonPage(const val& stage)
       port_(
           elements_, canvas_, graph_, [this](const val& event) { input_.Handle(event); },
           [this] { input_.FitStage(); }),
-      lesson_{port_, {}},
+      lesson_{port_},
       input_(lesson_, port_, elements_, canvas_, graph_) {}
 
 void LessonPage::Open() {

@@ -23,7 +23,7 @@ LessonWindow::LessonWindow(double zoom)
       controls_(BuildWindowLayout(stage_)),
       port_(stage_, controls_, graph_, frame_paint_,
             [this](const QObject& receiver, const QEvent& event) { return keys_.EndsProgram(receiver, event); }),
-      lesson_{port_, {}},
+      lesson_{port_},
       card_(this),
       keys_(*this, controls_, lesson_, card_, [this](ViewCommand command) { return CarryOut(command); }) {
     setObjectName(QStringLiteral("LessonWindow"));

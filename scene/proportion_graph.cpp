@@ -1,4 +1,4 @@
-#include "scene/graph.h"
+#include "scene/proportion_graph.h"
 
 #include <cmath>
 #include <limits>
@@ -6,15 +6,12 @@
 
 #include "core/graph_shape.h"
 #include "core/track.h"
-#include "scene/beam.h"
 #include "scene/graph_plane.h"
 #include "scene/graph_scale.h"
 #include "scene/graph_texts.h"
 
 namespace hirei {
 namespace {
-
-bool Shown(const Port& port) { return port.Ticked(Control::GraphBox); }
 
 bool OnPlaneKm(double km, double step) { return std::fabs(km) <= kGraphSteps * step; }
 
@@ -53,22 +50,15 @@ void DrawChange(Port& port, const Graph& graph, const std::string& formula_befor
 
 }  // namespace
 
-void DrawGraphFormula(Port& port, const std::string& formula) {
-    constexpr float kLeft = 12;
-    constexpr float kMiddle = 40;
-    port.GraphDraw(TextShape(kLeft, kMiddle, kGraphFormulaSize, Align::Left, formula));
-}
-
-void RestartGraph(Port& port, Graph& graph) {
+void RestartGraph(Port& port, Graph& graph, double speed, bool shown) {
     graph = Graph{};
-    graph.step = GraphStepForSpeed(Speed(port));
-    if (Shown(port)) DrawWhole(port, graph);
+    graph.step = GraphStepForSpeed(speed);
+    if (shown) DrawWhole(port, graph);
 }
 
-void PlotFront(Port& port, Graph& graph, Direction d, int train_x, MinuteDot dot) {
+void PlotFront(Port& port, Graph& graph, bool shown, Direction d, double speed, int train_x, MinuteDot dot) {
     const double x = MinutesPastA(train_x, d);
     if (std::fabs(x) > kGraphSteps) return;
-    const double speed = Speed(port);
     const double k = d == Direction::East ? speed : -speed;
     const GraphPoint p{x, k * x};
     // A speed near the largest double can put a point beyond every plane.
@@ -80,7 +70,7 @@ void PlotFront(Port& port, Graph& graph, Direction d, int train_x, MinuteDot dot
     if (new_dot && graph.dots.size() >= 2) graph.formula = GraphFormula(k);
     const bool rescaled = !OnPlaneKm(p.y, graph.step);
     if (rescaled) graph.step = GraphStep(std::fabs(p.y));
-    if (!Shown(port)) return;
+    if (!shown) return;
     // A new scale moves every point, and a changed formula must not print
     // over the old one: both draw the pane afresh.
     if (rescaled || (!formula_before.empty() && ShownFormula(graph) != formula_before)) {
@@ -92,21 +82,20 @@ void PlotFront(Port& port, Graph& graph, Direction d, int train_x, MinuteDot dot
     DrawChange(port, graph, formula_before);
 }
 
-void ShowDotsAt(Port& port, Graph& graph, double x) {
+void ShowDotsAt(Port& port, Graph& graph, bool shown, double x) {
     const std::string formula_before = ShownFormula(graph);
     const auto first = graph.hidden_dots.lower_bound({x, -std::numeric_limits<double>::infinity()});
     auto end = first;
     while (end != graph.hidden_dots.end() && end->x == x) ++end;
     if (first == end) return;
-    const std::vector<GraphPoint> shown(first, end);
+    const std::vector<GraphPoint> uncovered(first, end);
     graph.hidden_dots.erase(first, end);
-    if (!Shown(port)) return;
-    for (const GraphPoint& p : shown) DrawPoint(port, p, graph.step, kGraphDotSize);
+    if (!shown) return;
+    for (const GraphPoint& p : uncovered) DrawPoint(port, p, graph.step, kGraphDotSize);
     DrawChange(port, graph, formula_before);
 }
 
-void ShowGraphPane(Port& port, const Graph& graph) {
-    const bool shown = Shown(port);
+void ShowGraphPane(Port& port, const Graph& graph, bool shown) {
     port.ShowGraph(shown);
     if (shown) DrawWhole(port, graph);
 }

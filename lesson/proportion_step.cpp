@@ -1,4 +1,4 @@
-#include "lesson/steps.h"
+#include "lesson/proportion_step.h"
 
 #include <cstdint>
 #include <initializer_list>
@@ -7,11 +7,10 @@
 
 #include "core/number_text.h"
 #include "core/track.h"
-#include "lesson/minute_dot.h"
-#include "lesson/moving.h"
+#include "lesson/guarded_step.h"
+#include "lesson/read_controls.h"
 #include "scene/beam.h"
-#include "scene/graph.h"
-#include "scene/minute_mark.h"
+#include "scene/proportion_marks.h"
 
 namespace hirei {
 namespace {
@@ -46,54 +45,45 @@ std::optional<std::int16_t> StepTarget(long train_x, Direction d, bool forward) 
     return static_cast<std::int16_t>(target);
 }
 
-void Step(Lesson& lesson, bool forward) {
+void MoveStep(Lesson& lesson, Graph& graph, Cards& cards, bool forward) {
     Port& port = lesson.port;
     LessonState& state = lesson.state;
-    if (OtherStepMoving(state, forward)) return;
-    Moving moving(StepsMoving(state, forward));
-    const Control own = LockOwnStepButton(port, forward);
-    const Direction d = port.SelectedDirection();
+    const Direction d = state.direction;
     const Picture picture = TrainOf(d);
-
+    // The speed is read afresh at every use, as in a run.
+    const auto speed = [&port] { return ReadSpeed(port); };
     const std::optional<std::int16_t> target = StepTarget(state.train_x, d, forward);
-    if (!target) {
-        port.SetEnabled(own, true);
-        return;
-    }
+    if (!target) return;
 
     EraseBeam(port, d);
     const int from = state.train_x;
     const int direction = *target >= from ? 1 : -1;
     for (int p = from;; p += direction) {
         port.SetPictureLeft(picture, static_cast<float>(p));
-        PlotFront(port, state.graph, d, p, MinuteDot::None);
-        DrawBeam(port, state.frames, d);
+        PlotFront(port, graph, state.boxes.graph, d, speed(), p, MinuteDot::None);
+        DrawBeam(port, state.frames, d, FrameWaitMs(speed()));
         EraseBeam(port, d);
         if (p == *target) break;
     }
     state.train_x = *target;
-    DrawBeam(port, state.frames, d);
+    DrawBeam(port, state.frames, d, FrameWaitMs(speed()));
     state.minutes = static_cast<std::int16_t>(MinuteOf(state.train_x, d));
     port.SetClockText(NumberText(state.minutes));
     const bool mark_due = forward ? state.minutes < 5 : state.minutes > -5;
-    if (mark_due && port.Ticked(Control::NumberLineBox)) {
-        MinuteMarkNumberLine(port, state.cards, d, state.train_x, state.minutes);
-    }
-    if (mark_due && port.Ticked(Control::TableBox)) MinuteMarkTable(port, state.cards, d, state.train_x, state.minutes);
-    if (mark_due) PlotFront(port, state.graph, d, state.train_x, DotFor(state));
-    port.SetEnabled(own, true);
+    if (!mark_due) return;
+    // The boxes as they are now: a click nested in the step's frames may have
+    // changed them.
+    const MarkSettings marks{d, speed(), state.boxes};
+    if (marks.boxes.number_line) MinuteMarkNumberLine(port, cards, marks, state.train_x, state.minutes);
+    if (marks.boxes.table) MinuteMarkTable(port, cards, marks, state.train_x, state.minutes);
+    const MinuteDot dot = Covered(cards, state.minutes) ? MinuteDot::Hidden : MinuteDot::Shown;
+    PlotFront(port, graph, state.boxes.graph, d, speed(), state.train_x, dot);
 }
 
 }  // namespace
 
-void Stop(Lesson& lesson) {
-    lesson.port.SetEnabled(Control::ForwardButton, true);
-    lesson.port.SetEnabled(Control::BackButton, true);
-    lesson.state.stop_requested = true;
+void ProportionStep(Lesson& lesson, Graph& graph, Cards& cards, bool forward) {
+    GuardedStep(lesson, forward, [&] { MoveStep(lesson, graph, cards, forward); });
 }
-
-void StepForward(Lesson& lesson) { Step(lesson, true); }
-
-void StepBack(Lesson& lesson) { Step(lesson, false); }
 
 }  // namespace hirei

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/port.h"
+#include "scene/graph_marks.h"
 
 namespace hirei {
 
@@ -34,26 +35,22 @@ struct Graph {
 // dot, or a dot kept hidden until ShowDotsAt.
 enum class MinuteDot { None, Shown, Hidden };
 
-// Sizes, in the pane's pixels, of a frame's point and a whole minute's dot.
+// The size, in the pane's pixels, of a frame's point.
 inline constexpr float kGraphPointSize = 3;
-inline constexpr float kGraphDotSize = 7;
-inline constexpr float kGraphFormulaSize = 24;
 
-// The formula stands at the pane's top left.
-void DrawGraphFormula(Port& port, const std::string& formula);
+// Each function draws on the pane only while it is shown.
 
 // Empties the graph and scales its plane to the speed; a shown pane is
 // drawn afresh.
-void RestartGraph(Port& port, Graph& graph);
+void RestartGraph(Port& port, Graph& graph, double speed, bool shown);
 // Plots the front's place: x its distance past Ａ in minutes, y = a x
-// eastbound and -a x westbound at the speed typed now. A whole minute's
-// place that gets a mark gets a dot as well. A place beyond the plane's
-// minutes is left out; one beyond its km re-scales the plane and a shown
-// pane is drawn afresh.
-void PlotFront(Port& port, Graph& graph, Direction d, int train_x, MinuteDot dot);
+// eastbound and -a x westbound at speed a. A whole minute's place that gets
+// a mark gets a dot as well. A place beyond the plane's minutes is left out;
+// one beyond its km re-scales the plane and a shown pane is drawn afresh.
+void PlotFront(Port& port, Graph& graph, bool shown, Direction d, double speed, int train_x, MinuteDot dot);
 // Shows the hidden dots of minute x.
-void ShowDotsAt(Port& port, Graph& graph, double x);
-// Shows or hides the pane as the graph box says; shown, it is drawn whole.
-void ShowGraphPane(Port& port, const Graph& graph);
+void ShowDotsAt(Port& port, Graph& graph, bool shown, double x);
+// Shows or hides the pane; shown, it is drawn whole.
+void ShowGraphPane(Port& port, const Graph& graph, bool shown);
 
 }  // namespace hirei

@@ -1,10 +1,11 @@
-#include "scene/minute_mark.h"
+#include "scene/proportion_marks.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "core/number_text.h"
 #include "core/track.h"
 #include "support/recording_port.h"
 
@@ -43,9 +44,10 @@ TEST(MinuteMark, TickLabelMinutesAndDistanceAtTheirPlaces) {
     for (const MarkCase& c : cases) {
         SCOPED_TRACE(std::string(c.speed) + (c.direction == East ? " east " : " west ") + std::to_string(c.minutes));
         RecordingPort s;
-        s.TypeSpeed(c.speed);
-        for (Control box : {Control::NumberLineBox, Control::TableBox, Control::ValuesBox}) s.SetCheck(box, 1);
-        MinuteMark(s, s.lesson.state.cards, c.direction, WholeMinuteX(c.minutes, c.direction), c.minutes);
+        Cards cards;
+        const BoardBoxes boxes{.number_line = true, .table = true, .values = true};
+        MinuteMark(s, cards, {c.direction, ReadNumber(c.speed), boxes}, WholeMinuteX(c.minutes, c.direction),
+                   c.minutes);
         EXPECT_EQ(s.log, c.expected);
     }
 }
@@ -65,10 +67,9 @@ TEST(MinuteMark, DrawsOnlyThePartsTheBoxesAskFor) {
     for (const SwitchCase& c : cases) {
         SCOPED_TRACE(std::to_string(c.number_line) + std::to_string(c.values) + std::to_string(c.table));
         RecordingPort s;
-        s.SetCheck(Control::NumberLineBox, c.number_line);
-        s.SetCheck(Control::ValuesBox, c.values);
-        s.SetCheck(Control::TableBox, c.table);
-        MinuteMark(s, s.lesson.state.cards, East, 477, 1);
+        Cards cards;
+        const BoardBoxes boxes{.number_line = c.number_line != 0, .table = c.table != 0, .values = c.values != 0};
+        MinuteMark(s, cards, {East, 2, boxes}, 477, 1);
         EXPECT_EQ(s.log, c.expected);
     }
 }

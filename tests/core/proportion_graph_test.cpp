@@ -1,4 +1,4 @@
-#include "scene/graph.h"
+#include "scene/proportion_graph.h"
 
 #include <gtest/gtest.h>
 
@@ -116,7 +116,6 @@ TEST_F(GraphTest, TheYScaleIsTheSmallestOneTwoFiveStepWhoseSixStepsHoldSixMinute
         // Six steps up and down the y axis, the values ending left of it.
         EXPECT_TRUE(HasText(s, "graph-text 191 112 13 right [" + std::string(c.top_value) + "]"));
         EXPECT_TRUE(HasText(s, "graph-text 191 448 13 right [−" + std::string(c.top_value) + "]"));
-        EXPECT_DOUBLE_EQ(s.lesson.state.graph.step, c.step);
         // The minutes are the same on every plane.
         EXPECT_TRUE(HasText(s, "graph-text 364 292 13 centre [6]"));
         EXPECT_TRUE(HasText(s, "graph-text 32 292 13 right [−6]"));
@@ -311,7 +310,8 @@ TEST_F(GraphTest, ThePaneNeedNotBeShownForTheGraphToGrowNorForAPlainRunToStayPla
     ASSERT_TRUE(s.Click(Control::GraphBox));
     s.ClearLog();
     ASSERT_TRUE(s.Click(Control::StartButton));
-    EXPECT_TRUE(s.lesson.state.graph.points.empty());
+    ASSERT_TRUE(s.Click(Control::GraphBox));
+    EXPECT_TRUE(Points(s).empty());
     EXPECT_TRUE(s.Entries("enable StopButton").empty());
 }
 
