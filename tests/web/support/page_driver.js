@@ -118,13 +118,21 @@ async function screenshot(page) {
 }
 
 // Notes the time (performance.now()) at which the clock box first shows each
-// text, polled every animation frame; read them with clockTimes.
+// text from now on, polled every animation frame; read them with
+// clockTimes. The text it shows already was written before and is not
+// timed, and an earlier watch stops.
 function watchClock(page) {
   return page.evaluate(() => {
-    window.clockTimes = {};
     const box = document.getElementById('ClockBox');
+    const times = {};
+    window.clockTimes = times;
+    let last = box.value;
     const poll = () => {
-      if (!(box.value in window.clockTimes)) window.clockTimes[box.value] = performance.now();
+      if (window.clockTimes !== times) return;
+      if (box.value !== last) {
+        last = box.value;
+        if (!(last in times)) times[last] = performance.now();
+      }
       requestAnimationFrame(poll);
     };
     poll();
