@@ -9,6 +9,7 @@ const path = require('path');
 const { pathToFileURL } = require('url');
 const { describe, it, before, after } = require('node:test');
 const d = require('./support/page_driver');
+const { PATIENCE } = require('./support/patience');
 const { axeViolations } = require('./support/axe');
 
 const BLACK = [0, 0, 0];
@@ -42,13 +43,13 @@ const fitOfPage = (page) => page.evaluate((source) => (0, eval)(`(${source})`)(d
 // The page in a frame of the given size inside the page, once it has fitted
 // itself to it: for sizes the browser cannot make its window.
 function fitInFrame(page, width, height) {
-  return page.evaluate((source, w, h) => new Promise((resolve, reject) => {
+  return page.evaluate((source, w, h, patience) => new Promise((resolve, reject) => {
     const fit = (0, eval)(`(${source})`);
     const frame = document.createElement('iframe');
     frame.style.cssText = `position: fixed; left: 0; top: 0; width: ${w}px; height: ${h}px; border: 0`;
     frame.src = location.href;
     document.body.append(frame);
-    const end = performance.now() + 10000;
+    const end = performance.now() + patience;
     const poll = () => {
       const doc = frame.contentDocument;
       if (doc && doc.documentElement.dataset.firstFrameMs) {
@@ -63,7 +64,7 @@ function fitInFrame(page, width, height) {
       else setTimeout(poll, 20);
     };
     poll();
-  }), fitOf.toString(), width, height);
+  }), fitOf.toString(), width, height, PATIENCE);
 }
 
 for (const engine of d.ENGINES) describe(`the page for a class in ${engine}`, () => {

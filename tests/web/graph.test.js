@@ -13,7 +13,7 @@ const CELL = 28;
 // Clicks and keys reach the lesson through the page's queue: the pane comes
 // or goes a moment later.
 const paneHidden = (page, hidden) => page.waitForFunction(
-  (h) => document.getElementById('GraphPane').hidden === h, { polling: 'raf', timeout: 5000 }, hidden);
+  (h) => document.getElementById('GraphPane').hidden === h, { polling: 'raf' }, hidden);
 
 const box = (page, id) => page.$eval(`#${id}`, (e) => {
   const r = e.getBoundingClientRect();
@@ -47,7 +47,7 @@ async function paneFitted(page) {
     const fills = near(end - left, width) || near(bottom - top, height);
     const ok = (right || below) && near(p.height, s.height) && whole && centred && fills;
     return ok && (right ? 'right' : 'below');
-  }, { polling: 'raf', timeout: 10000 }, d.NARROW);
+  }, { polling: 'raf' }, d.NARROW);
   return place.jsonValue ? place.jsonValue() : place;
 }
 

@@ -3,6 +3,7 @@
 // puppeteer's Page that the tests use, so that the same checks run in every
 // engine. Input goes through WebDriver actions: real pointer and key events.
 const { spawn } = require('child_process');
+const { PATIENCE } = require('./patience');
 const net = require('net');
 
 const DRIVER = '/usr/bin/WebKitWebDriver';
@@ -144,10 +145,11 @@ class WebDriverPage {
       this.frame = { width: outerWidth - innerWidth, height: outerHeight - innerHeight };
       await rect(width, height);
     }
-    await this.waitForFunction((w, h) => innerWidth >= w && innerHeight === h, { timeout: 5000 }, width, height);
+    await this.waitForFunction((w, h) => innerWidth >= w && innerHeight === h, {}, width, height);
   }
 
   async goto(url) {
+    await this.session.command('POST', '/timeouts', { script: PATIENCE + 5000, pageLoad: PATIENCE });
     await this.session.command('POST', '/url', { url });
     await this.session.command('POST', '/execute/sync', { script: WATCH_ERRORS, args: [] });
   }
@@ -171,7 +173,7 @@ class WebDriverPage {
   title() { return this.session.command('GET', '/title'); }
 
   async waitForFunction(fn, options = {}, ...args) {
-    const timeout = options.timeout ?? 30000;
+    const timeout = options.timeout ?? PATIENCE;
     const end = Date.now() + timeout;
     await this.session.command('POST', '/timeouts', { script: timeout + 5000 });
     for (;;) {
@@ -191,7 +193,7 @@ class WebDriverPage {
     }
   }
 
-  waitForSelector(selector, { hidden = false, timeout = 30000 } = {}) {
+  waitForSelector(selector, { hidden = false, timeout = PATIENCE } = {}) {
     return this.waitForFunction((s, h) => {
       const element = document.querySelector(s);
       const shown = Boolean(element) && !element.hidden && getComputedStyle(element).display !== 'none';
@@ -200,7 +202,7 @@ class WebDriverPage {
   }
 
   // Resolves once a new document has replaced the current one.
-  async waitForNavigation({ timeout = 30000 } = {}) {
+  async waitForNavigation({ timeout = PATIENCE } = {}) {
     const origin = await this.evaluate(() => performance.timeOrigin);
     await this.waitForFunction((o) => performance.timeOrigin !== o && document.readyState === 'complete', { timeout }, origin);
     await this.session.command('POST', '/execute/sync', { script: WATCH_ERRORS, args: [] });
@@ -226,12 +228,13 @@ async function launchWebKit() {
   const port = await freePort();
   const driver = spawn(DRIVER, [`--port=${port}`], { env: { ...process.env, DISPLAY: display }, stdio: 'ignore' });
   const session = new Session(`http://127.0.0.1:${port}`);
-  for (let tries = 0; ; tries++) {
+  const end = Date.now() + PATIENCE;
+  for (;;) {
     try {
       await session.command('GET', '/status');
       break;
     } catch (error) {
-      if (tries > 100) throw new Error(`${DRIVER} did not start: ${error.message}`);
+      if (Date.now() > end) throw new Error(`${DRIVER} did not start: ${error.message}`);
       await sleep(50);
     }
   }
