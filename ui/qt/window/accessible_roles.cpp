@@ -10,9 +10,9 @@
 namespace hirei {
 namespace {
 
-class SpeedBoxAccessible : public QAccessibleWidget {
+class ListBoxAccessible : public QAccessibleWidget {
 public:
-    explicit SpeedBoxAccessible(QComboBox* box) : QAccessibleWidget(box, QAccessible::ComboBox) {}
+    explicit ListBoxAccessible(QComboBox* box) : QAccessibleWidget(box, QAccessible::ComboBox) {}
 
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Value) return static_cast<QComboBox*>(widget())->currentText();
@@ -28,7 +28,7 @@ QAccessibleInterface* LessonAccessibles(const QString& class_name, QObject* obje
     if (class_name == QLatin1String("hirei::GraphPane")) return new QAccessibleWidget(widget, QAccessible::Chart);
     // Qt names a list by its item; both lists keep the names the layout
     // gives them.
-    if (auto* box = qobject_cast<QComboBox*>(object)) return new SpeedBoxAccessible(box);
+    if (auto* box = qobject_cast<QComboBox*>(object)) return new ListBoxAccessible(box);
     return nullptr;
 }
 
