@@ -147,7 +147,9 @@ for (const engine of d.ENGINES) describe(`covered values in ${engine}`, () => {
     await d.click(page, 'CurveBox');
     assert.equal(await d.isChecked(page, 'CurveBox'), false);
     const empty = await pane(page);
-    for (const speed of ['.9', '6']) {
+    // The fast run first: the note of a run without a column goes with the
+    // next run.
+    for (const speed of ['6', '.9']) {
       await typeSpeed(page, speed);
       await runToEnd(page, 60000);
       assert.deepEqual(await pane(page), empty, `after the run at ${speed}`);
