@@ -36,6 +36,7 @@ bool Dispatch(Lesson& lesson, Control control) {
         case Control::InverseOption: ChooseSubject(lesson, RowOfOption(control)->subject); break;
         case Control::ClockBox: break;
     }
+    ChooseAskedSubject(lesson);
     return true;
 }
 
