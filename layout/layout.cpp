@@ -13,6 +13,7 @@ namespace {
 constexpr const char* kEastCaption = "東へ";
 constexpr const char* kWestCaption = "西へ";
 constexpr const char* kDirectionLabelName = "DirectionLabel";
+constexpr const char* kPredictionTallyName = "PredictionTally";
 constexpr const char* kEastTrainName = "EastTrain";
 constexpr const char* kWestTrainName = "WestTrain";
 constexpr const char* kPointBLabelName = "PointBLabel";
@@ -132,6 +133,9 @@ constexpr auto kElements = std::to_array<Element>({
     Label(kDirectionLabelName, kEastCaption, {120, 80, 44, 21}, kLargeCaption),
     Only(Subject::Inverse, Label("DistanceCaption", "ＡＢ間", {160, 108, 64, 21}, kLargeCaption)),
     Only(Subject::Inverse, Label("DistanceKmCaption", "ｋｍ", {288, 111, 27, 16}, kCaption)),
+    // The predictions' tally, right of 確かめる; shown only while 予想 is
+    // ticked, with the text the lesson gives it.
+    Label(kPredictionTallyName, "", {424, 82, 112, 21}, kLargeCaption),
     Shape("ResetPanel", {16, 416, 113, 81}, {192, 192, 0}, {128, 128, 0}),
     Shape("RunPanel", {136, 416, 505, 81}, {0, 128, 128}, {0, 128, 0}),
     Shape("BoardPanel", {248, 424, 377, 65}, {0, 0, 128}, {0, 192, 192}),
@@ -169,6 +173,13 @@ constexpr auto kElements = std::to_array<Element>({
          Named(Control_("DistanceBox", ElementKind::ListBox, Control::DistanceBox, nullptr, {224, 108, 57, 24}, k12pt),
                "ＡＢ間（km）", "地点Ａから地点Ｂまでの道のり。東が正、西が負")),
     Only(Subject::Inverse, CheckBox("CurveBox", Control::CurveBox, "曲線", {740, 472, 65, 22}, k9pt)),
+    // Beside かくす, and shown only while it is ticked, so that a board
+    // without cards looks as it always did.
+    Named(CheckBox("PredictBox", Control::PredictBox, "予想", {488, 426, 65, 21}, k12pt), nullptr,
+          "カードに予想を書いてからめくる。めくると○（正解）か×（ちがう）がつく"),
+    // Above the board, shown only while 予想 is ticked.
+    Named(PushButton("CheckButton", Control::CheckButton, "確かめる", {320, 78, 97, 33}), nullptr,
+          "予想を書いたカードを全部めくって確かめる"),
 });
 
 constexpr Element FullScreenButton_() {
@@ -212,6 +223,8 @@ const Element& ElementOf(Picture picture) {
 }
 
 const Element& DirectionLabel() { return WithName(kDirectionLabelName); }
+
+const Element& PredictionTally() { return WithName(kPredictionTallyName); }
 
 const char* DirectionCaption(Direction direction) { return direction == Direction::East ? kEastCaption : kWestCaption; }
 
