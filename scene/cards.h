@@ -46,7 +46,8 @@ inline constexpr const char* kCardSign = "？";
 // number.
 inline constexpr const char* kRightSign = "○";
 inline constexpr const char* kWrongSign = "×";
-inline constexpr const char* kNotANumberWords = "数でない";
+// Short, so that it stays within its own column.
+inline constexpr const char* kNotANumberWords = "数?";
 
 // The stage pixels a card over a text printed at (x, y) fills: the text's
 // width and the em height, widened about its middle to hold the sign.

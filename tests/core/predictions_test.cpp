@@ -120,11 +120,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "1問中0問",
                   "3分後 6km 不正解（予想 7）"},
         // No mark, and no count in the tally.
-        CheckCase{"NotANumber",
-                  "abc",
-                  {"print 812 360 [数でない] 8"},
-                  "0問中0問",
-                  "3分後 6km 予想「abc」は数ではありません"}),
+        CheckCase{
+            "NotANumber", "abc", {"print 812 360 [数?] 8"}, "0問中0問", "3分後 6km 予想「abc」は数ではありません"}),
     [](const ::testing::TestParamInfo<CheckCase>& info) { return std::string(info.param.name); });
 
 TEST_F(Predictions, TwoPredictionsTallyAndSayEachResult) {
