@@ -134,8 +134,9 @@ constexpr auto kElements = std::to_array<Element>({
     Only(Subject::Inverse, Label("DistanceCaption", "ＡＢ間", {160, 108, 64, 21}, kLargeCaption)),
     Only(Subject::Inverse, Label("DistanceKmCaption", "ｋｍ", {288, 111, 27, 16}, kCaption)),
     // The predictions' tally, right of 確かめる; shown only while 予想 is
-    // ticked, with the text the lesson gives it.
-    Label(kPredictionTallyName, "", {424, 82, 112, 21}, kLargeCaption),
+    // ticked, with the text the lesson gives it. Its white box is the text
+    // and this much room after it, so that it never reaches the town.
+    Label(kPredictionTallyName, "", {424, 82, 8, 21}, kLargeCaption),
     Shape("ResetPanel", {16, 416, 113, 81}, {192, 192, 0}, {128, 128, 0}),
     Shape("RunPanel", {136, 416, 505, 81}, {0, 128, 128}, {0, 128, 0}),
     Shape("BoardPanel", {248, 424, 377, 65}, {0, 0, 128}, {0, 192, 192}),

@@ -159,7 +159,7 @@ TEST_F(Predictions, TheDownKeyWalksTheInputsInTheTablesOrderThenLiftsAndChecks) 
     s.ClearLog();
     ASSERT_TRUE(LiftNextCard(s.lesson));
     EXPECT_FALSE(Logged("open-input 493 235 []"));
-    EXPECT_EQ(s.Said().back(), "0分後 0km 正解");
+    EXPECT_EQ(s.Said(), std::vector<std::string>{"0分後 0km 正解"});
     EXPECT_EQ(s.Tally(), "1問中1問");
 }
 
@@ -172,7 +172,7 @@ TEST_F(Predictions, CheckLiftsEveryPredictedCardAndLeavesTheOthersDown) {
     EXPECT_TRUE(Logged("print 885 360 [ 8]"));
     EXPECT_FALSE(Logged("print 685 360 [ 4]"));
     EXPECT_EQ(s.Tally(), "2問中1問");
-    EXPECT_EQ(s.Said().back(), "3分後 6km 正解。4分後 8km 不正解（予想 7）");
+    EXPECT_EQ(s.Said(), std::vector<std::string>{"3分後 6km 正解。4分後 8km 不正解（予想 7）"});
 }
 
 // What happens to a prediction written on minute 3's card, not yet lifted.
@@ -191,7 +191,7 @@ TEST_P(Lifetimes, APredictionLastsAsItsCard) {
     if (GetParam().kept) {
         // Lifting checks what was written before the event.
         ASSERT_TRUE(s.ClickStage(kMinute3X, kTableY));
-        EXPECT_EQ(s.Said().back(), "3分後 6km 正解");
+        EXPECT_EQ(s.Said(), std::vector<std::string>{"3分後 6km 正解"});
         EXPECT_EQ(s.Tally(), "1問中1問");
     } else {
         EXPECT_FALSE(s.PredictionInput().has_value()) << "the input goes with its card";
@@ -236,7 +236,7 @@ TEST(InversePredictions, SayTheSpeedAndTheTimeAndClearWithANewDistance) {
     ASSERT_TRUE(s.ClickStage(720, 370));
     ASSERT_TRUE(s.TypePrediction("4分"));
     ASSERT_TRUE(s.ClickStage(720, 370));
-    EXPECT_EQ(s.Said().back(), "分速3km 4分 正解");
+    EXPECT_EQ(s.Said(), std::vector<std::string>{"分速3km 4分 正解"});
     EXPECT_EQ(s.Tally(), "1問中1問");
 
     ASSERT_TRUE(s.Click(Control::StartButton));

@@ -46,6 +46,8 @@ TEST_F(OpenedWindow, PaintedPicturesShapesAndLabelsAreAnnouncedWhereTheyShow) {
     for (const hirei::Element& e : StageElements()) {
         if (e.IsControl() || (e.accessible_name == nullptr && e.kind != ElementKind::Label)) continue;
         if (!ShownIn(e, kInitialSubject)) continue;
+        // A label that shows nothing yet, such as the predictions' tally.
+        if (e.kind == ElementKind::Label && *e.text == '\0') continue;
         const QString name = QString::fromUtf8(e.accessible_name != nullptr ? e.accessible_name : e.text);
         QAccessibleInterface* shown = StageChildNamed(form, name);
         ASSERT_NE(shown, nullptr) << e.name;

@@ -25,7 +25,8 @@ struct ControlCase {
     QRect place;
     const char* text;
     int pixels;
-    // The 反比例 lesson's own controls wait hidden while 比例 is chosen.
+    // The 反比例 lesson's own controls wait hidden while 比例 is chosen,
+    // 予想 until かくす is ticked and 確かめる until 予想 is.
     bool shown = true;
 };
 
@@ -52,6 +53,8 @@ const ControlCase kControls[] = {
     {"InverseOption", {656, 461, 73, 25}, "反比例", 12},
     {"DistanceBox", {224, 108, 57, 24}, "12", 16, false},
     {"CurveBox", {740, 472, 65, 22}, "曲線", 12, false},
+    {"PredictBox", {488, 426, 65, 21}, "予想", 16, false},
+    {"CheckButton", {320, 78, 97, 33}, "確かめる", 12, false},
 };
 
 struct DecorationCase {
@@ -86,6 +89,8 @@ const DecorationCase kDecorations[] = {
     {"DirectionLabel", {120, 80, 44, 21}, "東へ", 21, true},
     {"DistanceCaption", {160, 108, 64, 21}, "ＡＢ間", 21, true},
     {"DistanceKmCaption", {288, 111, 27, 16}, "ｋｍ", 16, true},
+    // Empty until 予想 is ticked.
+    {"PredictionTally", {424, 82, 8, 21}, "", 21, true},
     {"ResetPanel", {16, 416, 113, 81}},
     {"RunPanel", {136, 416, 505, 81}},
     {"BoardPanel", {248, 424, 377, 65}},

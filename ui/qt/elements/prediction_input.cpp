@@ -12,6 +12,9 @@ PredictionInput::PredictionInput(QWidget* parent) : QLineEdit(parent) {
     setAccessibleDescription(QStringLiteral("カードの下の数を予想して書く。Enter で書き、Esc でやめる"));
     setMaxLength(static_cast<int>(kLongestPrediction));
     setAlignment(Qt::AlignCenter);
+    // Opened by the lesson over a card, not reached by Tab; Tab leaves it as
+    // a click elsewhere does.
+    setFocusPolicy(Qt::ClickFocus);
     hide();
 }
 
