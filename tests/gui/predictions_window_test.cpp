@@ -69,6 +69,13 @@ TEST_F(PredictionsWindow, APredictionWrittenOnACardIsCheckedWhenTheCardLifts) {
     EXPECT_EQ(Count(Row(4), kBlue), 0);
     EXPECT_EQ(Painted("PredictionTally").text, QStringLiteral("2問中1問"));
     EXPECT_EQ(form.accessibleDescription(), QStringLiteral("2問中1問。4分後 8km 不正解（予想 7）"));
+
+    // A zoom paints the marks again in their colours.
+    form.SetZoom(2);
+    const auto doubled = [](const QRect& r) { return QRect(r.topLeft() * 2, r.size() * 2); };
+    EXPECT_GT(Count(doubled(Row(3)), kBlue), 40);
+    EXPECT_GT(Count(doubled(Row(4)), kVermilion), 40);
+    EXPECT_EQ(Count(doubled(Row(3)), kVermilion), 0);
 }
 
 TEST_F(PredictionsWindow, EscLeavesTheCardAndTheDownKeyMovesToTheNextInput) {

@@ -63,6 +63,7 @@ for (const engine of d.ENGINES) describe(`predictions in ${engine}`, () => {
     const page = await d.openPage(session);
     if (engine === 'chromium') await page.setViewport({ width: 1000, height: 509, deviceScaleFactor: 1, hasTouch: true });
     assert.equal(await page.$eval('#PredictionInput', (input) => input.getAttribute('inputmode')), 'decimal');
+    assert.equal(await page.$eval('#PredictionInput', (input) => input.getAttribute('aria-label')), '予想');
     await coveredPredictingRun(page);
 
     await tapAt(page, engine, 795, 372);
@@ -93,6 +94,16 @@ for (const engine of d.ENGINES) describe(`predictions in ${engine}`, () => {
     assert.equal(await count(page, 4, BLUE), 0);
     assert.equal(await page.$eval('#PredictionTally', (t) => t.textContent), '2問中1問');
     assert.deepEqual(await page.evaluate(() => window.said), ['3分後 6km 正解', '4分後 8km 不正解（予想 7）']);
+    if (engine === 'chromium') {
+      // A re-fit to a larger window draws the marks again at its scale.
+      await page.setViewport({ width: 1500, height: 764, deviceScaleFactor: 1, hasTouch: true });
+      await d.waitFitted(page);
+      await page.waitForFunction(() => document.getElementById('Board').width === 1500, { timeout: 5000 });
+      const scaled = async (k, test) => (await cells(page, ...ROW(k).map((v) => Math.round(v * 1.5)))).filter(test).length;
+      assert.ok(await scaled(3, BLUE) > 20, '○ at the new scale');
+      assert.ok(await scaled(4, VERMILION) > 20, '× at the new scale');
+      assert.equal(await scaled(3, VERMILION), 0);
+    }
     assert.deepEqual(page.errors, []);
     await page.close();
   });

@@ -25,7 +25,7 @@ PredictionElements::PredictionElements(const val& stage)
     // Tablets show their keyboard of digits, the point and the minus.
     input_.call<void>("setAttribute", val("inputmode"), val("decimal"));
     input_.call<void>("setAttribute", val("autocomplete"), val("off"));
-    input_.call<void>("setAttribute", val("aria-label"), val("予想"));
+    input_.call<void>("setAttribute", val("aria-label"), val(std::string("予想")));
     input_.set("maxLength", static_cast<int>(kLongestPrediction));
     input_["dataset"].set("keys", val(kFocusKind));
     val style = input_["style"];
