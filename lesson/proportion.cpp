@@ -23,7 +23,7 @@ void ProportionRules::ResetScene(Lesson& lesson) {
     port.SetClockText("");
     if (boxes.number_line) DrawNumberLine(port);
     if (boxes.table) DrawTableFrame(port);
-    RestartGraph(port, graph_, speed, boxes);
+    RestartGraph(port, graph_, SignedSlope(speed, lesson.state.direction), boxes);
     LockStepButtons(port);
 }
 

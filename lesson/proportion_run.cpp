@@ -137,7 +137,7 @@ void ProportionStart(Lesson& lesson, Graph& graph, Cards& cards) {
     lesson.state.stop_requested = false;
     for (Control c : kLockedInRun) port.SetEnabled(c, false);
     port.SetClockText("");
-    RestartGraph(port, graph, ReadSpeed(port), lesson.state.boxes);
+    RestartGraph(port, graph, SignedSlope(ReadSpeed(port), lesson.state.direction), lesson.state.boxes);
     CoverLiftedCards(port, cards, lesson.state.boxes.hide);
     Run run{lesson, graph, cards, CourseFor(lesson.state.direction)};
     if (lesson.state.boxes.AnyBoard()) {

@@ -63,7 +63,7 @@ void DrawInverseGraph(Port& port, InverseRuns& runs, const Cards& cards, const B
     }
     if (!boxes.graph) return;
     const double step = Step(runs, d);
-    DrawPlane(port, step, kInverseAxes);
+    DrawPlane(port, step, kInverseAxes, DiagonalOf(d));
     if (boxes.curve) {
         DrawBranch(port, d, step, 1);
         DrawBranch(port, d, step, -1);

@@ -70,7 +70,7 @@ std::string ShownFormula(const Graph& graph, const BoardBoxes& boxes) {
 }
 
 void DrawWhole(Port& port, const Graph& graph, const BoardBoxes& boxes) {
-    DrawPlane(port, graph.step);
+    DrawPlane(port, graph.step, kProportionAxes, DiagonalOf(graph.k));
     for (const GraphPoint& p : graph.points) {
         if (!graph.held_points.contains(p)) DrawPoint(port, p, graph.step, kGraphPointSize);
     }
@@ -106,16 +106,23 @@ void DrawShown(Port& port, Graph& graph, const BoardBoxes& boxes, const std::str
 
 bool CoveringValues(const BoardBoxes& boxes) { return boxes.hide && (boxes.number_line || boxes.table); }
 
-void RestartGraph(Port& port, Graph& graph, double speed, const BoardBoxes& boxes) {
+void RestartGraph(Port& port, Graph& graph, double k, const BoardBoxes& boxes) {
     graph = Graph{};
-    graph.step = GraphStepForSpeed(speed);
+    graph.step = GraphStepForSpeed(k);
+    graph.k = k;
     if (boxes.graph) DrawWhole(port, graph, boxes);
 }
 
 void PlotFront(Port& port, Graph& graph, const BoardBoxes& boxes, const FrontPlace& place) {
     const double x = MinutesPastA(place.train_x, place.direction);
     if (std::fabs(x) > kGraphSteps) return;
-    const double k = place.direction == Direction::East ? place.speed : -place.speed;
+    const double k = SignedSlope(place.speed, place.direction);
+    // A speed of the other sign typed in a run moves the plane's labels to
+    // the quadrants its line leaves free.
+    if (DiagonalOf(k) != DiagonalOf(graph.k)) {
+        graph.k = k;
+        if (boxes.graph) DrawWhole(port, graph, boxes);
+    }
     const GraphPoint p{x, k * x};
     // A speed near the largest double can put a point beyond every plane.
     if (!(std::fabs(p.y) <= kGraphSteps * kLargestGraphStep)) return;

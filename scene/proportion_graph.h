@@ -23,6 +23,9 @@ struct GraphPoint {
 struct Graph {
     // The speed's step, or a larger one for a shown point beyond it.
     double step = 1;
+    // The run's slope: y = k x, k negative westbound. Its sign says which
+    // quadrants the line runs through, and so where the plane's labels go.
+    double k = 0;
     // One point a frame, and the large dots of whole minutes.
     std::set<GraphPoint> points;
     std::set<GraphPoint> dots;
@@ -64,7 +67,9 @@ inline constexpr float kGraphPointSize = 3;
 
 // Empties the graph and scales its plane to the speed; a shown pane is
 // drawn afresh.
-void RestartGraph(Port& port, Graph& graph, double speed, const BoardBoxes& boxes);
+void RestartGraph(Port& port, Graph& graph, double k, const BoardBoxes& boxes);
+// The slope of a run at speed a: a eastbound, -a westbound.
+inline double SignedSlope(double speed, Direction d) { return d == Direction::East ? speed : -speed; }
 // Plots the front's place: x its distance past Ａ in minutes, y = a x
 // eastbound and -a x westbound at speed a. A whole minute's place that gets
 // a mark gets a dot as well. A place beyond the plane's minutes is left out;

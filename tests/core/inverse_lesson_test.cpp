@@ -215,8 +215,8 @@ TEST_F(InverseLesson, TheGraphDotsEachRunOnYEqualsDOverXAndWritesTheFormulaOnceT
               (std::vector<std::string>{"graph-dot 224 112 7 12", "graph-dot 252 196 7 12", "graph-dot 280 224 7 12",
                                         "graph-dot 308 238 7 12", "graph-dot 364 252 7 12"}));
     const auto& drawing = s.GraphDrawing();
-    EXPECT_NE(std::find(drawing.begin(), drawing.end(), "graph-text 12 40 24 left [y = 12/x]"), drawing.end());
-    EXPECT_NE(std::find(drawing.begin(), drawing.end(), "graph-text 191 112 13 right [12]"), drawing.end())
+    EXPECT_NE(std::find(drawing.begin(), drawing.end(), "graph-text 12 40 28 left [y = 12/x]"), drawing.end());
+    EXPECT_NE(std::find(drawing.begin(), drawing.end(), "graph-text 188 112 28 right [12]"), drawing.end())
         << "six steps of 2 minutes reach 12";
     EXPECT_EQ(s.GraphDescription(), "y = 12/x");
     Run(" 3", Direction::West);
