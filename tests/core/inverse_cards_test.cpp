@@ -69,10 +69,11 @@ TEST_F(InverseCards, AClickOnTheCardShowsYAndTheDotAndTwoDotsTheFormula) {
 }
 
 TEST_F(InverseCards, TheRevealKeyLiftsInTheOrderOfXUnderTheLineToo) {
+    // The note under the line belongs to the last run: it goes with the next.
     Run("3");
-    Run(".5");
     Run("2");
-    const std::vector<std::string> order = {"print 289.5 268 [ 24]", "print 642 360 [ 6]", "print 714 360 [ 4]"};
+    Run(".5");
+    const std::vector<std::string> order = {"print 303 268 [ 24]", "print 642 360 [ 6]", "print 714 360 [ 4]"};
     for (const std::string& print : order) {
         s.ClearLog();
         ASSERT_TRUE(LiftNextCard(s.lesson));

@@ -153,7 +153,9 @@ TEST_F(HiddenValuesWindow, ACoveredInverseRunKeepsItsTimeTheScaleAndTheCurveOffT
     Click("CurveBox");
     EXPECT_FALSE(curve->isChecked());
     const QImage empty = Pane();
-    for (const char* speed : {".9", "6"}) {
+    // The fast run first: the note of a run without a column goes with the
+    // next run.
+    for (const char* speed : {"6", ".9"}) {
         TypeSpeed(speed);
         Click("StartButton");
         EXPECT_EQ(Pane(), empty) << speed;
