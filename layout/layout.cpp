@@ -15,6 +15,7 @@ namespace {
 constexpr const char* kEastCaption = "東へ";
 constexpr const char* kWestCaption = "西へ";
 constexpr const char* kDirectionLabelName = "DirectionLabel";
+constexpr const char* kPredictionTallyName = "PredictionTally";
 constexpr const char* kEastTrainName = "EastTrain";
 constexpr const char* kWestTrainName = "WestTrain";
 constexpr const char* kPointBLabelName = "PointBLabel";
@@ -151,6 +152,10 @@ constexpr auto kElements = std::to_array<Element>({
     Label(kDirectionLabelName, kEastCaption, {120, 80, 44, 21}, kLargeCaption),
     Only(Subject::Inverse, Label("DistanceCaption", "ＡＢ間", {360, 80, 64, 21}, kLargeCaption)),
     Only(Subject::Inverse, Label("DistanceKmCaption", "ｋｍ", {488, 83, 27, 16}, kCaption)),
+    // The predictions' tally, right of 確かめる; shown only while 予想 is
+    // ticked, with the text the lesson gives it. Its white box is the text
+    // and this much room after it.
+    Label(kPredictionTallyName, "", {224, 112, 8, 21}, kLargeCaption),
     Shape("ResetPanel", {16, 416, 113, 81}, {192, 192, 0}, {128, 128, 0}),
     Shape("RunPanel", {136, 416, 505, 81}, {0, 128, 128}, {0, 128, 0}),
     Shape("BoardPanel", {248, 424, 377, 65}, {0, 0, 128}, {0, 192, 192}),
@@ -168,6 +173,10 @@ constexpr auto kElements = std::to_array<Element>({
                                                 {424, 80, 57, 24}, k12pt),
                                        "ＡＢ間（km）", "地点Ａから地点Ｂまでの道のり。東が正、西が負"),
                                  {424, 75, 57, 34})),
+    // Under the speed line, shown only while 予想 is ticked.
+    Touch(Named(PushButton("CheckButton", Control::CheckButton, "確かめる", {136, 110, 81, 24}), nullptr,
+                "予想を書いたカードを全部めくって確かめる"),
+          {136, 110, 81, 34}),
     Named(Control_("ClockBox", ElementKind::ClockBox, Control::ClockBox, nullptr, {488, 32, 41, 36}, k20_25pt),
           "地点Ａを通過してからの時間（分）", "電車の先頭が地点Ａを通過してから何分後かを表示する"),
     // The panels, left to right.
@@ -186,6 +195,11 @@ constexpr auto kElements = std::to_array<Element>({
                 "ｙの値と道のりをカードでかくす。カードをクリックするとめくれる"),
           {404, 412, 81, 35}),
     Touch(PushButton("StopButton", Control::StopButton, "ストップ", {408, 448, 57, 33}), {404, 447, 65, 38}),
+    // Beside かくす, and shown only while it is ticked, so that a board
+    // without cards looks as it always did.
+    Touch(Named(CheckBox("PredictBox", Control::PredictBox, "予想", {488, 426, 65, 21}, k12pt), nullptr,
+                "カードに予想を書いてからめくる。めくると○（正解）か×（ちがう）がつく"),
+          {486, 412, 70, 34}),
     Touch(PushButton("BackButton", Control::BackButton, "戻る", {504, 448, 49, 33}), {502, 446, 53, 37}),
     Touch(PushButton("ForwardButton", Control::ForwardButton, "進む", {560, 448, 49, 33}), {558, 446, 53, 37}),
     // The graph's panel: the lessons' options, the graph box and the curve's
@@ -250,13 +264,16 @@ constexpr auto kDistanceLine = std::to_array<const char*>({"DistanceCaption", "D
 constexpr auto kClockLine = std::to_array<const char*>({"ClockCaption", "ClockBox", "MinutesCaption"});
 constexpr auto kResetRow = std::to_array<const char*>({"ResetButton", "EastOption", "WestOption"});
 constexpr auto kRunRow = std::to_array<const char*>({"StartButton", "StopButton", "BackButton", "ForwardButton"});
-constexpr auto kBoardRow = std::to_array<const char*>({"NumberLineBox", "TableBox", "ValuesBox", "HideBox"});
+constexpr auto kBoardRow =
+    std::to_array<const char*>({"NumberLineBox", "TableBox", "ValuesBox", "HideBox", "PredictBox"});
+constexpr auto kPredictionLine = std::to_array<const char*>({"CheckButton", kPredictionTallyName});
 constexpr auto kGraphRow = std::to_array<const char*>({"ProportionOption", "InverseOption", "GraphBox", "CurveBox"});
 constexpr auto kExitRow = std::to_array<const char*>({"FullScreenButton", "ExitButton"});
 constexpr auto kDeckRows = std::to_array<DeckRow>({
     {nullptr, kSpeedLine},
     {nullptr, kDistanceLine},
     {nullptr, kClockLine},
+    {nullptr, kPredictionLine},
     {"ResetPanel", kResetRow},
     {"RunPanel", kRunRow},
     {"BoardPanel", kBoardRow},
@@ -307,6 +324,8 @@ const Element& ElementOf(Picture picture) {
 }
 
 const Element& DirectionLabel() { return WithName(kDirectionLabelName); }
+
+const Element& PredictionTally() { return WithName(kPredictionTallyName); }
 
 const char* DirectionCaption(Direction direction) { return direction == Direction::East ? kEastCaption : kWestCaption; }
 

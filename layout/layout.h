@@ -101,6 +101,8 @@ const Element& ElementOf(Control control);
 const Element& ElementOf(Picture picture);
 // The label that names the direction, whose text the lesson changes.
 const Element& DirectionLabel();
+// The label that shows the predictions' tally.
+const Element& PredictionTally();
 
 // The direction options' captions; the direction label shows the selected one.
 const char* DirectionCaption(Direction direction);

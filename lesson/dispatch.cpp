@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "layout/layout.h"
+#include "lesson/predictions.h"
 #include "lesson/running_handler.h"
 #include "lesson/settings_handlers.h"
 #include "lesson/subject_rules.h"
@@ -65,24 +66,23 @@ bool Dispatch(Lesson& lesson, Control control) {
         case Control::DistanceBox: DistancePicked(lesson); break;
         case Control::ProportionOption:
         case Control::InverseOption: ChooseSubject(lesson, RowOfOption(control)->subject); break;
+        case Control::PredictBox: PredictBoxClicked(lesson); break;
+        case Control::CheckButton: CheckAllPredictions(lesson); break;
         case Control::ClockBox: break;
     }
     UnlockOptions(lesson.port, locked);
     ChooseAskedSubject(lesson);
+    ShowPredictions(lesson);
     return true;
 }
 
-bool DispatchStageClick(Lesson& lesson, float x, float y) {
-    const std::optional<double> uncovered = LiftCardAt(lesson.port, lesson.rules->cards(), x, y);
-    if (uncovered) lesson.rules->Uncovered(lesson, {&*uncovered, 1});
-    return uncovered.has_value();
-}
+bool DispatchStageClick(Lesson& lesson, float x, float y) { return PressCard(lesson, x, y); }
 
-bool LiftNextCard(Lesson& lesson) {
-    const std::optional<double> uncovered = LiftNextCard(lesson.port, lesson.rules->cards());
-    if (uncovered) lesson.rules->Uncovered(lesson, {&*uncovered, 1});
-    return uncovered.has_value();
-}
+bool LiftNextCard(Lesson& lesson) { return RevealNext(lesson); }
+
+bool DispatchPrediction(Lesson& lesson, std::string_view text) { return KeepPrediction(lesson, text); }
+
+bool DispatchPredictionCancelled(Lesson& lesson) { return DropPredictionInput(lesson); }
 
 bool PressControl(Lesson& lesson, Control button) {
     // The lessons' key chooses the lesson after the one chosen.

@@ -18,6 +18,7 @@ const KeyBinding kBindings[] = {
     // Pressed while 反比例 is chosen, it chooses 比例 (PressControl).
     {"h",         "H",          Control::InverseOption,         kTyped,              "比例と切りかえ"},
     {"k",         "K",          Control::HideBox,               kTyped,              "数値をカードでかくす ／ 全部見せる"},
+    {"y",         "Y",          Control::PredictBox,            kTyped,              "めくる前にカードへ書く"},
     // A remote's other keys all have their commands; many remotes can send
     // the arrows instead of Page Up and Page Down.
     {"ArrowDown", "↓",          BoardCommand::LiftNextCard,     kTyped | kMovesChoice, "カードを1枚めくる（x の小さい順）"},

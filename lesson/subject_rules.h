@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 
 #include "scene/cards.h"
@@ -52,9 +53,12 @@ public:
 
     // The cards over the values written while the hide box was ticked.
     Cards& cards() { return cards_; }
+    // The card whose prediction input is open, if one is.
+    std::optional<CardSpot>& prediction_input() { return prediction_input_; }
 
 private:
     Cards cards_;
+    std::optional<CardSpot> prediction_input_;
 };
 
 }  // namespace hirei

@@ -25,7 +25,8 @@ struct ControlCase {
     QRect place;
     const char* text;
     int pixels;
-    // The 反比例 lesson's own controls wait hidden while 比例 is chosen.
+    // The 反比例 lesson's own controls wait hidden while 比例 is chosen,
+    // 予想 until かくす is ticked and 確かめる until 予想 is.
     bool shown = true;
 };
 
@@ -37,6 +38,7 @@ void PrintTo(const ControlCase& c, std::ostream* os) { *os << c.name; }
 const ControlCase kControls[] = {
     {"SpeedBox", {224, 80, 89, 24}, " 2", 16},
     {"DistanceBox", {424, 80, 57, 24}, "12", 16, false},
+    {"CheckButton", {136, 110, 81, 24}, "確かめる", 12, false},
     {"ClockBox", {488, 32, 41, 36}, "", 27},
     {"ResetButton", {32, 424, 81, 33}, "初期設定", 12},
     {"EastOption", {24, 464, 49, 25}, "東へ", 12},
@@ -47,6 +49,7 @@ const ControlCase kControls[] = {
     {"ValuesBox", {344, 432, 49, 25}, "数値", 12},
     {"HideBox", {408, 426, 73, 21}, "かくす", 16},
     {"StopButton", {408, 448, 57, 33}, "ストップ", 12},
+    {"PredictBox", {488, 426, 65, 21}, "予想", 16, false},
     {"BackButton", {504, 448, 49, 33}, "戻る", 12},
     {"ForwardButton", {560, 448, 49, 33}, "進む", 12},
     {"ProportionOption", {656, 424, 92, 30}, "比例", 24},
@@ -88,6 +91,8 @@ const DecorationCase kDecorations[] = {
     {"DirectionLabel", {120, 80, 44, 21}, "東へ", 21, true},
     {"DistanceCaption", {360, 80, 64, 21}, "ＡＢ間", 21, true},
     {"DistanceKmCaption", {488, 83, 27, 16}, "ｋｍ", 16, true},
+    // Empty until 予想 is ticked.
+    {"PredictionTally", {224, 112, 8, 21}, "", 21, true},
     {"ResetPanel", {16, 416, 113, 81}},
     {"RunPanel", {136, 416, 505, 81}},
     {"BoardPanel", {248, 424, 377, 65}},

@@ -33,7 +33,7 @@ RecordingPort::RecordingPort() {
     }
     for (int c = 0; c < kControlCount; ++c) enabled_[static_cast<Control>(c)] = true;
     for (Control box : {Control::NumberLineBox, Control::TableBox, Control::ValuesBox, Control::GraphBox,
-                        Control::InverseOption, Control::CurveBox, Control::HideBox}) {
+                        Control::InverseOption, Control::CurveBox, Control::HideBox, Control::PredictBox}) {
         checks_[box] = 0;
     }
     checks_[Control::ProportionOption] = 1;
@@ -64,6 +64,11 @@ void RecordingPort::Segment(float x, float y, float dx, float dy, Colour colour)
 
 void RecordingPort::Print(float x, float y, const std::string& text) {
     if (Logging()) Record("print " + Number(x) + " " + Number(y) + " [" + text + "]");
+}
+
+void RecordingPort::PrintInColour(float x, float y, const std::string& text, Colour colour) {
+    if (Logging())
+        Record("print " + Number(x) + " " + Number(y) + " [" + text + "] " + std::to_string(static_cast<int>(colour)));
 }
 
 float RecordingPort::PrintWidth(const std::string& text) const {
@@ -200,6 +205,41 @@ void RecordingPort::SetDistanceItem(int item) {
     if (Logging()) Record("distance-item [" + distance_text_ + "]");
 }
 
+void RecordingPort::SetShown(Control control, bool shown) {
+    if (shown) {
+        hidden_.erase(control);
+    } else {
+        hidden_.insert(control);
+    }
+}
+
+void RecordingPort::OpenPredictionInput(const StageRect& place, const std::string& text) {
+    if (Logging())
+        Record("open-input " + std::to_string(place.left) + " " + std::to_string(place.top) + " [" + text + "]");
+    prediction_input_ = place;
+}
+
+void RecordingPort::ClosePredictionInput() {
+    if (Logging()) Record("close-input");
+    prediction_input_.reset();
+}
+
+void RecordingPort::SetPredictionTally(const std::string& tally, const std::string& said) {
+    tally_ = tally;
+    if (!said.empty()) said_.push_back(said);
+}
+
+bool RecordingPort::TypePrediction(const std::string& text) {
+    if (!prediction_input_) return false;
+    if (Logging()) Record("type-prediction [" + text + "]");
+    return DispatchPrediction(lesson, text);
+}
+
+bool RecordingPort::CancelPrediction() {
+    if (!prediction_input_) return false;
+    return DispatchPredictionCancelled(lesson);
+}
+
 void RecordingPort::SetPointB(int x) {
     point_b_ = x;
     if (Logging()) Record("point-b " + std::to_string(x));
@@ -267,7 +307,8 @@ bool RecordingPort::Click(Control control) {
         case Control::ValuesBox:
         case Control::GraphBox:
         case Control::CurveBox:
-        case Control::HideBox: checks_[control] = checks_[control] ? 0 : 1; break;
+        case Control::HideBox:
+        case Control::PredictBox: checks_[control] = checks_[control] ? 0 : 1; break;
         case Control::ProportionOption:
         case Control::InverseOption:
             if (checks_[control]) return true;

@@ -2,6 +2,8 @@
 
 #include <functional>
 #include <map>
+#include <optional>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -26,6 +28,7 @@ public:
     // --- the interface ---
     void Segment(float x, float y, float dx, float dy, Colour colour) override;
     void Print(float x, float y, const std::string& text) override;
+    void PrintInColour(float x, float y, const std::string& text, Colour colour) override;
     // A fixed-width face: half an em for ASCII, a whole one for the rest.
     float PrintWidth(const std::string& text) const override;
     void FillRect(int left, int top, int width, int height, Colour colour) override;
@@ -53,6 +56,10 @@ public:
     std::string DistanceText() const override { return distance_text_; }
     void SetDistanceItem(int item) override;
     void SetPointB(int x) override;
+    void SetShown(Control control, bool shown) override;
+    void OpenPredictionInput(const StageRect& place, const std::string& text) override;
+    void ClosePredictionInput() override;
+    void SetPredictionTally(const std::string& tally, const std::string& said) override;
     void PumpEvents() override;
     void PumpEventsUntil(double deadline_ms) override;
     void HoldInput(bool held) override;
@@ -74,6 +81,10 @@ public:
     void TypeSpeed(const std::string& text) { combo_text_ = text; }
     // Picks an item of the distance list.
     bool PickDistance(const std::string& item);
+    // Text typed into the open prediction input and Enter pressed, or Esc:
+    // false when no input is open.
+    bool TypePrediction(const std::string& text);
+    bool CancelPrediction();
     // Sets a box without a click, as the start-up layout does.
     void SetCheck(Control box, int value) { checks_[box] = value; }
 
@@ -108,6 +119,12 @@ public:
     Subject ShownSubject() const { return shown_subject_; }
     const std::vector<std::string>& SpeedList() const { return speed_items_; }
     int PointB() const { return point_b_; }
+    bool Shown(Control control) const { return !hidden_.contains(control); }
+    // The open prediction input's place, if one is open.
+    const std::optional<StageRect>& PredictionInput() const { return prediction_input_; }
+    const std::string& Tally() const { return tally_; }
+    // Everything said to assistive technology, in order.
+    const std::vector<std::string>& Said() const { return said_; }
     bool GraphShown() const { return graph_shown_; }
     const std::string& GraphDescription() const { return graph_description_; }
     // The pane's drawing since it was last cleared, one entry a call, as in
@@ -140,6 +157,10 @@ private:
     bool ended_ = false;
     bool graph_shown_ = false;
     std::string graph_description_;
+    std::set<Control> hidden_;
+    std::optional<StageRect> prediction_input_;
+    std::string tally_;
+    std::vector<std::string> said_;
     std::vector<std::string> graph_drawing_;
     // While the lesson holds input, no scripted action runs.
     bool input_held_ = false;

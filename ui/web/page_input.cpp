@@ -87,6 +87,7 @@ void PageInput::Listen() {
     for (const val& item : page_.speed_items) QueueEvents(item, "click");
     QueueEvents(page_.control(Control::SpeedBox), "input");
     QueueEvents(val::global("window"), "keydown");
+    QueueEvents(port_.predictions().input(), "blur");
     QueueEvents(val::global("window"), "resize");
 
     for (const auto& [focus, kind] : kFocusKinds) {
@@ -101,6 +102,8 @@ void PageInput::Listen() {
         if (focus == KeyFocus::SpeedText) names.insert(names.end(), kSpeedTextKeys.begin(), kSpeedTextKeys.end());
         TakeKeys(kind, names);
     }
+    // The prediction input keeps every other key for typing.
+    TakeKeys(PredictionElements::kFocusKind, {"Enter", "Escape", "ArrowDown"});
 }
 
 void PageInput::Handle(const val& event) {
@@ -110,6 +113,10 @@ void PageInput::Handle(const val& event) {
         ClickDrawing(event);
     } else if (type == "click") {
         Click(event["target"]["id"].as<std::string>());
+    } else if (type == "keydown" && event["hireiFocus"].as<std::string>() == PredictionElements::kFocusKind) {
+        PredictionKey(event["hireiKey"].as<std::string>());
+    } else if (type == "blur") {
+        PredictionLeft();
     } else if (type == "keydown") {
         Key(event);
     } else if (type == "input") {
@@ -170,6 +177,26 @@ void PageInput::ClickDrawing(const val& event) {
     const double x = (event["clientX"].as<double>() - box["left"].as<double>()) * kStageWidth / width;
     const double y = (event["clientY"].as<double>() - box["top"].as<double>()) * kStageHeight / height;
     DispatchStageClick(lesson_, static_cast<float>(x), static_cast<float>(y));
+}
+
+void PageInput::PredictionKey(const std::string& key) {
+    PredictionElements& input = port_.predictions();
+    if (!input.IsOpen()) return;
+    if (key == "Escape") {
+        DispatchPredictionCancelled(lesson_);
+    } else if (key == "Enter") {
+        DispatchPrediction(lesson_, input.Text());
+    } else if (key == "ArrowDown") {
+        DispatchPrediction(lesson_, input.Text());
+        LiftNextCard(lesson_);
+    }
+}
+
+void PageInput::PredictionLeft() {
+    // The focus moved away (a tap elsewhere): what was typed is kept. A blur
+    // of an input the lesson has since closed or opened again is not.
+    PredictionElements& input = port_.predictions();
+    if (input.IsOpen() && !input.HasFocus()) DispatchPrediction(lesson_, input.Text());
 }
 
 void PageInput::ClickControl(Control control) {

@@ -38,7 +38,12 @@ EM_JS(void, ShowEndedState, (), {
 
 WebPort::WebPort(PageElements& page, StageCanvas& canvas, GraphCanvas& graph,
                  std::function<void(const val&)> handle_event, std::function<void()> refit)
-    : page_(page), canvas_(canvas), graph_(graph), handle_event_(std::move(handle_event)), refit_(std::move(refit)) {
+    : page_(page),
+      canvas_(canvas),
+      graph_(graph),
+      predictions_(page.stage),
+      handle_event_(std::move(handle_event)),
+      refit_(std::move(refit)) {
     enabled_.fill(true);
     for (const Picture picture : {Picture::EastTrain, Picture::WestTrain}) {
         const StageRect& place = ElementOf(picture).place;
@@ -79,9 +84,23 @@ void WebPort::SetPointB(int x) {
     }
 }
 
+void WebPort::SetShown(Control control, bool shown) { SubjectNode(ElementOf(control)).set("hidden", !shown); }
+
+void WebPort::OpenPredictionInput(const StageRect& place, const std::string& text) { predictions_.Open(place, text); }
+
+void WebPort::ClosePredictionInput() { predictions_.Close(); }
+
+void WebPort::SetPredictionTally(const std::string& tally, const std::string& said) {
+    predictions_.ShowTally(tally, said);
+}
+
 void WebPort::Segment(float x, float y, float dx, float dy, Colour colour) { canvas_.Segment(x, y, dx, dy, colour); }
 
 void WebPort::Print(float x, float y, const std::string& text) { canvas_.Print(x, y, text); }
+
+void WebPort::PrintInColour(float x, float y, const std::string& text, Colour colour) {
+    canvas_.Print(x, y, text, colour);
+}
 
 float WebPort::PrintWidth(const std::string& text) const { return canvas_.PrintWidth(text); }
 

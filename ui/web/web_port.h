@@ -10,6 +10,7 @@
 #include "layout/layout.h"
 #include "ui/web/graph_canvas.h"
 #include "ui/web/page_layout.h"
+#include "ui/web/prediction_elements.h"
 #include "ui/web/stage_canvas.h"
 
 namespace hirei::web {
@@ -26,6 +27,7 @@ public:
 
     void Segment(float x, float y, float dx, float dy, Colour colour) override;
     void Print(float x, float y, const std::string& text) override;
+    void PrintInColour(float x, float y, const std::string& text, Colour colour) override;
     float PrintWidth(const std::string& text) const override;
     void FillRect(int left, int top, int width, int height, Colour colour) override;
     void ShowGraph(bool shown) override;
@@ -54,6 +56,10 @@ public:
     std::string DistanceText() const override { return distance_text_; }
     void SetDistanceItem(int item) override;
     void SetPointB(int x) override;
+    void SetShown(Control control, bool shown) override;
+    void OpenPredictionInput(const StageRect& place, const std::string& text) override;
+    void ClosePredictionInput() override;
+    void SetPredictionTally(const std::string& tally, const std::string& said) override;
 
     void PumpEvents() override;
     void PumpEventsUntil(double deadline_ms) override;
@@ -72,6 +78,8 @@ public:
     std::span<const char* const> SpeedItemsShown() const { return speed_items_; }
     int speed_item = kInitialSpeedItem;
 
+    PredictionElements& predictions() { return predictions_; }
+
     // After the end of the program only the page's fit to the window goes on.
     bool HasEnded() const { return ended_; }
 
@@ -88,6 +96,7 @@ private:
     PageElements& page_;
     StageCanvas& canvas_;
     GraphCanvas& graph_;
+    PredictionElements predictions_;
     std::function<void(const emscripten::val&)> handle_event_;
     std::function<void()> refit_;
     // The pictures' places and the controls' enabled states as last set;
