@@ -72,7 +72,9 @@ TEST(InverseTimes, EveryListSpeedRecordsItsTimeInItsColumnForBothDirectionsAndSi
         s.SetCheck(Control::TableBox, 1);
         ASSERT_TRUE(s.Click(Control::InverseOption));
         ASSERT_TRUE(s.PickDistance(c.distance));
-        if (c.direction == Direction::West) ASSERT_TRUE(s.Click(Control::WestOption));
+        if (c.direction == Direction::West) {
+            ASSERT_TRUE(s.Click(Control::WestOption));
+        }
         for (int speed = 1; speed <= 6; ++speed) {
             SCOPED_TRACE(std::string(c.distance) + " km, speed " + std::to_string(speed));
             ASSERT_TRUE(s.PickSpeed(" " + std::to_string(speed)));

@@ -8,6 +8,7 @@
 
 #include "core/port.h"
 #include "lesson/lesson.h"
+#include "support/board_picture.h"
 
 namespace hirei::testing {
 
@@ -85,15 +86,19 @@ public:
     double pump_cost_ms = 0.05;
 
     // --- what happened ---
-    // Long randomised runs turn the log off; the counters and the beam
-    // record below are kept either way.
+    // Long randomised runs turn the log off; the counters, the beam record
+    // and the board's picture below are kept either way.
     bool keep_log = true;
     std::vector<std::string> log;
     // Calls that reached the surface after the program ended.
     long calls_after_end = 0;
-    // Whether the last fan painted at the active train's current anchor was
-    // drawn (true) or erased.
+    // Whether the last fan painted at a train's current anchor was drawn
+    // (true) or erased: the anchor of the train of the selected direction,
+    // or of picture.
     bool BeamLitAtTrain() const;
+    bool BeamLitAt(Picture picture) const;
+    // What the class sees of the board now.
+    const BoardPicture& Board() const { return board_; }
     long pumps = 0;
     long max_pump_depth = 0;
     // The deadline each blocking pump was given, in order.
@@ -139,6 +144,7 @@ private:
     bool graph_shown_ = false;
     std::string graph_description_;
     std::vector<std::string> graph_drawing_;
+    BoardPicture board_;
     // While the lesson holds input, no scripted action runs.
     bool input_held_ = false;
     // The colour of the last ray painted from each anchor, keyed by x * 10000 + y.
