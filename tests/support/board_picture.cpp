@@ -8,6 +8,8 @@
 namespace hirei::testing {
 namespace {
 
+constexpr int kStageWidth = 1000;
+constexpr int kStageHeight = 509;
 constexpr int kEm = 27;
 constexpr const char* kSign = "？";
 constexpr float kSignWidth = 27;
@@ -69,12 +71,18 @@ void BoardPicture::Fill(int left, int top, int width, int height, Colour colour)
 }
 
 void BoardPicture::Paint(int left, int top, int width, int height, int card) {
+    // Only the stage's pixels show.
+    const int right = std::min(left + width, kStageWidth);
+    const int bottom = std::min(top + height, kStageHeight);
+    left = std::max(left, 0);
+    top = std::max(top, 0);
+    width = right - left;
+    height = bottom - top;
     if (width <= 0 || height <= 0) return;
     const Card area{left, top, width, height};
     std::erase_if(prints_, [&area](const Printed& p) { return Overlap(p.place, area); });
     if (card != 0) cards_[card] = {area, 0};
-    const int right = left + width;
-    for (int y = top; y < top + height; ++y) {
+    for (int y = top; y < bottom; ++y) {
         std::vector<Span>& row = rows_[y];
         std::vector<Span> kept;
         for (const Span& s : row) {
@@ -109,6 +117,14 @@ std::vector<BoardPicture::Text> BoardPicture::Texts() const {
 std::vector<BoardPicture::Card> BoardPicture::Cards() const {
     std::vector<Card> out;
     for (const auto& [number, card] : cards_) out.push_back(card.place);
+    return out;
+}
+
+std::vector<BoardPicture::Card> BoardPicture::WholeCards() const {
+    std::vector<Card> out;
+    for (const auto& [number, card] : cards_) {
+        if (card.pixels == static_cast<long>(card.place.width) * card.place.height) out.push_back(card.place);
+    }
     return out;
 }
 

@@ -34,6 +34,8 @@ public:
     // The whole prints, top row first and then from the left, each once.
     std::vector<Text> Texts() const;
     std::vector<Card> Cards() const;
+    // The cards that show whole: no paint has covered any of their pixels.
+    std::vector<Card> WholeCards() const;
     bool AnyCard() const { return orange_pixels_ > 0; }
     // The prints of a value onto its own card while the card still showed:
     // a value the card should hide, written where the class can read it.
