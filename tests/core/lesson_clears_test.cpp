@@ -118,22 +118,38 @@ void InverseClass(RecordingPort& s) {
     Click(s, Control::CurveBox);
 }
 
-// The table's cells at x = 0, 2 and 3; the card over x = 4's; the dots of
-// 2 and 3 on steps of 2 minutes.
-const Seen kInverseKept = {
-    {"498 360 [×]", "642 360 [ 6]", "714 360 [ 4]"}, {"786 360 27"}, {"252 196", "280 224"}, "y = 12/x"};
-const Seen kInverseCleared = {{"498 360 [×]"}, {}, {}, ""};
+std::vector<std::string> Join(const std::vector<std::string>& a, const std::vector<std::string>& b) {
+    std::vector<std::string> out = a;
+    out.insert(out.end(), b.begin(), b.end());
+    return out;
+}
+
+// The km of the scale at d = 12, a third of the way to Ｂ apart.
+const std::vector<std::string> kKm = {"85 235 [-12km]", "218 235 [-8km]", "352 235 [-4km]", "493 235 [0km]",
+                                      "618 235 [ 4km]", "752 235 [ 8km]", "885 235 [ 12km]"};
+// The table's cells at x = 0, 2 and 3, and with x = 4's lifted.
+const std::vector<std::string> kCells = {"498 360 [×]", "642 360 [ 6]", "714 360 [ 4]"};
+const std::vector<std::string> kAllCells = {"498 360 [×]", "642 360 [ 6]", "714 360 [ 4]", "786 360 [ 3]"};
+// The card over x = 4's time; the dots of 2 and 3 on steps of 2 minutes.
+const Seen kInverseKept = {Join(kKm, kCells), {"786 360 27"}, {"252 196", "280 224"}, "y = 12/x"};
+const Seen kInverseCleared = {Join(kKm, {"498 360 [×]"}), {}, {}, ""};
+const Seen kInverseAllShown = {Join(kKm, kAllCells), {}, {"252 196", "280 224", "308 238"}, "y = 12/x"};
 
 TEST(InverseClears, WhatEachActionClearsAndWhatItKeeps) {
     RecordingPort before;
     InverseClass(before);
-    EXPECT_EQ(Look(before, {268, 360}), kInverseKept) << "the class's board";
+    EXPECT_EQ(Look(before, {235, 268, 360}), kInverseKept) << "the class's board";
 
     const ClearCase cases[] = {
         {"初期設定 clears the runs, their cards and the curve's tick",
          [](RecordingPort& s) { Click(s, Control::ResetButton); }, kInverseCleared},
-        {"a new distance clears them too", [](RecordingPort& s) { ASSERT_TRUE(s.PickDistance("18")); },
-         kInverseCleared},
+        {"a new distance clears them too, and rescales the km",
+         [](RecordingPort& s) { ASSERT_TRUE(s.PickDistance("18")); },
+         {{"85 235 [-18km]", "218 235 [-12km]", "352 235 [-6km]", "493 235 [0km]", "618 235 [ 6km]", "752 235 [ 12km]",
+           "885 235 [ 18km]", "498 360 [×]"},
+          {},
+          {},
+          ""}},
         {"a visit to 比例 leaves nothing of them",
          [](RecordingPort& s) {
              Click(s, Control::ProportionOption);
@@ -143,13 +159,19 @@ TEST(InverseClears, WhatEachActionClearsAndWhatItKeeps) {
         {"比例 shows nothing of them", [](RecordingPort& s) { Click(s, Control::ProportionOption); }, {}},
         {"a speed picked keeps them all", [](RecordingPort& s) { ASSERT_TRUE(s.PickSpeed(" 5")); }, kInverseKept, 1},
         {"西へ keeps them all", [](RecordingPort& s) { Click(s, Control::WestOption); }, kInverseKept, 1},
-        {"数直線 keeps them", [](RecordingPort& s) { Click(s, Control::NumberLineBox); }, kInverseKept, 1},
-        {"数値 keeps them", [](RecordingPort& s) { Click(s, Control::ValuesBox); }, kInverseKept, 1},
+        {"数直線 unticked takes the scale away and keeps the runs",
+         [](RecordingPort& s) { Click(s, Control::NumberLineBox); },
+         {kCells, {"786 360 27"}, {"252 196", "280 224"}, "y = 12/x"},
+         1},
+        {"数値 unticked takes the km away and keeps the runs",
+         [](RecordingPort& s) { Click(s, Control::ValuesBox); },
+         {kCells, {"786 360 27"}, {"252 196", "280 224"}, "y = 12/x"},
+         1},
         // What the graph shows of a time whose card went with the table is
         // not this test's.
         {"表 unticked erases the cells and drops the card over them",
          [](RecordingPort& s) { Click(s, Control::TableBox); },
-         {{}, {}, {}, ""},
+         {kKm, {}, {}, ""},
          1,
          false},
         {"表 ticked again shows the runs kept",
@@ -158,11 +180,7 @@ TEST(InverseClears, WhatEachActionClearsAndWhatItKeeps) {
              Click(s, Control::TableBox);
              Click(s, Control::TableBox);
          },
-         {{"498 360 [×]", "642 360 [ 6]", "714 360 [ 4]", "786 360 [ 3]"},
-          {},
-          {"252 196", "280 224", "308 238"},
-          "y = 12/x"},
-         1},
+         kInverseAllShown, 1},
         {"グラフ unticked and ticked again keeps them",
          [](RecordingPort& s) {
              Click(s, Control::GraphBox);
@@ -171,19 +189,14 @@ TEST(InverseClears, WhatEachActionClearsAndWhatItKeeps) {
          kInverseKept, 1},
         {"曲線 unticked keeps the runs", [](RecordingPort& s) { Click(s, Control::CurveBox); }, kInverseKept, 0},
         {"かくす unticked lifts the card: its time and its dot show",
-         [](RecordingPort& s) { Click(s, Control::HideBox); },
-         {{"498 360 [×]", "642 360 [ 6]", "714 360 [ 4]", "786 360 [ 3]"},
-          {},
-          {"252 196", "280 224", "308 238"},
-          "y = 12/x"},
-         1},
+         [](RecordingPort& s) { Click(s, Control::HideBox); }, kInverseAllShown, 1},
     };
     for (const ClearCase& c : cases) {
         SCOPED_TRACE(c.name);
         RecordingPort s;
         InverseClass(s);
         c.act(s);
-        EXPECT_EQ(WithoutDots(Look(s, {268, 360}), c.dots), c.seen);
+        EXPECT_EQ(WithoutDots(Look(s, {235, 268, 360}), c.dots), c.seen);
         // Nothing is left to lift but what shows.
         EXPECT_EQ(LiftNextCard(s.lesson), !c.seen.cards.empty());
         // The curve box shows only in 反比例.

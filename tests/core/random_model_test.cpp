@@ -182,8 +182,8 @@ private:
         if (choice < 6) {
             const std::string item = Any(Inverse() ? kInverseItems : kProportionItems);
             Note("pick [" + item + "]", nested);
-            Pressing(Control::SpeedBox, nested);
-            return {"pick", s_.PickSpeed(item) ? std::optional(Control::SpeedBox) : std::nullopt};
+            const bool picked = Press(Control::SpeedBox, nested, [&] { return s_.PickSpeed(item); });
+            return {"pick", picked ? std::optional(Control::SpeedBox) : std::nullopt};
         }
         if (choice < 12) {
             const Typed& typed = kTypedSpeeds[Roll(std::size(kTypedSpeeds))];
@@ -195,7 +195,8 @@ private:
             if (!Inverse()) return {};
             const std::string item = Any(kDistanceItems);
             Note("pick-distance [" + item + "]", nested);
-            return {"pick-distance", s_.PickDistance(item) ? std::optional(Control::DistanceBox) : std::nullopt};
+            const bool picked = Press(Control::DistanceBox, nested, [&] { return s_.PickDistance(item); });
+            return {"pick-distance", picked ? std::optional(Control::DistanceBox) : std::nullopt};
         }
         if (choice < 22) return PressOnTheDrawing(nested);
         if (choice < 36) return PressAKey(nested);
@@ -227,9 +228,8 @@ private:
         }
         const std::string words = std::string("click ") + ControlName(c);
         Note(words, nested);
-        Pressing(c, nested);
         ending_ = words;
-        s_.Click(c);
+        Press(c, nested, [&] { return s_.Click(c); });
         // A click into the speed box's text or the clock box runs nothing.
         if (c == Control::SpeedBox || c == Control::ClockBox) return {words, std::nullopt};
         return {words, c};
@@ -272,9 +272,9 @@ private:
         const Control control = std::get<Control>(taken->command);
         // The lessons' key chooses the other lesson.
         const Control pressed = control == Control::InverseOption && Inverse() ? Control::ProportionOption : control;
-        Pressing(pressed, nested);
         ending_ = words;
-        return {words, PressControl(s_.lesson, control) ? std::optional(pressed) : std::nullopt};
+        const bool acted = Press(pressed, nested, [&] { return PressControl(s_.lesson, control); });
+        return {words, acted ? std::optional(pressed) : std::nullopt};
     }
 
     // Clicks due inside the pump passes of whatever runs next, some of which
@@ -311,6 +311,27 @@ private:
         const std::optional<double> speed = SpeedRead();
         if (!speed) return std::nullopt;
         return TrainGoing(*speed < 0 ? Other(selected) : selected);
+    }
+
+    // Presses control c through press, counting the scenes set afresh
+    // under way.
+    template <typename Pressed>
+    bool Press(Control c, bool nested, const Pressed& press) {
+        const bool fresh = FreshScene(c) && s_.Enabled(c);
+        // A direction chosen inside the frame of another reset leaves that
+        // reset to park both trains once the frame is over, the beam it
+        // drew still lit: from then on the model leaves stray beams alone.
+        if (fresh && nested && fresh_under_way_ > 0 && (c == Control::EastOption || c == Control::WestOption)) {
+            strays_ = true;
+        }
+        Pressing(c, nested);
+        fresh_under_way_ += fresh;
+        struct Done {
+            int& count;
+            bool fresh;
+            ~Done() { count -= fresh; }
+        } done{fresh_under_way_, fresh};
+        return press();
     }
 
     // 比例 forgets what the class has seen when its scene is set afresh or
@@ -476,6 +497,14 @@ private:
             Fail(std::string("the beam is not lit at the ") + (*lit_ == Picture::EastTrain ? "east" : "west") +
                  " train where it stands");
         }
+        // One train stands on the track, 136 rows down; the other is parked
+        // below the window.
+        const float tops[2] = {s_.PictureTop(Picture::EastTrain), s_.PictureTop(Picture::WestTrain)};
+        if (!strays_ && !((tops[0] == 136 && tops[1] == 600) || (tops[0] == 600 && tops[1] == 136))) {
+            Fail("the trains stand at " + std::to_string(tops[0]) + " and " + std::to_string(tops[1]));
+        }
+        // No fan stays lit on the stage where no train stands.
+        if (s_.LitBeams() > 1 && !strays_) Fail(std::to_string(s_.LitBeams()) + " beams lit on the stage");
     }
 
     // The graph's x of a card or a value on the board, read from where it
@@ -545,6 +574,10 @@ private:
     // The graph x of the values the class has seen since the scene was last
     // set afresh.
     std::set<double> told_;
+    // Handlers that set the scene afresh under way, and whether one of
+    // them has been left to park both trains.
+    int fresh_under_way_ = 0;
+    bool strays_ = false;
     // What the action under way was, should it end the program.
     std::string ending_;
     // The 比例 graph's dots shown since then.

@@ -89,7 +89,9 @@ bool RecordingPort::BeamLitAtTrain() const {
 
 void RecordingPort::Segment(float x, float y, float dx, float dy, Colour colour) {
     if (std::abs(dx) >= 23 && std::abs(dx) <= 25) {
-        ray_colour_[std::lround(x) * 10000 + std::lround(y)] = colour;
+        Colour& last = ray_colour_.try_emplace(std::lround(x) * 10000 + std::lround(y), Colour::White).first->second;
+        if (y >= 0 && y < 509) lit_beams_ += (colour == Colour::Yellow) - (last == Colour::Yellow);
+        last = colour;
     }
     board_.Segment(x, y, dx, dy, colour);
     if (Logging())

@@ -97,6 +97,9 @@ public:
     // or of picture.
     bool BeamLitAtTrain() const;
     bool BeamLitAt(Picture picture) const;
+    // How many anchors on the stage have a lit fan, wherever their trains
+    // are now.
+    long LitBeams() const { return lit_beams_; }
     // What the class sees of the board now.
     const BoardPicture& Board() const { return board_; }
     long pumps = 0;
@@ -149,6 +152,7 @@ private:
     bool input_held_ = false;
     // The colour of the last ray painted from each anchor, keyed by x * 10000 + y.
     std::map<long, Colour> ray_colour_;
+    long lit_beams_ = 0;
     double clock_ms_ = 1000.0;
     long depth_ = 0;
     struct Scripted {
