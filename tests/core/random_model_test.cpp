@@ -145,7 +145,10 @@ public:
     }
 
 private:
-    int Roll(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng_); }
+    // The engine's numbers are the same in every library; a distribution's
+    // are not, and the model plays the same sequences in the window's build
+    // as in the page's.
+    int Roll(int n) { return static_cast<int>(rng_() % static_cast<unsigned>(n)); }
     template <typename T>
     const T& Any(const std::vector<T>& items) {
         return items[static_cast<std::size_t>(Roll(static_cast<int>(items.size())))];
@@ -188,6 +191,7 @@ private:
         if (choice < 12) {
             const Typed& typed = kTypedSpeeds[Roll(std::size(kTypedSpeeds))];
             Note(std::string("type [") + typed.text + "]", nested);
+            mixed_ = true;
             s_.TypeSpeed(typed.text);
             return {"type", std::nullopt};
         }
@@ -229,9 +233,12 @@ private:
         const std::string words = std::string("click ") + ControlName(c);
         Note(words, nested);
         ending_ = words;
-        Press(c, nested, [&] { return s_.Click(c); });
         // A click into the speed box's text or the clock box runs nothing.
-        if (c == Control::SpeedBox || c == Control::ClockBox) return {words, std::nullopt};
+        if (c == Control::SpeedBox || c == Control::ClockBox) {
+            s_.Click(c);
+            return {words, std::nullopt};
+        }
+        Press(c, nested, [&] { return s_.Click(c); });
         return {words, c};
     }
 
@@ -248,7 +255,9 @@ private:
         }
         Note("press " + std::to_string(static_cast<int>(x)) + " " + std::to_string(static_cast<int>(y)), nested);
         const bool lifted = s_.ClickStage(x, y);
-        if (on_a_card && !lifted) Fail("a press on a card showing lifted nothing");
+        // Inside a reset's frame the board still shows what the reset is
+        // about to erase, such as the cards of the lesson just left.
+        if (on_a_card && !lifted && fresh_under_way_ == 0) Fail("a press on a card showing lifted nothing");
         return {on_a_card ? "press on a card" : "press", std::nullopt};
     }
 
@@ -317,20 +326,26 @@ private:
     // under way.
     template <typename Pressed>
     bool Press(Control c, bool nested, const Pressed& press) {
-        const bool fresh = FreshScene(c) && s_.Enabled(c);
+        const bool open = s_.Enabled(c);
+        const bool fresh = FreshScene(c) && open;
+        // 反比例's start at a speed of 0 sets the scene afresh too.
+        const std::optional<double> speed = SpeedRead();
+        const bool resets = fresh || (c == Control::StartButton && Inverse() && open && (!speed || *speed == 0));
         // A direction chosen inside the frame of another reset leaves that
         // reset to park both trains once the frame is over, the beam it
         // drew still lit: from then on the model leaves stray beams alone.
-        if (fresh && nested && fresh_under_way_ > 0 && (c == Control::EastOption || c == Control::WestOption)) {
+        if (fresh && nested && resets_under_way_ > 0 && (c == Control::EastOption || c == Control::WestOption)) {
             strays_ = true;
         }
         Pressing(c, nested);
-        fresh_under_way_ += fresh;
-        struct Done {
+        struct Under {
             int& count;
-            bool fresh;
-            ~Done() { count -= fresh; }
-        } done{fresh_under_way_, fresh};
+            bool on;
+            Under(int& count, bool on) : count(count), on(on) { count += on; }
+            ~Under() { count -= on; }
+        };
+        const Under fresh_one(fresh_under_way_, fresh);
+        const Under reset_one(resets_under_way_, resets);
         return press();
     }
 
@@ -343,7 +358,11 @@ private:
         if (c == Control::StartButton || (FreshScene(c) && !(switches && nested))) {
             told_.clear();
             seen_dots_.clear();
+            mixed_ = false;
         }
+        // A direction chosen inside a step lets the step end with the marks
+        // of the direction it began with.
+        if (nested && (c == Control::EastOption || c == Control::WestOption)) mixed_ = true;
     }
 
     // Whether a control's handler sets the scene afresh.
@@ -464,10 +483,14 @@ private:
             Fail("clock [" + clock + "] is neither empty nor whole minutes");
         }
         if (!s_.Board().Leaks().empty()) Fail("a value printed on its own card: " + s_.Board().Leaks().front());
-        for (const auto& t : s_.Board().Texts()) {
-            if (t.text == "？") continue;
+        // A value printed was shown, even if a neighbour's card then covered
+        // it again, as a long value's can.
+        const auto& printed = s_.Board().Written();
+        for (; prints_read_ < printed.size(); ++prints_read_) {
+            const auto& t = printed[prints_read_];
             if (const auto x = GraphXOf(static_cast<int>(std::floor(t.x)), static_cast<int>(t.y))) told_.insert(*x);
         }
+        CheckGraph();
         // The start button and the rest of the run's locks go together.
         const bool running = !s_.Enabled(Control::StartButton);
         for (Control c : Inverse() ? kInverseRunLocks : kProportionRunLocks) {
@@ -489,7 +512,6 @@ private:
             Fail("a card shows with かくす unticked at " + std::to_string(cards.front().left) + " " +
                  std::to_string(cards.front().top));
         }
-        CheckGraph();
         for (Picture p : {Picture::EastTrain, Picture::WestTrain}) {
             if (s_.PictureLeft(p) < -32768 || s_.PictureLeft(p) > 32767) Fail("a picture off the 16-bit range");
         }
@@ -533,32 +555,49 @@ private:
 
     // Every dot drawn since the pane was last cleared lies on the plane's
     // grid, and no dot shows a value that only cards show: a dot whose
-    // values all stand under cards.
+    // values all stand under cards. Checked at every moment a user can act,
+    // each drawing read once.
     void CheckGraph() {
-        if (!s_.GraphShown()) return;
-        std::map<double, int> cards;
-        std::map<double, int> shown;
-        for (const auto& card : s_.Board().Cards()) {
-            if (const auto x = GraphXOf(card.left, card.top)) ++cards[*x];
+        if (s_.graph_clears != graph_clears_seen_) {
+            graph_clears_seen_ = s_.graph_clears;
+            graph_read_ = 0;
+            minute_dots_.clear();
         }
-        for (const auto& t : s_.Board().Texts()) {
-            if (t.text == "？") continue;
-            if (const auto x = GraphXOf(static_cast<int>(std::floor(t.x)), static_cast<int>(t.y))) ++shown[*x];
-        }
-        for (const std::string& e : s_.GraphDrawing()) {
+        const std::vector<std::string>& drawing = s_.GraphDrawing();
+        for (; graph_read_ < drawing.size(); ++graph_read_) {
+            const std::string& e = drawing[graph_read_];
             float x = 0;
             float y = 0;
             float size = 0;
             if (std::sscanf(e.c_str(), "graph-dot %f %f %f", &x, &y, &size) != 3) continue;
             if (!(x >= 27.99f && x <= 364.01f && y >= 111.99f && y <= 448.01f)) Fail("a point off the plane: " + e);
-            if (size != 7) continue;
-            const double graph_x = std::round((x - kOriginX) / kCell * 1000) / 1000;
+            if (size == 7) minute_dots_.push_back({e, std::round((x - kOriginX) / kCell * 1000) / 1000});
+        }
+        // Inside a reset's frame the board and the pane still show what the
+        // reset is about to draw afresh, perhaps another lesson's.
+        if (!s_.GraphShown() || minute_dots_.empty() || resets_under_way_ > 0) return;
+        // A speed typed since 比例's graph started draws a minute's dot for
+        // each speed, and the board covers only the last one's value.
+        if (!Inverse() && mixed_) return;
+        std::set<double> cards;
+        std::set<double> shown;
+        // A card cut down to a strip, as one beyond the table's end when the
+        // table is erased, covers nothing.
+        for (const auto& card : s_.Board().Cards(0.5)) {
+            if (const auto x = GraphXOf(card.left, card.top)) cards.insert(*x);
+        }
+        for (const auto& t : s_.Board().Texts()) {
+            if (t.text == "？") continue;
+            if (const auto x = GraphXOf(static_cast<int>(std::floor(t.x)), static_cast<int>(t.y))) shown.insert(*x);
+        }
+        for (const auto& [e, graph_x] : minute_dots_) {
             // 比例 keeps a dot that showed before its minute was covered,
             // as when the class has seen the value, or the speed has
-            // changed, or the value was written where another card lies.
-            const bool kept = !Inverse() && (told_.contains(graph_x) || seen_dots_.contains(e));
+            // changed, or the value was written where another card lies;
+            // a new scale draws it again elsewhere.
+            const bool kept = !Inverse() && (told_.contains(graph_x) || seen_dots_.contains(graph_x));
             if (cards.contains(graph_x) && !shown.contains(graph_x) && !kept) Fail("the dot of a covered value: " + e);
-            if (!Inverse()) seen_dots_.insert(e);
+            if (!Inverse()) seen_dots_.insert(graph_x);
         }
     }
 
@@ -574,14 +613,25 @@ private:
     // The graph x of the values the class has seen since the scene was last
     // set afresh.
     std::set<double> told_;
+    std::size_t prints_read_ = 0;
     // Handlers that set the scene afresh under way, and whether one of
     // them has been left to park both trains.
     int fresh_under_way_ = 0;
+    int resets_under_way_ = 0;
     bool strays_ = false;
     // What the action under way was, should it end the program.
     std::string ending_;
-    // The 比例 graph's dots shown since then.
-    std::set<std::string> seen_dots_;
+    // Whether a speed has been typed since then, or a direction chosen in
+    // the middle of a step: the board and the graph may then show minutes
+    // of more than one speed or direction.
+    bool mixed_ = false;
+    // The graph x of the 比例 graph's dots shown since then.
+    std::set<double> seen_dots_;
+    // How much of the pane's drawing has been read since it was last
+    // cleared, and the dots of whole minutes in it, with their graph x.
+    long graph_clears_seen_ = 0;
+    std::size_t graph_read_ = 0;
+    std::vector<std::pair<std::string, double>> minute_dots_;
     // What the sequence did, by lesson.
     std::set<std::string> covered_;
 };

@@ -48,9 +48,12 @@ void BoardPicture::Segment(float x, float y, float dx, float dy, Colour) {
 
 void BoardPicture::Print(float x, float y, float width, const std::string& text) {
     if (text != kSign) {
+        printed_.push_back({x, y, text});
         const Card own = CardOver(x, y, width);
-        const bool on_its_card = std::any_of(cards_.begin(), cards_.end(),
-                                             [&own](const auto& card) { return Same(card.second.place, own); });
+        // A strip left of a card that a narrower one replaced hides nothing.
+        const bool on_its_card = std::any_of(cards_.begin(), cards_.end(), [&own](const auto& card) {
+            return Same(card.second.place, own) && 2 * card.second.pixels > static_cast<long>(own.width) * own.height;
+        });
         if (on_its_card) {
             std::ostringstream out;
             out << x << " " << y << " [" << text << "]";
@@ -114,16 +117,13 @@ std::vector<BoardPicture::Text> BoardPicture::Texts() const {
     return out;
 }
 
-std::vector<BoardPicture::Card> BoardPicture::Cards() const {
-    std::vector<Card> out;
-    for (const auto& [number, card] : cards_) out.push_back(card.place);
-    return out;
-}
-
-std::vector<BoardPicture::Card> BoardPicture::WholeCards() const {
+std::vector<BoardPicture::Card> BoardPicture::Cards(double share) const {
     std::vector<Card> out;
     for (const auto& [number, card] : cards_) {
-        if (card.pixels == static_cast<long>(card.place.width) * card.place.height) out.push_back(card.place);
+        const long area = static_cast<long>(card.place.width) * card.place.height;
+        if (share >= 1 ? card.pixels == area : static_cast<double>(card.pixels) > share * area) {
+            out.push_back(card.place);
+        }
     }
     return out;
 }

@@ -33,12 +33,16 @@ public:
 
     // The whole prints, top row first and then from the left, each once.
     std::vector<Text> Texts() const;
-    std::vector<Card> Cards() const;
-    // The cards that show whole: no paint has covered any of their pixels.
-    std::vector<Card> WholeCards() const;
+    // Every print but the cards' sign, in order, covered since or not.
+    const std::vector<Text>& Written() const { return printed_; }
+    // The cards of which more than a share of the pixels show, or any: 1
+    // leaves only the cards that show whole.
+    std::vector<Card> Cards(double share = 0) const;
+    std::vector<Card> WholeCards() const { return Cards(1); }
     bool AnyCard() const { return orange_pixels_ > 0; }
-    // The prints of a value onto its own card while the card still showed:
-    // a value the card should hide, written where the class can read it.
+    // The prints of a value onto its own card while most of the card still
+    // showed: a value the card should hide, written where the class can
+    // read it.
     const std::vector<std::string>& Leaks() const { return leaks_; }
 
 private:
@@ -64,6 +68,7 @@ private:
     std::map<int, std::vector<Span>> rows_;
     std::map<int, Item> cards_;
     std::vector<Printed> prints_;
+    std::vector<Text> printed_;
     std::vector<std::string> leaks_;
     long orange_pixels_ = 0;
     int next_card_ = 1;

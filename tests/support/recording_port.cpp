@@ -83,10 +83,6 @@ bool RecordingPort::BeamLitAt(Picture picture) const {
     return it != ray_colour_.end() && it->second == Colour::Yellow;
 }
 
-bool RecordingPort::BeamLitAtTrain() const {
-    return BeamLitAt(direction_ == Direction::East ? Picture::EastTrain : Picture::WestTrain);
-}
-
 void RecordingPort::Segment(float x, float y, float dx, float dy, Colour colour) {
     if (std::abs(dx) >= 23 && std::abs(dx) <= 25) {
         Colour& last = ray_colour_.try_emplace(std::lround(x) * 10000 + std::lround(y), Colour::White).first->second;
@@ -138,6 +134,7 @@ void RecordingPort::ShowGraph(bool shown) {
 
 void RecordingPort::ClearGraph() {
     graph_drawing_.clear();
+    ++graph_clears;
     if (Logging()) Record("graph-clear");
 }
 

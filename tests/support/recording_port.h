@@ -92,10 +92,8 @@ public:
     std::vector<std::string> log;
     // Calls that reached the surface after the program ended.
     long calls_after_end = 0;
-    // Whether the last fan painted at a train's current anchor was drawn
-    // (true) or erased: the anchor of the train of the selected direction,
-    // or of picture.
-    bool BeamLitAtTrain() const;
+    // Whether the last fan painted at the current anchor of picture's beam
+    // was drawn (true) or erased.
     bool BeamLitAt(Picture picture) const;
     // How many anchors on the stage have a lit fan, wherever their trains
     // are now.
@@ -103,6 +101,8 @@ public:
     // What the class sees of the board now.
     const BoardPicture& Board() const { return board_; }
     long pumps = 0;
+    // How many times the graph pane was cleared.
+    long graph_clears = 0;
     long max_pump_depth = 0;
     // The deadline each blocking pump was given, in order.
     std::vector<double> block_deadlines;
