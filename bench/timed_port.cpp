@@ -142,6 +142,11 @@ std::string TimedPort::SpeedText() const {
     return inner_.SpeedText();
 }
 
+void TimedPort::SetSpeedText(const std::string& text) {
+    EndWait();
+    inner_.SetSpeedText(text);
+}
+
 void TimedPort::SetClockText(const std::string& text) {
     EndWait();
     inner_.SetClockText(text);
@@ -170,6 +175,11 @@ void TimedPort::SetSpeedItems(std::span<const char* const> items, int shown) {
 std::string TimedPort::DistanceText() const {
     EndWait();
     return inner_.DistanceText();
+}
+
+void TimedPort::SetDistanceItem(int item) {
+    EndWait();
+    inner_.SetDistanceItem(item);
 }
 
 void TimedPort::SetPointB(int x) {

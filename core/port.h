@@ -87,6 +87,8 @@ public:
     virtual void SetCheckValue(Control box, int value) = 0;
     virtual Direction SelectedDirection() const = 0;
     virtual std::string SpeedText() const = 0;
+    // Writes the speed box's text, reporting nothing.
+    virtual void SetSpeedText(const std::string& text) = 0;
     virtual void SetClockText(const std::string& text) = 0;
     virtual void SetDirectionLabel(const std::string& text) = 0;
     virtual void SetTitle(const std::string& text) = 0;
@@ -98,6 +100,8 @@ public:
     virtual void SetSpeedItems(std::span<const char* const> items, int shown) = 0;
     // The item shown in the distance box.
     virtual std::string DistanceText() const = 0;
+    // Shows item number item of the distance list, reporting nothing.
+    virtual void SetDistanceItem(int item) = 0;
     // Moves the marks of Ｂ (its dot and its label) so that Ｂ stands on
     // track pixel x.
     virtual void SetPointB(int x) = 0;

@@ -1,6 +1,7 @@
 #include "lesson/dispatch.h"
 
 #include <optional>
+#include <vector>
 
 #include "layout/layout.h"
 #include "lesson/running_handler.h"
@@ -9,12 +10,42 @@
 #include "lesson/subjects.h"
 
 namespace hirei {
+namespace {
+
+bool MovesTheTrain(Control control) {
+    return control == Control::StartButton || control == Control::ForwardButton || control == Control::BackButton;
+}
+
+// A switch of lesson waits for the run or the step under way
+// (ChooseSubject), so the lessons' options are locked, and look it, while
+// one moves the train. Returns the options it locked, for UnlockOptions:
+// those a handler further out has locked stay locked until it ends.
+std::vector<Control> LockOptions(Port& port) {
+    std::vector<Control> locked;
+    for (const SubjectRow& row : Subjects()) {
+        if (!port.IsEnabled(row.option)) continue;
+        port.SetEnabled(row.option, false);
+        locked.push_back(row.option);
+    }
+    return locked;
+}
+
+void UnlockOptions(Port& port, const std::vector<Control>& locked) {
+    for (Control option : locked) port.SetEnabled(option, true);
+}
+
+}  // namespace
 
 bool Dispatch(Lesson& lesson, Control control) {
     // A key, or an event queued before the control was disabled, must not
-    // reach a handler that the control's state now forbids.
-    if (!lesson.port.IsEnabled(control)) return false;
+    // reach a handler that the control's state now forbids; a list that
+    // took the pick before it was reported shows the lesson's value again.
+    if (!lesson.port.IsEnabled(control)) {
+        if (control == Control::DistanceBox) lesson.rules->ShowHeldPicks(lesson);
+        return false;
+    }
     const RunningHandler running(lesson);
+    const std::vector<Control> locked = MovesTheTrain(control) ? LockOptions(lesson.port) : std::vector<Control>{};
     switch (control) {
         case Control::ResetButton: Reset(lesson); break;
         case Control::StartButton: Start(lesson); break;
@@ -36,6 +67,8 @@ bool Dispatch(Lesson& lesson, Control control) {
         case Control::InverseOption: ChooseSubject(lesson, RowOfOption(control)->subject); break;
         case Control::ClockBox: break;
     }
+    UnlockOptions(lesson.port, locked);
+    ChooseAskedSubject(lesson);
     return true;
 }
 

@@ -20,7 +20,7 @@ const KeyBinding kBindings[] = {
     {"k",         "K",          Control::HideBox,               kTyped,              "数値をカードでかくす ／ 全部見せる"},
     // A remote's other keys all have their commands; many remotes can send
     // the arrows instead of Page Up and Page Down.
-    {"ArrowDown", "↓",          BoardCommand::LiftNextCard,     kTyped | kMovesChoice, "カードを1枚めくる（かいた順）"},
+    {"ArrowDown", "↓",          BoardCommand::LiftNextCard,     kTyped | kMovesChoice, "カードを1枚めくる（x の小さい順）"},
     {"q",         "Ctrl+Q",     Control::ExitButton,            kCtrl},
     {"F11",       "F11",        ViewCommand::ToggleFullScreen,  kPlain,              "全画面にする"},
     {"Escape",    "Esc",        ViewCommand::LeaveFullScreen,   kSameLine,           "元にもどす"},

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "core/port.h"
 #include "scene/board_boxes.h"
@@ -37,6 +38,9 @@ struct LessonState {
     // and whether the port holds the user's input because of their depth.
     std::int16_t handlers_running = 0;
     bool input_held = false;
+    // A lesson chosen while another handler was under way, chosen once that
+    // handler has returned.
+    std::optional<Subject> subject_asked;
 };
 
 // One lesson on one front-end: the port it acts through, the state common

@@ -2,6 +2,7 @@
 
 #include "core/track.h"
 #include "layout/layout.h"
+#include "lesson/moving.h"
 #include "lesson/read_controls.h"
 #include "lesson/running_handler.h"
 #include "lesson/subject_rules.h"
@@ -15,11 +16,11 @@ namespace {
 // changed since the last click on one of them.
 void ReadBoxesAgain(Lesson& lesson) { lesson.state.boxes = ReadBoxes(lesson.port); }
 
-// かくす: values written from now on go under cards while it is ticked.
+// かくす: values written from now on go under cards while it is ticked;
+// unticked, every card lifts.
 void HideBoxClicked(Lesson& lesson) {
-    if (lesson.state.boxes.hide) return;
-    // Unticked: every card lifts.
-    lesson.rules->Uncovered(lesson, LiftAllCards(lesson.port, lesson.rules->cards()));
+    if (!lesson.state.boxes.hide) LiftAllCards(lesson.port, lesson.rules->cards());
+    lesson.rules->HideBoxClicked(lesson);
 }
 
 }  // namespace
@@ -30,6 +31,7 @@ void Open(Lesson& lesson) {
     lesson.port.SetTitle(kWindowTitle);
     ReadControls(lesson);
     lesson.rules->ResetScene(lesson);
+    ChooseAskedSubject(lesson);
 }
 
 void ReadControls(Lesson& lesson) {
@@ -99,12 +101,18 @@ void ChooseDirection(Lesson& lesson, Direction direction) {
 
 void ChooseSubject(Lesson& lesson, Subject subject) {
     Port& port = lesson.port;
-    // The handler that runs now is this one: any other is waiting inside the
-    // old lesson's rules, which must outlive it.
-    if (lesson.state.handlers_running > 1) {
+    if (TrainMoving(lesson.state)) {
+        lesson.state.subject_asked.reset();
         port.SetCheckValue(RowOf(lesson.subject).option, 1);
         return;
     }
+    // Another handler is waiting inside the old lesson's rules, which must
+    // outlive it: the switch comes when it has returned.
+    if (lesson.state.handlers_running > 1) {
+        lesson.state.subject_asked = subject;
+        return;
+    }
+    lesson.state.subject_asked.reset();
     const SubjectRow& row = RowOf(subject);
     // A key chooses the option as a click would.
     port.SetCheckValue(row.option, 1);
@@ -117,6 +125,12 @@ void ChooseSubject(Lesson& lesson, Subject subject) {
     port.SetSpeedItems(row.speed_items(), row.initial_speed_item);
     lesson.rules->Enter(lesson);
     lesson.rules->Reset(lesson);
+}
+
+void ChooseAskedSubject(Lesson& lesson) {
+    if (lesson.state.handlers_running == 1 && lesson.state.subject_asked) {
+        ChooseSubject(lesson, *lesson.state.subject_asked);
+    }
 }
 
 void Stop(Lesson& lesson) {

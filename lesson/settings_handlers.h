@@ -29,9 +29,13 @@ void BoxClicked(Lesson& lesson, Control box);
 void ChooseDirection(Lesson& lesson, Direction direction);
 // A lesson's option became selected: its elements and speed list come,
 // and it starts afresh as after the reset button, with nothing of the
-// lesson before. While another handler is under way (a run, a step, a
-// reset's frame) the lesson stays, and so does its option.
+// lesson before. While a run or a step moves the train the lesson stays,
+// and so does its option; while another handler is under way (a reset's
+// frame) the switch waits until that handler has returned.
 void ChooseSubject(Lesson& lesson, Subject subject);
+// Carries out a switch that waited, once the handler that runs now is the
+// only one.
+void ChooseAskedSubject(Lesson& lesson);
 // ストップ: asks a running board run to end and unlocks the step buttons.
 void Stop(Lesson& lesson);
 void Exit(Lesson& lesson);

@@ -102,29 +102,38 @@ std::optional<double> LiftCardAt(Port& port, Cards& cards, float x, float y) {
 }
 
 std::optional<double> LiftNextCard(Port& port, Cards& cards) {
-    const auto card = std::find_if(cards.begin(), cards.end(), [](const Card& c) { return !c.lifted; });
-    if (card == cards.end()) return std::nullopt;
-    return Lift(port, cards, *card);
-}
-
-std::vector<double> LiftAllCards(Port& port, Cards& cards) {
-    std::vector<double> uncovered;
-    while (const std::optional<double> graph_x = LiftNextCard(port, cards)) uncovered.push_back(*graph_x);
-    return uncovered;
-}
-
-void ForgetLiftedCards(Cards& cards) {
-    std::erase_if(cards, [](const Card& c) { return c.lifted; });
-}
-
-std::vector<double> DropCards(Cards& cards, CardRow row) {
-    std::vector<double> dropped;
-    for (const Card& c : cards) {
-        if (c.row == row && !c.lifted) dropped.push_back(c.graph_x);
+    // The table's order: x, then the row, the number line's first.
+    const auto before = [](const Card& a, const Card& b) {
+        return a.graph_x != b.graph_x ? a.graph_x < b.graph_x : a.row < b.row;
+    };
+    Card* next = nullptr;
+    for (Card& c : cards) {
+        if (!c.lifted && (next == nullptr || before(c, *next))) next = &c;
     }
+    if (next == nullptr) return std::nullopt;
+    return Lift(port, cards, *next);
+}
+
+void LiftAllCards(Port& port, Cards& cards) {
+    while (LiftNextCard(port, cards)) {
+    }
+}
+
+void CoverLiftedCards(Port& port, Cards& cards, bool hiding) {
+    if (!hiding) {
+        std::erase_if(cards, [](const Card& c) { return c.lifted; });
+        return;
+    }
+    // Every card again in the order written, so that overlapping cards lie
+    // as they did.
+    for (Card& c : cards) {
+        c.lifted = false;
+        DrawCard(port, c);
+    }
+}
+
+void DropCards(Cards& cards, CardRow row) {
     std::erase_if(cards, [row](const Card& c) { return c.row == row; });
-    std::erase_if(dropped, [&cards](double graph_x) { return Covered(cards, graph_x); });
-    return dropped;
 }
 
 }  // namespace hirei

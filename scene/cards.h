@@ -12,6 +12,7 @@ namespace hirei {
 // The board's rows whose values the hide box covers: the km under a tick
 // and the table's distance; in the 反比例 lesson the table's times and the
 // time of the run without a column. Its km are the track's scale, shown.
+// For the same x they come in this order, the number line's first.
 enum class CardRow { Km, Distance, Time, OffColumnTime };
 
 // A value the board wrote under a card while the hide box was ticked: where
@@ -28,7 +29,8 @@ struct Card {
     bool lifted = false;
 };
 
-// The board's cards, in the order the lesson last wrote their values.
+// The board's cards, in the order the lesson last wrote their values: a
+// card written later lies on top.
 using Cards = std::vector<Card>;
 
 inline constexpr const char* kCardSign = "？";
@@ -51,14 +53,16 @@ bool Covered(const Cards& cards, double graph_x);
 // The card under stage point (x, y), the one written on top where cards
 // overlap: nothing when no card is down there.
 std::optional<double> LiftCardAt(Port& port, Cards& cards, float x, float y);
-// The card first written of those still down: nothing when none is.
+// The next card in the table's order: of those still down, the one of the
+// smallest x, the number line's before the table's; nothing when none is.
 std::optional<double> LiftNextCard(Port& port, Cards& cards);
-std::vector<double> LiftAllCards(Port& port, Cards& cards);
-// Forgets the lifted cards, so that their values are covered again when
-// written again: a new run starts with every card down.
-void ForgetLiftedCards(Cards& cards);
-// Forgets the cards of a row the board has erased; returns the graph x of
-// the values that only they covered.
-std::vector<double> DropCards(Cards& cards, CardRow row);
+void LiftAllCards(Port& port, Cards& cards);
+// A start covers again what was lifted: while hiding, each lifted card goes
+// down again over its value; otherwise the lifted cards are forgotten, and
+// their values print when written again.
+void CoverLiftedCards(Port& port, Cards& cards, bool hiding);
+// Forgets the cards of a row the board has erased. The values they covered
+// stay unseen: the lesson keeps them off its graph until they are shown.
+void DropCards(Cards& cards, CardRow row);
 
 }  // namespace hirei

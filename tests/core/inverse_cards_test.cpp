@@ -65,22 +65,18 @@ TEST_F(InverseCards, AClickOnTheCardShowsYAndTheDotAndTwoDotsTheFormula) {
     EXPECT_EQ(Dots(), (std::vector<std::string>{"graph-dot 280 224 7 12"})) << "(3, 4)";
     EXPECT_EQ(s.GraphDescription(), "");
     EXPECT_FALSE(DispatchStageClick(s.lesson, 720, 370));
-    // Lifted, the same speed's time stays shown when written again.
-    s.ClearLog();
-    Run("3");
-    EXPECT_TRUE(Logged("print 714 360 [ 4]"));
     ASSERT_TRUE(DispatchStageClick(s.lesson, 650, 370));
     EXPECT_EQ(Dots(), (std::vector<std::string>{"graph-dot 252 196 7 12", "graph-dot 280 224 7 12"}));
-    EXPECT_EQ(s.GraphDescription(), "y = 12/x");
-    EXPECT_NE(std::find(s.GraphDrawing().begin(), s.GraphDrawing().end(), "graph-text 12 40 24 left [y = 12/x]"),
-              s.GraphDrawing().end());
+    // The formula waits for the hide box to be unticked.
+    EXPECT_EQ(s.GraphDescription(), "");
 }
 
-TEST_F(InverseCards, TheRevealKeyLiftsInWritingOrderUnderTheLineToo) {
+TEST_F(InverseCards, TheRevealKeyLiftsInTheOrderOfXUnderTheLineToo) {
+    // The note under the line belongs to the last run: it goes with the next.
     Run("3");
-    Run(".5");
     Run("2");
-    const std::vector<std::string> order = {"print 714 360 [ 4]", "print 289.5 268 [ 24]", "print 642 360 [ 6]"};
+    Run(".5");
+    const std::vector<std::string> order = {"print 303 268 [ 24]", "print 642 360 [ 6]", "print 714 360 [ 4]"};
     for (const std::string& print : order) {
         s.ClearLog();
         ASSERT_TRUE(LiftNextCard(s.lesson));

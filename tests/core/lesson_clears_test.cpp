@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -23,7 +24,7 @@ struct Seen {
     std::vector<std::string> values;
     std::vector<std::string> cards;
     std::vector<std::string> dots;
-    // The formula written on the graph.
+    // The formula on the graph, as the pane describes it.
     std::string formula;
 };
 
@@ -68,10 +69,9 @@ Seen Look(const RecordingPort& s, const std::vector<float>& rows) {
             dot << x << " " << y;
             seen.dots.push_back(dot.str());
         }
-        const std::string formula = "graph-text 12 40 24 left [";
-        if (e.starts_with(formula)) seen.formula = e.substr(formula.size(), e.size() - formula.size() - 1);
     }
     std::sort(seen.dots.begin(), seen.dots.end());
+    seen.formula = s.GraphDescription();
     return seen;
 }
 
@@ -79,19 +79,7 @@ struct ClearCase {
     const char* name;
     std::function<void(RecordingPort&)> act;
     Seen seen;
-    // 反比例: the curve box's tick afterwards.
-    int curve = 0;
-    // Whether the dots are part of what is checked.
-    bool dots = true;
 };
-
-// The dots left out when a case does not check them.
-Seen WithoutDots(Seen seen, bool dots) {
-    if (dots) return seen;
-    seen.dots.clear();
-    seen.formula.clear();
-    return seen;
-}
 
 void Click(RecordingPort& s, Control control) { ASSERT_TRUE(s.Click(control)) << testing::ControlName(control); }
 
@@ -102,19 +90,32 @@ void TickTheBoard(RecordingPort& s) {
     }
 }
 
-// 反比例 at d = 12 with every box ticked: runs at 3, 2 and 4 under cards,
-// the class has lifted the cards of 3 and 2, and the curve is ticked.
-void InverseClass(RecordingPort& s) {
+// One 反比例 run at each speed picked.
+void RunAt(RecordingPort& s, std::initializer_list<const char*> speeds) {
+    for (const char* speed : speeds) {
+        ASSERT_TRUE(s.PickSpeed(speed));
+        Click(s, Control::StartButton);
+    }
+}
+
+// 反比例 at d = 12 with every board box and かくす ticked: runs at 3, 2 and 4
+// under cards, of which the class has lifted those of 3 and 2.
+void CoveredClass(RecordingPort& s) {
     Load(s);
     Click(s, Control::InverseOption);
     TickTheBoard(s);
     Click(s, Control::HideBox);
-    for (const char* speed : {" 3", " 2", " 4"}) {
-        ASSERT_TRUE(s.PickSpeed(speed));
-        Click(s, Control::StartButton);
-    }
+    RunAt(s, {" 3", " 2", " 4"});
     ASSERT_TRUE(s.ClickStage(720, 370));
     ASSERT_TRUE(s.ClickStage(650, 370));
+}
+
+// The same without かくす: runs at 3 and 2, and the curve ticked.
+void ShownClass(RecordingPort& s) {
+    Load(s);
+    Click(s, Control::InverseOption);
+    TickTheBoard(s);
+    RunAt(s, {" 3", " 2"});
     Click(s, Control::CurveBox);
 }
 
@@ -130,83 +131,108 @@ const std::vector<std::string> kKm = {"85 235 [-12km]", "218 235 [-8km]", "352 2
 // The table's cells at x = 0, 2 and 3, and with x = 4's lifted.
 const std::vector<std::string> kCells = {"498 360 [×]", "642 360 [ 6]", "714 360 [ 4]"};
 const std::vector<std::string> kAllCells = {"498 360 [×]", "642 360 [ 6]", "714 360 [ 4]", "786 360 [ 3]"};
-// The card over x = 4's time; the dots of 2 and 3 on steps of 2 minutes.
-const Seen kInverseKept = {Join(kKm, kCells), {"786 360 27"}, {"252 196", "280 224"}, "y = 12/x"};
-const Seen kInverseCleared = {Join(kKm, {"498 360 [×]"}), {}, {}, ""};
-const Seen kInverseAllShown = {Join(kKm, kAllCells), {}, {"252 196", "280 224", "308 238"}, "y = 12/x"};
+// The dots of 2 and 3, and of 4, on steps of 2 minutes.
+const std::vector<std::string> kDots = {"252 196", "280 224"};
+const std::vector<std::string> kAllDots = {"252 196", "280 224", "308 238"};
+// The card over x = 4's time.
+const std::vector<std::string> kCard = {"786 360 27"};
+const char* const kFormula = "y = 12/x";
+
+const Seen kCoveredKept = {Join(kKm, kCells), kCard, kDots, ""};
+const Seen kShownKept = {Join(kKm, kCells), {}, kDots, kFormula};
+const Seen kCleared = {Join(kKm, {"498 360 [×]"}), {}, {}, ""};
+
+// What each action clears and keeps in 反比例: the runs' times and cards in
+// the class with かくす ticked, their times, dots and formula and the curve
+// box's tick in the class without it. A case leaves out the class in which
+// it cannot be done, or whose outcome another test holds.
+struct InverseCase {
+    const char* name;
+    std::function<void(RecordingPort&)> act;
+    std::optional<Seen> covered;
+    Seen shown;
+    // The curve box's tick then, where it shows.
+    int curve;
+};
 
 TEST(InverseClears, WhatEachActionClearsAndWhatItKeeps) {
-    RecordingPort before;
-    InverseClass(before);
-    EXPECT_EQ(Look(before, {235, 268, 360}), kInverseKept) << "the class's board";
-
-    const ClearCase cases[] = {
+    {
+        RecordingPort s;
+        CoveredClass(s);
+        EXPECT_EQ(Look(s, {235, 268, 360}), kCoveredKept) << "the class with かくす";
+        RecordingPort t;
+        ShownClass(t);
+        EXPECT_EQ(Look(t, {235, 268, 360}), kShownKept) << "the class without かくす";
+    }
+    const std::vector<std::string> km18 = {"85 235 [-18km]", "218 235 [-12km]", "352 235 [-6km]",  "493 235 [0km]",
+                                           "618 235 [ 6km]", "752 235 [ 12km]", "885 235 [ 18km]", "498 360 [×]"};
+    const InverseCase cases[] = {
         {"初期設定 clears the runs, their cards and the curve's tick",
-         [](RecordingPort& s) { Click(s, Control::ResetButton); }, kInverseCleared},
+         [](RecordingPort& s) { Click(s, Control::ResetButton); }, kCleared, kCleared, 0},
         {"a new distance clears them too, and rescales the km",
-         [](RecordingPort& s) { ASSERT_TRUE(s.PickDistance("18")); },
-         {{"85 235 [-18km]", "218 235 [-12km]", "352 235 [-6km]", "493 235 [0km]", "618 235 [ 6km]", "752 235 [ 12km]",
-           "885 235 [ 18km]", "498 360 [×]"},
-          {},
-          {},
-          ""}},
+         [](RecordingPort& s) { ASSERT_TRUE(s.PickDistance("18")); }, Seen{km18, {}, {}, ""}, Seen{km18, {}, {}, ""},
+         0},
         {"a visit to 比例 leaves nothing of them",
          [](RecordingPort& s) {
              Click(s, Control::ProportionOption);
              Click(s, Control::InverseOption);
          },
-         kInverseCleared},
-        {"比例 shows nothing of them", [](RecordingPort& s) { Click(s, Control::ProportionOption); }, {}},
-        {"a speed picked keeps them all", [](RecordingPort& s) { ASSERT_TRUE(s.PickSpeed(" 5")); }, kInverseKept, 1},
-        {"西へ keeps them all", [](RecordingPort& s) { Click(s, Control::WestOption); }, kInverseKept, 1},
+         kCleared, kCleared, 0},
+        {"比例 shows nothing of them", [](RecordingPort& s) { Click(s, Control::ProportionOption); }, Seen{}, Seen{},
+         -1},
+        {"a speed picked keeps them all", [](RecordingPort& s) { ASSERT_TRUE(s.PickSpeed(" 5")); }, kCoveredKept,
+         kShownKept, 1},
+        {"西へ keeps them all", [](RecordingPort& s) { Click(s, Control::WestOption); }, kCoveredKept, kShownKept, 1},
         {"数直線 unticked takes the scale away and keeps the runs",
-         [](RecordingPort& s) { Click(s, Control::NumberLineBox); },
-         {kCells, {"786 360 27"}, {"252 196", "280 224"}, "y = 12/x"},
-         1},
-        {"数値 unticked takes the km away and keeps the runs",
-         [](RecordingPort& s) { Click(s, Control::ValuesBox); },
-         {kCells, {"786 360 27"}, {"252 196", "280 224"}, "y = 12/x"},
-         1},
-        // What the graph shows of a time whose card went with the table is
-        // not this test's.
-        {"表 unticked erases the cells and drops the card over them",
-         [](RecordingPort& s) { Click(s, Control::TableBox); },
-         {kKm, {}, {}, ""},
-         1,
-         false},
+         [](RecordingPort& s) { Click(s, Control::NumberLineBox); }, Seen{kCells, kCard, kDots, ""},
+         Seen{kCells, {}, kDots, kFormula}, 1},
+        {"数値 unticked takes the km away and keeps the runs", [](RecordingPort& s) { Click(s, Control::ValuesBox); },
+         Seen{kCells, kCard, kDots, ""}, Seen{kCells, {}, kDots, kFormula}, 1},
+        {"表 unticked erases the cells and drops the card, whose time the graph keeps hidden",
+         [](RecordingPort& s) { Click(s, Control::TableBox); }, Seen{kKm, {}, kDots, ""},
+         Seen{kKm, {}, kDots, kFormula}, 1},
+        // Written again under かくす, the times seen before go under cards
+        // again: not held here.
         {"表 ticked again shows the runs kept",
          [](RecordingPort& s) {
-             Click(s, Control::HideBox);
              Click(s, Control::TableBox);
              Click(s, Control::TableBox);
          },
-         kInverseAllShown, 1},
+         std::nullopt, kShownKept, 1},
         {"グラフ unticked and ticked again keeps them",
          [](RecordingPort& s) {
              Click(s, Control::GraphBox);
              Click(s, Control::GraphBox);
          },
-         kInverseKept, 1},
-        {"曲線 unticked keeps the runs", [](RecordingPort& s) { Click(s, Control::CurveBox); }, kInverseKept, 0},
-        {"かくす unticked lifts the card: its time and its dot show",
-         [](RecordingPort& s) { Click(s, Control::HideBox); }, kInverseAllShown, 1},
+         kCoveredKept, kShownKept, 1},
+        // The curve box is locked while かくす is ticked.
+        {"曲線 unticked keeps the runs", [](RecordingPort& s) { Click(s, Control::CurveBox); }, std::nullopt,
+         kShownKept, 0},
+        {"かくす lifts the card: its time, its dot and the formula show; ticked, it takes the formula and the curve",
+         [](RecordingPort& s) { Click(s, Control::HideBox); }, Seen{Join(kKm, kAllCells), {}, kAllDots, kFormula},
+         Seen{Join(kKm, kCells), {}, kDots, ""}, 0},
     };
-    for (const ClearCase& c : cases) {
+    for (const InverseCase& c : cases) {
         SCOPED_TRACE(c.name);
+        if (c.covered) {
+            RecordingPort s;
+            CoveredClass(s);
+            c.act(s);
+            EXPECT_EQ(Look(s, {235, 268, 360}), *c.covered) << "with かくす";
+            // Nothing is left to lift but what shows.
+            EXPECT_EQ(LiftNextCard(s.lesson), !c.covered->cards.empty());
+        }
         RecordingPort s;
-        InverseClass(s);
+        ShownClass(s);
         c.act(s);
-        EXPECT_EQ(WithoutDots(Look(s, {235, 268, 360}), c.dots), c.seen);
-        // Nothing is left to lift but what shows.
-        EXPECT_EQ(LiftNextCard(s.lesson), !c.seen.cards.empty());
+        EXPECT_EQ(Look(s, {235, 268, 360}), c.shown) << "without かくす";
         // The curve box shows only in 反比例.
         if (s.ShownSubject() != Subject::Inverse) continue;
         EXPECT_EQ(s.CheckValue(Control::CurveBox), c.curve);
-        if (c.curve == 0) {
-            for (const std::string& e : s.GraphDrawing()) {
-                EXPECT_FALSE(e.starts_with("graph-line ") && e.ends_with(" 2 12")) << "a piece of the curve: " << e;
-            }
-        }
+        const bool curve_drawn = std::any_of(s.GraphDrawing().begin(), s.GraphDrawing().end(), [](const auto& e) {
+            return e.starts_with("graph-line ") && e.ends_with(" 2 12");
+        });
+        EXPECT_EQ(curve_drawn, c.curve == 1);
     }
 }
 

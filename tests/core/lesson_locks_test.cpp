@@ -48,6 +48,14 @@ const std::vector<std::string> kInverseUnlocks = {"enable ResetButton", "enable 
                                                   "enable ValuesBox",   "enable GraphBox",      "enable DistanceBox",
                                                   "enable CurveBox",    "focus StartButton"};
 
+// Whatever moves the train locks the lessons' options first and unlocks
+// them last: a switch of lesson waits for the train.
+const std::vector<std::string> kOptionLocks = {"disable ProportionOption", "disable InverseOption"};
+const std::vector<std::string> kOptionUnlocks = {"enable ProportionOption", "enable InverseOption"};
+// The 反比例 run's end opens the curve box again, as it is while かくす is
+// unticked.
+const std::vector<std::string> kCurveOpen = {"enable CurveBox"};
+
 std::vector<std::string> Join(std::initializer_list<std::vector<std::string>> parts) {
     std::vector<std::string> out;
     for (const auto& part : parts) out.insert(out.end(), part.begin(), part.end());
@@ -73,51 +81,61 @@ TEST(RunLocks, EachLessonsRunLocksItsOwnControlsAndUnlocksThemInOrder) {
          {},
          " 2",
          nullptr,
-         Join({kProportionLocks, kProportionUnlocks}),
+         Join({kOptionLocks, kProportionLocks, kProportionUnlocks, kOptionUnlocks}),
          {Control::StopButton, Control::ForwardButton, Control::BackButton}},
         {"比例, the graph alone makes a board run, stoppable from Ａ on",
          false,
          {Control::GraphBox},
          " 2",
          nullptr,
-         Join({kProportionLocks, {"enable StopButton"}, kProportionUnlocks}),
+         Join({kOptionLocks, kProportionLocks, {"enable StopButton"}, kProportionUnlocks, kOptionUnlocks}),
          {Control::ForwardButton, Control::BackButton}},
         {"比例, stopped: the stop unlocks the steps",
          false,
          {Control::TableBox},
          " 2",
          " 2",
-         Join({kProportionLocks,
+         Join({kOptionLocks,
+               kProportionLocks,
                {"enable StopButton", "enable ForwardButton", "enable BackButton"},
-               kProportionUnlocks}),
+               kProportionUnlocks,
+               kOptionUnlocks}),
          {}},
         {"反比例, with the table",
          true,
          {Control::TableBox},
          " 3",
          nullptr,
-         Join({kInverseLocks, {"enable StopButton"}, kInverseUnlocks}),
+         Join({kOptionLocks, kInverseLocks, {"enable StopButton"}, kInverseUnlocks, kCurveOpen, kOptionUnlocks}),
          {Control::ForwardButton, Control::BackButton}},
         {"反比例, no box: every run can be stopped",
          true,
          {},
          " 3",
          nullptr,
-         Join({kInverseLocks, {"enable StopButton"}, kInverseUnlocks}),
+         Join({kOptionLocks, kInverseLocks, {"enable StopButton"}, kInverseUnlocks, kCurveOpen, kOptionUnlocks}),
          {Control::ForwardButton, Control::BackButton}},
-        {"反比例, stopped before Ａ",
+        {"反比例, stopped before Ｂ",
          true,
          {Control::GraphBox},
          " 3",
-         "-2",
-         Join({kInverseLocks, {"enable StopButton", "enable ForwardButton", "enable BackButton"}, kInverseUnlocks}),
+         " 1",
+         Join({kOptionLocks,
+               kInverseLocks,
+               {"enable StopButton", "enable ForwardButton", "enable BackButton"},
+               kInverseUnlocks,
+               kCurveOpen,
+               kOptionUnlocks}),
          {}},
         {"反比例, at 0 the train stands: the scene is reset, no run",
          true,
          {Control::TableBox},
          "0",
          nullptr,
-         {"disable StopButton", "disable ForwardButton", "disable BackButton"},
+         Join({kOptionLocks,
+               kCurveOpen,
+               {"disable StopButton", "disable ForwardButton", "disable BackButton"},
+               kOptionUnlocks}),
          {Control::StopButton, Control::ForwardButton, Control::BackButton}},
     };
     for (const RunCase& c : cases) {
@@ -140,18 +158,16 @@ TEST(RunLocks, EachLessonsRunLocksItsOwnControlsAndUnlocksThemInOrder) {
 }
 
 // The controls open in the middle of a board run: ストップ, 終了, the speed
-// list, the hide box and the lessons' options; in 比例 also the 反比例
-// lesson's own controls, which it hides.
+// list and the hide box; in 比例 also the 反比例 lesson's own controls,
+// which it hides.
 TEST(RunLocks, InTheMiddleOfARunOnlyTheUnlockedControlsAreOpen) {
     struct OpenCase {
         bool inverse;
         std::vector<std::string> open;
     };
     const OpenCase cases[] = {
-        {false,
-         {"StopButton", "ExitButton", "SpeedBox", "ClockBox", "ProportionOption", "InverseOption", "DistanceBox",
-          "CurveBox", "HideBox"}},
-        {true, {"StopButton", "ExitButton", "SpeedBox", "ClockBox", "ProportionOption", "InverseOption", "HideBox"}},
+        {false, {"StopButton", "ExitButton", "SpeedBox", "ClockBox", "DistanceBox", "CurveBox", "HideBox"}},
+        {true, {"StopButton", "ExitButton", "SpeedBox", "ClockBox", "HideBox"}},
     };
     for (const OpenCase& c : cases) {
         SCOPED_TRACE(c.inverse ? "反比例" : "比例");
@@ -184,8 +200,10 @@ struct StepCase {
 // Each step locks only its own button while it moves, hands the focus to
 // the other one and unlocks itself, also when it finds no minute to go to.
 TEST(StepLocks, AStepLocksOnlyItsOwnButtonWhileItMovesInEitherLesson) {
-    const std::vector<std::string> forward = {"disable ForwardButton", "focus BackButton", "enable ForwardButton"};
-    const std::vector<std::string> back = {"disable BackButton", "focus ForwardButton", "enable BackButton"};
+    const std::vector<std::string> forward =
+        Join({kOptionLocks, {"disable ForwardButton", "focus BackButton", "enable ForwardButton"}, kOptionUnlocks});
+    const std::vector<std::string> back =
+        Join({kOptionLocks, {"disable BackButton", "focus ForwardButton", "enable BackButton"}, kOptionUnlocks});
     const StepCase cases[] = {
         {"比例 forward", false, Control::ForwardButton, " 2", forward, true},
         {"比例 back", false, Control::BackButton, " 2", back, true},
@@ -225,7 +243,8 @@ TEST(StepLocks, AStepLocksOnlyItsOwnButtonWhileItMovesInEitherLesson) {
 }
 
 // Whatever sets the scene afresh locks the step buttons and ストップ, and
-// unlocks nothing.
+// unlocks nothing but the curve box of 反比例, open while かくす is
+// unticked.
 TEST(StepLocks, EveryFreshSceneLocksTheStepsAndStopInEitherLesson) {
     struct FreshCase {
         const char* name;
@@ -243,6 +262,7 @@ TEST(StepLocks, EveryFreshSceneLocksTheStepsAndStopInEitherLesson) {
         {"反比例 西へ", true, [](RecordingPort& s) { ASSERT_TRUE(s.Click(Control::WestOption)); }},
         {"反比例 to 比例", true, [](RecordingPort& s) { ASSERT_TRUE(s.Click(Control::ProportionOption)); }},
     };
+    const std::vector<std::string> locks = {"disable StopButton", "disable ForwardButton", "disable BackButton"};
     for (const FreshCase& c : cases) {
         SCOPED_TRACE(c.name);
         RecordingPort s;
@@ -251,8 +271,7 @@ TEST(StepLocks, EveryFreshSceneLocksTheStepsAndStopInEitherLesson) {
         ASSERT_TRUE(s.Click(Control::StartButton));
         s.ClearLog();
         c.act(s);
-        EXPECT_EQ(Switches(s),
-                  (std::vector<std::string>{"disable StopButton", "disable ForwardButton", "disable BackButton"}));
+        EXPECT_EQ(Switches(s), s.ShownSubject() == Subject::Inverse ? Join({kCurveOpen, locks}) : locks);
     }
 }
 

@@ -38,8 +38,8 @@ struct Typed {
 };
 // clang-format off
 const Typed kTypedSpeeds[] = {
-    {"", 0},        {"0", 0},     {"-2", -2},     {"0.5", 0.5},  {"40", 40},   {"1e999", std::nullopt},
-    {"1e-9", 1e-9}, {"abc", 0},   {"1,5", 1},     {"２", std::nullopt},        {"&HFFFF", std::nullopt},
+    {"", 0},        {"0", 0},     {"-2", -2},     {"0.5", 0.5},  {"40", 40},   {"1e999", 1.7976931348623157e308},
+    {"1e-9", 1e-9}, {"abc", 0},   {"1,5", 1},     {"２", 0},        {"&HFFFF", 65535},
     {".", 0},       {"-", 0},     {"\t2\n", 2},   {" 3", 3},     {"8", 8},     {"100", 100},
     {"-0.5", -0.5},
 };
@@ -64,11 +64,11 @@ const std::vector<Control> kInverseRunLocks{Control::ResetButton,   Control::Eas
                                             Control::GraphBox,      Control::DistanceBox, Control::CurveBox};
 
 // What stays open between handlers, whatever was done.
-const std::vector<Control> kOpenAtRest{
-    Control::ResetButton,   Control::StartButton,   Control::ExitButton, Control::EastOption,
-    Control::WestOption,    Control::NumberLineBox, Control::TableBox,   Control::ValuesBox,
-    Control::SpeedBox,      Control::ClockBox,      Control::GraphBox,   Control::ProportionOption,
-    Control::InverseOption, Control::DistanceBox,   Control::CurveBox,   Control::HideBox};
+const std::vector<Control> kOpenAtRest{Control::ResetButton,   Control::StartButton, Control::ExitButton,
+                                       Control::EastOption,    Control::WestOption,  Control::NumberLineBox,
+                                       Control::TableBox,      Control::ValuesBox,   Control::SpeedBox,
+                                       Control::ClockBox,      Control::GraphBox,    Control::ProportionOption,
+                                       Control::InverseOption, Control::DistanceBox, Control::HideBox};
 
 // The plane's grid on the pane: origin (196, 280), 28 pixels a step, six
 // steps each way.
@@ -302,24 +302,25 @@ private:
     }
 
     std::optional<double> SpeedRead() const {
+        static const std::regex kPlainNumber(" ?-?[0-9]+(\\.[0-9]+)?");
         const std::string text = s_.SpeedText();
-        for (const std::vector<std::string>* items : {&kProportionItems, &kInverseItems}) {
-            if (std::find(items->begin(), items->end(), text) != items->end()) return std::atof(text.c_str());
-        }
+        if (std::regex_match(text, kPlainNumber)) return std::atof(text.c_str());
         for (const Typed& typed : kTypedSpeeds) {
             if (text == typed.text) return typed.speed;
         }
         return std::nullopt;
     }
 
-    // The train a handler moves: the selected direction's, or in 反比例 the
-    // other one at a negative speed.
-    std::optional<Picture> Travelling() const {
-        const Direction selected = s_.SelectedDirection();
-        if (!Inverse()) return TrainGoing(selected);
-        const std::optional<double> speed = SpeedRead();
-        if (!speed) return std::nullopt;
-        return TrainGoing(*speed < 0 ? Other(selected) : selected);
+    // The train a handler moves: the selected direction's. In 反比例 a speed
+    // of the other sign chooses the other direction before the train moves.
+    std::optional<Picture> Travelling() const { return TrainGoing(s_.SelectedDirection()); }
+
+    // Whether the speed's sign chooses the other direction than the one
+    // selected, as 反比例's rule has it.
+    bool TurnsRound() const {
+        const std::optional<double> x = SpeedRead();
+        if (!Inverse() || !x || *x == 0) return false;
+        return (*x > 0) != (s_.SelectedDirection() == Direction::East);
     }
 
     // Presses control c through press, counting the scenes set afresh
@@ -328,15 +329,13 @@ private:
     bool Press(Control c, bool nested, const Pressed& press) {
         const bool open = s_.Enabled(c);
         const bool fresh = FreshScene(c) && open;
-        // 反比例's start at a speed of 0 sets the scene afresh too.
+        // 反比例's start at a speed of 0, and its start or step at a speed of
+        // the other sign, set the scene afresh too.
         const std::optional<double> speed = SpeedRead();
-        const bool resets = fresh || (c == Control::StartButton && Inverse() && open && (!speed || *speed == 0));
-        // A direction chosen inside the frame of another reset leaves that
-        // reset to park both trains once the frame is over, the beam it
-        // drew still lit: from then on the model leaves stray beams alone.
-        if (fresh && nested && resets_under_way_ > 0 && (c == Control::EastOption || c == Control::WestOption)) {
-            strays_ = true;
-        }
+        const bool moves =
+            open && (c == Control::StartButton || c == Control::ForwardButton || c == Control::BackButton);
+        const bool resets =
+            fresh || (moves && Inverse() && (TurnsRound() || (c == Control::StartButton && (!speed || *speed == 0))));
         Pressing(c, nested);
         struct Under {
             int& count;
@@ -344,9 +343,22 @@ private:
             Under(int& count, bool on) : count(count), on(on) { count += on; }
             ~Under() { count -= on; }
         };
+        const bool inside_a_reset = resets_under_way_ > 0;
+        const Direction before = s_.SelectedDirection();
         const Under fresh_one(fresh_under_way_, fresh);
         const Under reset_one(resets_under_way_, resets);
-        return press();
+        const Under moving_one(moving_under_way_, moves);
+        // 反比例's step at a speed of the other sign turns the train round to
+        // its start instead.
+        if (!nested && moves) turns_round_ = TurnsRound();
+        const bool pressed = press();
+        // A direction chosen inside the frame of another reset, by its
+        // option or in 反比例 by a speed of the other sign, leaves that reset
+        // to park both trains once the frame is over, the beam it drew still
+        // lit: from then on the model leaves the trains and stray beams
+        // alone.
+        if (inside_a_reset && s_.SelectedDirection() != before) strays_ = true;
+        return pressed;
     }
 
     // 比例 forgets what the class has seen when its scene is set afresh or
@@ -386,8 +398,8 @@ private:
                 Fail(std::string(ControlName(c)) + " left " + ControlName(control) + (enabled ? " locked" : " open"));
             }
         };
-        const bool fresh_scene = FreshScene(c);
         const bool step = c == Control::ForwardButton || c == Control::BackButton;
+        const bool fresh_scene = FreshScene(c) || (step && turns_round_);
         if (fresh_scene) {
             for (Control locked : {Control::StopButton, Control::ForwardButton, Control::BackButton}) {
                 expect(locked, false);
@@ -400,13 +412,13 @@ private:
             expect(c, true);
             const Control other = c == Control::ForwardButton ? Control::BackButton : Control::ForwardButton;
             if (s_.Focus() != other) Fail(std::string(ControlName(c)) + " left the focus astray");
-            const std::optional<Picture> moved = Travelling();
-            if (!moved) {
-                lit_.reset();
-            } else if (s_.PictureLeft(*moved) != lefts_before[static_cast<int>(*moved)]) {
-                lit_ = moved;
+            const Picture train = *Travelling();
+            // A step that finds no minute to go to leaves the clock as the
+            // last motion set it, at the speed of that motion.
+            if (s_.PictureLeft(train) != lefts_before[static_cast<int>(train)]) {
+                lit_ = train;
+                CheckClockAgainstPlace();
             }
-            CheckClockAgainstPlace();
         } else if (c == Control::StartButton) {
             StartDone();
         }
@@ -446,7 +458,7 @@ private:
 
     // After a run or a step, the clock shows the whole minutes at the
     // train's place: 比例's a minute each 100 pixels from Ａ at 500, 反比例's
-    // y = d / x at Ｂ, 400 pixels from Ａ.
+    // y = d / x at Ｂ, 400 pixels from Ａ; 反比例's stops at Ｂ on its time.
     void CheckClockAgainstPlace() {
         const std::string& clock = s_.ClockText();
         if (clock.empty()) return;
@@ -457,11 +469,12 @@ private:
         const double front = east ? left + 123 : left;
         double minutes = 0;
         if (Inverse()) {
-            const std::optional<double> speed = SpeedRead();
-            if (!speed || *speed == 0) return;
-            const double x = s_.SelectedDirection() == Direction::East ? *speed : -*speed;
-            const double d = std::fabs(std::atof(s_.DistanceText().c_str()));
-            minutes = std::floor((front - 500) * d / (x * 400));
+            const std::optional<double> x = SpeedRead();
+            if (!x || *x == 0) return;
+            const double d = std::atof(s_.DistanceText().c_str());
+            const double b = d < 0 ? 100 : 900;
+            if (east ? front >= b : front <= b) return;
+            minutes = std::floor((front - 500) * std::fabs(d) / (*x * 400));
         } else {
             minutes = std::floor((east ? front - 500 : 500 - front) / 100);
         }
@@ -477,9 +490,14 @@ private:
     // Promises that hold at every moment a user can act: between handlers
     // and inside their waits.
     void CheckAlways() {
+        // 反比例's clock stops at Ｂ on the run's time as the table writes it,
+        // or on the card's sign while a card covers that time; it may still
+        // show it inside the frame of a switch to 比例.
         static const std::regex kWholeMinutes("[ -][0-9]+");
+        static const std::regex kTimeAtB(" ?-?[0-9]*\\.?[0-9]+(E[-+][0-9]+)?(/[0-9]+)?|？");
         const std::string& clock = s_.ClockText();
-        if (!clock.empty() && !std::regex_match(clock, kWholeMinutes)) {
+        if (!clock.empty() && !std::regex_match(clock, kWholeMinutes) &&
+            !((Inverse() || resets_under_way_ > 0) && std::regex_match(clock, kTimeAtB))) {
             Fail("clock [" + clock + "] is neither empty nor whole minutes");
         }
         if (!s_.Board().Leaks().empty()) Fail("a value printed on its own card: " + s_.Board().Leaks().front());
@@ -491,12 +509,30 @@ private:
             if (const auto x = GraphXOf(static_cast<int>(std::floor(t.x)), static_cast<int>(t.y))) told_.insert(*x);
         }
         CheckGraph();
-        // The start button and the rest of the run's locks go together.
+        // The start button and the rest of the run's locks go together; 反比例
+        // also locks its curve box while かくす is ticked, once a reset's
+        // frame is over.
         const bool running = !s_.Enabled(Control::StartButton);
         for (Control c : Inverse() ? kInverseRunLocks : kProportionRunLocks) {
-            if (s_.Enabled(c) == running) {
-                Fail(std::string(ControlName(c)) + (running ? " open while a run moves" : " locked with start open"));
+            if (c == Control::CurveBox && !running && resets_under_way_ > 0) continue;
+            const bool locked = running || (c == Control::CurveBox && s_.Ticked(Control::HideBox));
+            if (s_.Enabled(c) == locked) {
+                Fail(std::string(ControlName(c)) + (locked ? " open while a run moves" : " locked with start open"));
             }
+        }
+        // The lessons' options are locked while a run or a step is under way.
+        for (Control option : {Control::ProportionOption, Control::InverseOption}) {
+            if (s_.Enabled(option) == (moving_under_way_ > 0)) {
+                Fail(std::string(ControlName(option)) +
+                     (moving_under_way_ > 0 ? " open while the train moves" : " locked while nothing moves"));
+            }
+        }
+        // A lesson chosen in the middle of a handler comes once it returns.
+        if (Inverse() != inverse_seen_) {
+            inverse_seen_ = Inverse();
+            told_.clear();
+            seen_dots_.clear();
+            mixed_ = false;
         }
     }
 
@@ -504,6 +540,10 @@ private:
     void CheckAtRest() {
         for (Control c : kOpenAtRest) {
             if (!s_.Enabled(c)) Fail(std::string(ControlName(c)) + " left locked at rest");
+        }
+        if (Inverse() && s_.Enabled(Control::CurveBox) == s_.Ticked(Control::HideBox)) {
+            Fail(std::string("the curve box ") + (s_.Ticked(Control::HideBox) ? "open" : "locked") + " with かくす " +
+                 (s_.Ticked(Control::HideBox) ? "ticked" : "unticked"));
         }
         // A card written again narrower leaves a strip of the old one, which
         // lifting the new one does not take away: only whole cards count.
@@ -618,6 +658,12 @@ private:
     // them has been left to park both trains.
     int fresh_under_way_ = 0;
     int resets_under_way_ = 0;
+    // Whether the top-level action's speed chose the other direction.
+    bool turns_round_ = false;
+    // Handlers of the buttons that move the train under way.
+    int moving_under_way_ = 0;
+    // The lesson shown when the model last looked.
+    bool inverse_seen_ = false;
     bool strays_ = false;
     // What the action under way was, should it end the program.
     std::string ending_;

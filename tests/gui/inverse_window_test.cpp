@@ -93,8 +93,9 @@ TEST_F(InverseWindow, RunsAtOneToSixFillTheTableAndPutTheirDotsOnTheCurve) {
     }
     EXPECT_EQ(Description().toStdString(), "y = 12/x");
 
+    // Westbound, the list holds the speeds negative.
     Click("WestOption");
-    Pick("SpeedBox", " 3");
+    Pick("SpeedBox", "-3");
     Click("StartButton");
     EXPECT_EQ(TimesShown().at(-3), "-4");
     const QPointF third = LargeDotCentres(Pane()).front();

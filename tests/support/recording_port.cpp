@@ -184,13 +184,17 @@ void RecordingPort::SetFocus(Control control) {
 }
 
 int RecordingPort::CheckValue(Control box) const {
+    if (box == Control::EastOption) return direction_ == Direction::East ? 1 : 0;
+    if (box == Control::WestOption) return direction_ == Direction::West ? 1 : 0;
     const auto it = checks_.find(box);
     return it == checks_.end() ? 0 : it->second;
 }
 
 void RecordingPort::SetCheckValue(Control box, int value) {
     checks_[box] = value;
-    // Selecting one lesson's option deselects the other's.
+    // Selecting one option of a group deselects the other.
+    if (box == Control::EastOption && value) direction_ = Direction::East;
+    if (box == Control::WestOption && value) direction_ = Direction::West;
     if (box == Control::ProportionOption && value) checks_[Control::InverseOption] = 0;
     if (box == Control::InverseOption && value) checks_[Control::ProportionOption] = 0;
     if (Logging()) Record(std::string("check ") + ControlName(box) + " " + std::to_string(value));
@@ -220,6 +224,17 @@ void RecordingPort::SetSpeedItems(std::span<const char* const> items, int shown)
     speed_items_.assign(items.begin(), items.end());
     combo_text_ = speed_items_.at(static_cast<std::size_t>(shown));
     if (Logging()) Record("speed-items [" + combo_text_ + "]");
+}
+
+void RecordingPort::SetSpeedText(const std::string& text) {
+    combo_text_ = text;
+    if (Logging()) Record("speed-text [" + text + "]");
+}
+
+void RecordingPort::SetDistanceItem(int item) {
+    static const char* const kDistanceItems[] = {" 6", "12", "18", "24", "-6", "-12", "-18", "-24"};
+    distance_text_ = kDistanceItems[item];
+    if (Logging()) Record("distance-item [" + distance_text_ + "]");
 }
 
 void RecordingPort::SetPointB(int x) {

@@ -45,12 +45,14 @@ public:
     bool IsEnabled(Control control) const override { return enabled_.at(control); }
     Direction SelectedDirection() const override { return direction_; }
     std::string SpeedText() const override { return combo_text_; }
+    void SetSpeedText(const std::string& text) override;
     void SetClockText(const std::string& text) override;
     void SetDirectionLabel(const std::string& text) override;
     void SetTitle(const std::string& text) override;
     void ShowSubject(Subject subject) override;
     void SetSpeedItems(std::span<const char* const> items, int shown) override;
     std::string DistanceText() const override { return distance_text_; }
+    void SetDistanceItem(int item) override;
     void SetPointB(int x) override;
     void PumpEvents() override;
     void PumpEventsUntil(double deadline_ms) override;

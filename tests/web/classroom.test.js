@@ -20,7 +20,8 @@ const BLACK = [0, 0, 0];
 function fitOf(doc) {
   const root = doc.documentElement;
   const out = [];
-  const shown = '#stage, #stage > button:not([hidden]), #stage > input, #stage > .choice, #SpeedCombo';
+  const shown = '#stage, #stage > button:not([hidden]), #stage > input, #stage > .choice, #SpeedCombo, '
+    + '#Deck button:not([hidden]), #Deck input, #Deck .choice:not([hidden]), #Deck select';
   for (const element of doc.querySelectorAll(shown)) {
     const box = element.getBoundingClientRect();
     if (box.left < -0.5 || box.top < -0.5 || box.right > root.clientWidth + 0.5 || box.bottom > root.clientHeight + 0.5) {
@@ -106,12 +107,19 @@ for (const engine of d.ENGINES) describe(`the page for a class in ${engine}`, ()
       const { width, height, out, stage: [left, top, shownWidth, shownHeight], button } = fit;
       assert.deepEqual([width, height], [asked, askedHeight]);
       assert.deepEqual(out, [], `at ${width} x ${height}`);
+      if (width < d.NARROW) {
+        // A phone held upright: the scene and the board across the width
+        // at the top, the controls in the deck under them.
+        assert.deepEqual([left, top], [0, 0]);
+        assert.ok(Math.abs(shownWidth - width) < 0.01 && Math.abs(shownHeight - 402 * width / 1000) < 0.01, `stage ${fit.stage}`);
+        continue;
+      }
       const scale = Math.min(width / 1000, height / 509);
       assert.ok(Math.abs(shownWidth - 1000 * scale) < 0.01 && Math.abs(shownHeight - 509 * scale) < 0.01, `stage ${fit.stage}`);
       assert.ok(Math.abs(left - (width - shownWidth) / 2) <= 0.5 && Math.abs(top - (height - shownHeight) / 2) <= 0.5,
         `stage ${fit.stage} centred in ${width} x ${height}`);
-      // The button keeps its stage place, right of the run panel, left of 終了.
-      assert.ok(Math.abs(button[0] - (left + 824 * scale)) < 0.5 && Math.abs(button[1] - (top + 448 * scale)) < 0.5,
+      // The button keeps its stage place, right of the graph's boxes, left of 終了.
+      assert.ok(Math.abs(button[0] - (left + 844 * scale)) < 0.5 && Math.abs(button[1] - (top + 448 * scale)) < 0.5,
         `full-screen button at ${button} at ${width} x ${height}`);
     }
     assert.equal(await page.evaluate(() => (window.visualViewport ? visualViewport.scale : 1)), 1);

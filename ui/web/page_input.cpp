@@ -123,10 +123,10 @@ void PageInput::Handle(const val& event) {
 }
 
 void PageInput::FitStage() {
-    const double scale = FitStageToViewport(page_.stage, page_.graph);
-    canvas_.SetScale(scale);
-    graph_.SetScale(scale);
-    ShowPicturesFor(page_, scale);
+    const PageScales scales = FitPage(page_);
+    canvas_.SetScale(scales.stage);
+    graph_.SetScale(scales.graph);
+    ShowPicturesFor(page_, scales.stage);
 }
 
 void PageInput::Click(const std::string& id) {

@@ -50,6 +50,11 @@ WebPort::WebPort(PageElements& page, StageCanvas& canvas, GraphCanvas& graph,
 
 void WebPort::DistanceChanged() { distance_text_ = page_.control(Control::DistanceBox)["value"].as<std::string>(); }
 
+void WebPort::SetDistanceItem(int item) {
+    page_.control(Control::DistanceBox).set("selectedIndex", item);
+    DistanceChanged();
+}
+
 void WebPort::ShowSubject(Subject subject) {
     for (const Element& e : StageElements()) {
         if (e.subject) SubjectNode(e).set("hidden", !ShownIn(e, subject));
@@ -140,6 +145,11 @@ Direction WebPort::SelectedDirection() const {
 }
 
 std::string WebPort::SpeedText() const { return speed_text_; }
+
+void WebPort::SetSpeedText(const std::string& text) {
+    page_.control(Control::SpeedBox).set("value", val(text));
+    SpeedTextChanged();
+}
 
 void WebPort::SpeedTextChanged() { speed_text_ = page_.control(Control::SpeedBox)["value"].as<std::string>(); }
 

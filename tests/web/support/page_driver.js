@@ -78,16 +78,25 @@ const stageBox = (page) => page.evaluate(() => {
 
 // Waits until the stage sits where the viewport's size puts it: the largest
 // scale of its 1000 x 509 that fits, centred both ways (within a device
-// pixel's rounding). The page fits itself on the browser's resize event.
+// pixel's rounding); in a viewport narrower than 600 pixels, as a phone held
+// upright shows it, its scene and board (rows 0 to 401) across the width at
+// the top, the controls in the deck under it. The page fits itself on the
+// browser's resize event.
+const NARROW = 600;
 function waitFitted(page, timeout = 10000) {
-  return page.waitForFunction(() => {
+  return page.waitForFunction((narrow) => {
     const root = document.documentElement;
-    const scale = Math.min(root.clientWidth / 1000, root.clientHeight / 509);
     const box = document.getElementById('stage').getBoundingClientRect();
+    if (root.clientWidth < narrow) {
+      const factor = root.clientWidth / 1000;
+      return box.left === 0 && box.top === 0 && Math.abs(box.width - 1000 * factor) < 0.01
+        && Math.abs(box.height - 402 * factor) < 0.01 && !document.getElementById('Deck').hidden;
+    }
+    const scale = Math.min(root.clientWidth / 1000, root.clientHeight / 509);
     return Math.abs(box.width - 1000 * scale) < 0.01 && Math.abs(box.height - 509 * scale) < 0.01
       && Math.abs(box.left - (root.clientWidth - box.width) / 2) <= 0.5
       && Math.abs(box.top - (root.clientHeight - box.height) / 2) <= 0.5;
-  }, { timeout, polling: 'raf' });
+  }, { timeout, polling: 'raf' }, NARROW);
 }
 
 function waitClock(page, text, timeout = 30000) {
@@ -131,6 +140,6 @@ function watchClock(page) {
 const clockTimes = (page) => page.evaluate(() => window.clockTimes);
 
 module.exports = {
-  ENGINES, ONE_FILE, startSession, centreOf, stageBox, waitFitted, openPage, waitFirstFrame, click, clockText, isEnabled, isChecked, pictureLeft, pictureTop,
+  NARROW, ENGINES, ONE_FILE, startSession, centreOf, stageBox, waitFitted, openPage, waitFirstFrame, click, clockText, isEnabled, isChecked, pictureLeft, pictureTop,
   waitClock, waitEnabled, waitRunEnd, pickSpeed, screenshot, watchClock, clockTimes,
 };

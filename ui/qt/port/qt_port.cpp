@@ -116,7 +116,19 @@ Direction QtPort::SelectedDirection() const {
 
 std::string QtPort::SpeedText() const { return controls_.speed_box()->currentText().toStdString(); }
 
+void QtPort::SetSpeedText(const std::string& text) {
+    QComboBox* box = controls_.speed_box();
+    const QSignalBlocker quiet(box);
+    box->setEditText(FromUtf8(text));
+}
+
 std::string QtPort::DistanceText() const { return controls_.distance_box()->currentText().toStdString(); }
+
+void QtPort::SetDistanceItem(int item) {
+    QComboBox* box = controls_.distance_box();
+    const QSignalBlocker quiet(box);
+    box->setCurrentIndex(item);
+}
 
 void QtPort::ShowSubject(Subject subject) {
     for (const Element& e : StageElements()) {

@@ -41,12 +41,14 @@ public:
     void SetCheckValue(Control box, int value) override;
     Direction SelectedDirection() const override;
     std::string SpeedText() const override;
+    void SetSpeedText(const std::string& text) override;
     void SetClockText(const std::string& text) override;
     void SetDirectionLabel(const std::string& text) override;
     void SetTitle(const std::string& text) override;
     void ShowSubject(Subject subject) override;
     void SetSpeedItems(std::span<const char* const> items, int shown) override;
     std::string DistanceText() const override;
+    void SetDistanceItem(int item) override;
     void SetPointB(int x) override;
 
     void PumpEvents() override;

@@ -32,6 +32,7 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     parser.addOption(help);
     parser.addOption(version);
     AddViewOptions(parser);
+    AddServeOptions(parser);
     if (!parser.parse(arguments)) {
         return {2, "hirei: " + parser.errorText().toStdString() + " (try hirei --help)\n"};
     }
@@ -49,8 +50,11 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     }
     if (parser.isSet(version)) return {0, "hirei " HIREI_VERSION "\n"};
     ViewOptions view = ReadViewOptions(parser);
-    if (!view.error.isEmpty()) return {2, "hirei: " + view.error.toStdString() + " (try hirei --help)\n"};
-    return {std::nullopt, {}, view};
+    ServeOptions serve = ReadServeOptions(parser);
+    for (const QString& error : {view.error, serve.error}) {
+        if (!error.isEmpty()) return {2, "hirei: " + error.toStdString() + " (try hirei --help)\n"};
+    }
+    return {std::nullopt, {}, view, serve};
 }
 
 }  // namespace hirei
