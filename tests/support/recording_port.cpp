@@ -327,16 +327,13 @@ bool RecordingPort::ClickStage(float x, float y) {
     return DispatchStageClick(lesson, x, y);
 }
 
-// A locked list keeps its item: a pick does not reach it.
 bool RecordingPort::PickSpeed(const std::string& item) {
-    if (!enabled_.at(Control::SpeedBox)) return false;
     if (Logging()) Record("pick [" + item + "]");
     combo_text_ = item;
     return Dispatch(lesson, Control::SpeedBox);
 }
 
 bool RecordingPort::PickDistance(const std::string& item) {
-    if (!enabled_.at(Control::DistanceBox)) return false;
     if (Logging()) Record("pick-distance [" + item + "]");
     distance_text_ = item;
     return Dispatch(lesson, Control::DistanceBox);
