@@ -150,7 +150,7 @@ TEST_F(Cards, UntickingTheHideBoxLiftsEveryCardAndLaterValuesPrint) {
     s.ClearLog();
     ASSERT_TRUE(s.Click(Control::HideBox));
     const std::vector<std::string> shown = Shown(s);
-    EXPECT_EQ(shown.size(), 18u);
+    ASSERT_EQ(shown.size(), 18u);
     EXPECT_EQ(std::count(shown.begin(), shown.end(), "print 785 360 [ 6]"), 0);
     EXPECT_EQ(shown.front(), "fill 493 235 41 27 15");
     EXPECT_EQ(shown.back(), "print 885 360 [ 8]");

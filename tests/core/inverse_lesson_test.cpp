@@ -74,7 +74,9 @@ TEST(InverseTimes, EveryListSpeedRecordsItsTimeInItsColumnForBothDirectionsAndSi
         s.SetCheck(Control::TableBox, 1);
         ASSERT_TRUE(s.Click(Control::InverseOption));
         ASSERT_TRUE(s.PickDistance(c.distance));
-        if (c.direction == Direction::West) ASSERT_TRUE(s.Click(Control::WestOption));
+        if (c.direction == Direction::West) {
+            ASSERT_TRUE(s.Click(Control::WestOption));
+        }
         for (int speed = 1; speed <= 6; ++speed) {
             SCOPED_TRACE(std::string(c.distance) + " km, speed " + std::to_string(speed));
             const int x = c.direction == Direction::East ? speed : -speed;
@@ -330,6 +332,7 @@ TEST_F(InverseLesson, TheNumberLineTicksEveryKmAndNamesAThirdOfTheWayToB) {
     s.ClearLog();
     ASSERT_TRUE(s.Click(Control::ValuesBox));
     const auto prints = s.Entries("print ");
+    ASSERT_GE(prints.size(), 7u);
     const std::vector<std::string> km(prints.begin(), prints.begin() + 7);
     EXPECT_EQ(km, (std::vector<std::string>{"print 85 235 [-12km]", "print 218 235 [-8km]", "print 352 235 [-4km]",
                                             "print 493 235 [0km]", "print 618 235 [ 4km]", "print 752 235 [ 8km]",

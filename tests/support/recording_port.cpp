@@ -4,8 +4,6 @@
 #include <cmath>
 #include <sstream>
 
-#include "core/track.h"
-#include "layout/layout.h"
 #include "lesson/dispatch.h"
 #include "lesson/settings_handlers.h"
 
@@ -19,17 +17,50 @@ std::string Number(float value) {
 }
 
 int Index(Picture picture) { return picture == Picture::EastTrain ? 0 : 1; }
-const char* Name(Picture picture) { return ElementOf(picture).name; }
+const char* Name(Picture picture) { return picture == Picture::EastTrain ? "EastTrain" : "WestTrain"; }
+
+// Where the window's pictures stand when it opens, before the lesson moves
+// them.
+constexpr float kOpeningLeft[2] = {616, 768};
+constexpr float kOpeningTop = 136;
+
+// The beam's rays start 2 pixels beyond a train's driving end, 39 rows
+// below its top: the east train is 123 pixels long and drives at its right.
+constexpr float kEastBeamDx = 125;
+constexpr float kWestBeamDx = -2;
+constexpr float kBeamDy = 39;
 
 }  // namespace
 
-const char* ControlName(Control control) { return ElementOf(control).name; }
+const char* ControlName(Control control) {
+    switch (control) {
+        case Control::ResetButton: return "ResetButton";
+        case Control::StartButton: return "StartButton";
+        case Control::StopButton: return "StopButton";
+        case Control::ForwardButton: return "ForwardButton";
+        case Control::BackButton: return "BackButton";
+        case Control::ExitButton: return "ExitButton";
+        case Control::EastOption: return "EastOption";
+        case Control::WestOption: return "WestOption";
+        case Control::NumberLineBox: return "NumberLineBox";
+        case Control::TableBox: return "TableBox";
+        case Control::ValuesBox: return "ValuesBox";
+        case Control::SpeedBox: return "SpeedBox";
+        case Control::ClockBox: return "ClockBox";
+        case Control::GraphBox: return "GraphBox";
+        case Control::ProportionOption: return "ProportionOption";
+        case Control::InverseOption: return "InverseOption";
+        case Control::DistanceBox: return "DistanceBox";
+        case Control::CurveBox: return "CurveBox";
+        case Control::HideBox: return "HideBox";
+    }
+    return "?";
+}
 
 RecordingPort::RecordingPort() {
-    // The pictures stand where the layout puts them at start.
     for (Picture picture : {Picture::EastTrain, Picture::WestTrain}) {
-        left_[Index(picture)] = static_cast<float>(ElementOf(picture).place.left);
-        top_[Index(picture)] = static_cast<float>(ElementOf(picture).place.top);
+        left_[Index(picture)] = kOpeningLeft[Index(picture)];
+        top_[Index(picture)] = kOpeningTop;
     }
     for (int c = 0; c < kControlCount; ++c) enabled_[static_cast<Control>(c)] = true;
     for (Control box : {Control::NumberLineBox, Control::TableBox, Control::ValuesBox, Control::GraphBox,
@@ -44,10 +75,9 @@ void RecordingPort::Record(std::string entry) {
     if (keep_log) log.push_back(std::move(entry));
 }
 
-bool RecordingPort::BeamLitAtTrain() const {
-    const bool east = direction_ == Direction::East;
-    const int i = east ? 0 : 1;
-    const long x = std::lround(left_[i] + (east ? kEastBeamDx : kWestBeamDx));
+bool RecordingPort::BeamLitAt(Picture picture) const {
+    const int i = Index(picture);
+    const long x = std::lround(left_[i] + (picture == Picture::EastTrain ? kEastBeamDx : kWestBeamDx));
     const long y = std::lround(top_[i] + kBeamDy);
     const auto it = ray_colour_.find(x * 10000 + y);
     return it != ray_colour_.end() && it->second == Colour::Yellow;
@@ -55,14 +85,18 @@ bool RecordingPort::BeamLitAtTrain() const {
 
 void RecordingPort::Segment(float x, float y, float dx, float dy, Colour colour) {
     if (std::abs(dx) >= 23 && std::abs(dx) <= 25) {
-        ray_colour_[std::lround(x) * 10000 + std::lround(y)] = colour;
+        Colour& last = ray_colour_.try_emplace(std::lround(x) * 10000 + std::lround(y), Colour::White).first->second;
+        if (y >= 0 && y < 509) lit_beams_ += (colour == Colour::Yellow) - (last == Colour::Yellow);
+        last = colour;
     }
+    board_.Segment(x, y, dx, dy, colour);
     if (Logging())
         Record("seg " + Number(x) + " " + Number(y) + " " + Number(dx) + " " + Number(dy) + " " +
                std::to_string(static_cast<int>(colour)));
 }
 
 void RecordingPort::Print(float x, float y, const std::string& text) {
+    board_.Print(x, y, PrintWidth(text), text);
     if (Logging()) Record("print " + Number(x) + " " + Number(y) + " [" + text + "]");
 }
 
@@ -87,6 +121,7 @@ float RecordingPort::PrintWidth(const std::string& text) const {
 }
 
 void RecordingPort::FillRect(int left, int top, int width, int height, Colour colour) {
+    board_.Fill(left, top, width, height, colour);
     if (Logging())
         Record("fill " + std::to_string(left) + " " + std::to_string(top) + " " + std::to_string(width) + " " +
                std::to_string(height) + " " + std::to_string(static_cast<int>(colour)));
@@ -104,6 +139,7 @@ void RecordingPort::ShowGraph(bool shown) {
 
 void RecordingPort::ClearGraph() {
     graph_drawing_.clear();
+    ++graph_clears;
     if (Logging()) Record("graph-clear");
 }
 
@@ -201,7 +237,8 @@ void RecordingPort::SetSpeedText(const std::string& text) {
 }
 
 void RecordingPort::SetDistanceItem(int item) {
-    distance_text_ = DistanceItems()[static_cast<std::size_t>(item)];
+    static const char* const kDistanceItems[] = {" 6", "12", "18", "24", "-6", "-12", "-18", "-24"};
+    distance_text_ = kDistanceItems[item];
     if (Logging()) Record("distance-item [" + distance_text_ + "]");
 }
 

@@ -10,6 +10,7 @@
 
 #include "core/port.h"
 #include "lesson/lesson.h"
+#include "support/board_picture.h"
 
 namespace hirei::testing {
 
@@ -98,16 +99,23 @@ public:
     double pump_cost_ms = 0.05;
 
     // --- what happened ---
-    // Long randomised runs turn the log off; the counters and the beam
-    // record below are kept either way.
+    // Long randomised runs turn the log off; the counters, the beam record
+    // and the board's picture below are kept either way.
     bool keep_log = true;
     std::vector<std::string> log;
     // Calls that reached the surface after the program ended.
     long calls_after_end = 0;
-    // Whether the last fan painted at the active train's current anchor was
-    // drawn (true) or erased.
-    bool BeamLitAtTrain() const;
+    // Whether the last fan painted at the current anchor of picture's beam
+    // was drawn (true) or erased.
+    bool BeamLitAt(Picture picture) const;
+    // How many anchors on the stage have a lit fan, wherever their trains
+    // are now.
+    long LitBeams() const { return lit_beams_; }
+    // What the class sees of the board now.
+    const BoardPicture& Board() const { return board_; }
     long pumps = 0;
+    // How many times the graph pane was cleared.
+    long graph_clears = 0;
     long max_pump_depth = 0;
     // The deadline each blocking pump was given, in order.
     std::vector<double> block_deadlines;
@@ -162,10 +170,12 @@ private:
     std::string tally_;
     std::vector<std::string> said_;
     std::vector<std::string> graph_drawing_;
+    BoardPicture board_;
     // While the lesson holds input, no scripted action runs.
     bool input_held_ = false;
     // The colour of the last ray painted from each anchor, keyed by x * 10000 + y.
     std::map<long, Colour> ray_colour_;
+    long lit_beams_ = 0;
     double clock_ms_ = 1000.0;
     long depth_ = 0;
     struct Scripted {
