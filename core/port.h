@@ -5,6 +5,7 @@
 
 #include "core/colour.h"
 #include "core/graph_shape.h"
+#include "core/stage_scale.h"
 
 namespace hirei {
 
@@ -35,6 +36,10 @@ enum class Control : int {
     DistanceBox,
     CurveBox,
     HideBox,
+    // 予想: pupils write their predictions on the cards.
+    PredictBox,
+    // 確かめる: lifts every card that holds a prediction.
+    CheckButton,
     ShareButton,
 };
 inline constexpr int kControlCount = static_cast<int>(Control::ShareButton) + 1;
@@ -54,6 +59,8 @@ public:
     virtual void Segment(float x, float y, float dx, float dy, Colour colour) = 0;
     // Prints text with its top-left corner at (x, y), glyphs only.
     virtual void Print(float x, float y, const std::string& text) = 0;
+    // The same in a colour of the palette instead of black.
+    virtual void PrintInColour(float x, float y, const std::string& text, Colour colour) = 0;
     // How far a print of text reaches right of its x, in stage pixels: the
     // print face is the front-end's, and proportional.
     virtual float PrintWidth(const std::string& text) const = 0;
@@ -88,7 +95,7 @@ public:
     virtual void SetCheckValue(Control box, int value) = 0;
     virtual Direction SelectedDirection() const = 0;
     virtual std::string SpeedText() const = 0;
-    // Writes text in the speed box as typing it would, reporting nothing.
+    // Writes the speed box's text, reporting nothing.
     virtual void SetSpeedText(const std::string& text) = 0;
     virtual void SetClockText(const std::string& text) = 0;
     virtual void SetDirectionLabel(const std::string& text) = 0;
@@ -99,10 +106,25 @@ public:
     virtual void ShowSubject(Subject subject) = 0;
     // Replaces the speed box's list and shows item number shown of it.
     virtual void SetSpeedItems(std::span<const char* const> items, int shown) = 0;
-    // The item shown in the distance box, and showing the item of that
-    // text as a pick would, reporting nothing.
+    // The item shown in the distance box.
     virtual std::string DistanceText() const = 0;
-    virtual void SetDistanceText(const std::string& item) = 0;
+    // Shows item number item of the distance list, reporting nothing.
+    virtual void SetDistanceItem(int item) = 0;
+    // Shows or hides a control; a hidden one takes no input.
+    virtual void SetShown(Control control, bool shown) = 0;
+
+    // A pupil's prediction: a one-line input over place on the stage,
+    // holding text, with the focus. The front-end reports what was typed
+    // (DispatchPrediction) or that it was left as it was
+    // (DispatchPredictionCancelled). Only one is open; opening another
+    // replaces it.
+    virtual void OpenPredictionInput(const StageRect& place, const std::string& text) = 0;
+    virtual void ClosePredictionInput() = 0;
+    // The tally of the predictions checked, shown on the stage (hidden when
+    // empty), and what has just happened to say to assistive technology
+    // (nothing to say when empty).
+    virtual void SetPredictionTally(const std::string& tally, const std::string& said) = 0;
+
     // Moves the marks of Ｂ (its dot and its label) so that Ｂ stands on
     // track pixel x.
     virtual void SetPointB(int x) = 0;

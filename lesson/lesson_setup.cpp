@@ -71,15 +71,17 @@ void ApplySetup(Lesson& lesson, const Setup& setup) {
     const RunningHandler running(lesson);
     Port& port = lesson.port;
     if (setup.lesson && *setup.lesson != lesson.subject) ChooseSubject(lesson, *setup.lesson);
+    if (const char* item = setup.distance ? ItemOf(DistanceItems(), *setup.distance) : nullptr) {
+        port.SetDistanceItem(IndexOf(DistanceItems(), item));
+        DistancePicked(lesson);
+    }
+    if (setup.speed) ApplySpeed(lesson, *setup.speed);
+    // After the speed, whose sign 反比例 reads as a direction: the direction
+    // the setup names has the last word, as a click after typing would.
     if (setup.direction && *setup.direction != lesson.state.direction) {
         port.SetCheckValue(*setup.direction == Direction::East ? Control::EastOption : Control::WestOption, 1);
         ChooseDirection(lesson, *setup.direction);
     }
-    if (const char* item = setup.distance ? ItemOf(DistanceItems(), *setup.distance) : nullptr) {
-        port.SetDistanceText(item);
-        DistancePicked(lesson);
-    }
-    if (setup.speed) ApplySpeed(lesson, *setup.speed);
     for (const Control box : setup.shown) Tick(lesson, box);
     if (setup.hide) Tick(lesson, Control::HideBox);
     FixControls(lesson, setup.fixed);

@@ -66,6 +66,23 @@ TEST(LessonSetup, EachKeySetsItsControlAsAClickWouldAndABadValueLeavesItAsAtStar
         {"speed=1.5", [](const RecordingPort& s) { EXPECT_EQ(s.SpeedText(), "1.5") << "typed"; }},
         {"speed=fast", ExpectStart, 1},
         {"lesson=inverse&speed=6", [](const RecordingPort& s) { EXPECT_EQ(s.SpeedText(), " 6"); }},
+        // In 反比例 the speed's sign is the direction's; the direction named
+        // has the last word.
+        {"lesson=inverse&speed=-4",
+         [](const RecordingPort& s) {
+             EXPECT_EQ(s.SelectedDirection(), Direction::West);
+             EXPECT_EQ(s.SpeedText(), "-4");
+         }},
+        {"lesson=inverse&speed=3&direction=west",
+         [](const RecordingPort& s) {
+             EXPECT_EQ(s.SelectedDirection(), Direction::West);
+             EXPECT_EQ(s.SpeedText(), "-3");
+         }},
+        {"lesson=inverse&speed=-3&direction=east",
+         [](const RecordingPort& s) {
+             EXPECT_EQ(s.SelectedDirection(), Direction::East);
+             EXPECT_EQ(s.SpeedText(), " 3");
+         }},
         {"lesson=inverse&distance=-18",
          [](const RecordingPort& s) {
              EXPECT_EQ(s.DistanceText(), "-18");
@@ -161,14 +178,15 @@ TEST(LessonSetup, ShareShowsTheCurrentSetupWhichOpensTheSameLessonAfresh) {
     EXPECT_EQ(fresh.ShownSubject(), Subject::Inverse);
     EXPECT_EQ(fresh.DistanceText(), "-18");
     EXPECT_EQ(fresh.SelectedDirection(), Direction::West);
-    EXPECT_EQ(fresh.SpeedText(), "2.5");
+    // Westbound, 反比例 writes the speed with its sign.
+    EXPECT_EQ(fresh.SpeedText(), "-2.5");
     EXPECT_TRUE(fresh.Ticked(Control::TableBox));
     EXPECT_TRUE(fresh.Ticked(Control::GraphBox));
     EXPECT_TRUE(fresh.Ticked(Control::HideBox));
     EXPECT_FALSE(fresh.Ticked(Control::NumberLineBox));
     EXPECT_FALSE(fresh.Enabled(Control::SpeedBox));
     ASSERT_TRUE(fresh.Click(Control::ShareButton));
-    EXPECT_EQ(fresh.Shared(), expected);
+    EXPECT_EQ(fresh.Shared(), "lesson=inverse&direction=west&speed=-2.5&distance=-18&show=table,graph&hide&fix=speed");
 }
 
 // A speed typed as no number the format takes is handed out as the speed

@@ -226,11 +226,17 @@ TEST_F(PageServerTest, AClientPastItsRateWaitsAndOthersGoOn) {
 
 TEST_F(PageServerTest, OneAddressOpensOnlyItsShareOfConnections) {
     Start({.connections_per_client = 2});
+    // Each connects once the one before has been answered: the server's
+    // threads accept connections in no set order.
     HttpClient first(port(), "127.0.0.4");
+    const auto first_reply = first.Get("/");
+    ASSERT_TRUE(first_reply);
+    EXPECT_EQ(first_reply->status, 200);
     HttpClient second(port(), "127.0.0.4");
+    const auto second_reply = second.Get("/");
+    ASSERT_TRUE(second_reply);
+    EXPECT_EQ(second_reply->status, 200);
     HttpClient third(port(), "127.0.0.4");
-    EXPECT_EQ(first.Get("/")->status, 200);
-    EXPECT_EQ(second.Get("/")->status, 200);
     EXPECT_FALSE(third.Get("/"));
     EXPECT_TRUE(third.ClosedByServer());
     HttpClient elsewhere(port(), "127.0.0.5");

@@ -91,6 +91,7 @@ void PageInput::Listen() {
     for (const val& item : page_.speed_items) QueueEvents(item, "click");
     QueueEvents(page_.control(Control::SpeedBox), "input");
     QueueEvents(val::global("window"), "keydown");
+    QueueEvents(port_.predictions().input(), "blur");
     QueueEvents(val::global("window"), "resize");
 
     for (const auto& [focus, kind] : kFocusKinds) {
@@ -112,6 +113,8 @@ void PageInput::Listen() {
         share_keys.push_back((binding.ctrl() ? kCtrl : "") + std::string(binding.key));
     }
     TakeKeys(kShareFocusKind, share_keys);
+    // The prediction input keeps every other key for typing.
+    TakeKeys(PredictionElements::kFocusKind, {"Enter", "Escape", "ArrowDown"});
 }
 
 void PageInput::Handle(const val& event) {
@@ -121,6 +124,10 @@ void PageInput::Handle(const val& event) {
         ClickDrawing(event);
     } else if (type == "click") {
         Click(event["target"]["id"].as<std::string>());
+    } else if (type == "keydown" && event["hireiFocus"].as<std::string>() == PredictionElements::kFocusKind) {
+        PredictionKey(event["hireiKey"].as<std::string>());
+    } else if (type == "blur") {
+        PredictionLeft();
     } else if (type == "keydown") {
         Key(event);
     } else if (type == "input") {
@@ -134,10 +141,10 @@ void PageInput::Handle(const val& event) {
 }
 
 void PageInput::FitStage() {
-    const double scale = FitStageToViewport(page_.stage, page_.graph);
-    canvas_.SetScale(scale);
-    graph_.SetScale(scale);
-    ShowPicturesFor(page_, scale);
+    const PageScales scales = FitPage(page_);
+    canvas_.SetScale(scales.stage);
+    graph_.SetScale(scales.graph);
+    ShowPicturesFor(page_, scales.stage);
     share_.Fit();
 }
 
@@ -183,6 +190,26 @@ void PageInput::ClickDrawing(const val& event) {
     const double x = (event["clientX"].as<double>() - box["left"].as<double>()) * kStageWidth / width;
     const double y = (event["clientY"].as<double>() - box["top"].as<double>()) * kStageHeight / height;
     DispatchStageClick(lesson_, static_cast<float>(x), static_cast<float>(y));
+}
+
+void PageInput::PredictionKey(const std::string& key) {
+    PredictionElements& input = port_.predictions();
+    if (!input.IsOpen()) return;
+    if (key == "Escape") {
+        DispatchPredictionCancelled(lesson_);
+    } else if (key == "Enter") {
+        DispatchPrediction(lesson_, input.Text());
+    } else if (key == "ArrowDown") {
+        DispatchPrediction(lesson_, input.Text());
+        LiftNextCard(lesson_);
+    }
+}
+
+void PageInput::PredictionLeft() {
+    // The focus moved away (a tap elsewhere): what was typed is kept. A blur
+    // of an input the lesson has since closed or opened again is not.
+    PredictionElements& input = port_.predictions();
+    if (input.IsOpen() && !input.HasFocus()) DispatchPrediction(lesson_, input.Text());
 }
 
 void PageInput::ClickControl(Control control) {

@@ -37,6 +37,9 @@ private:
     // A click or tap on the stage's drawing, where the cards lie.
     void ClickDrawing(const emscripten::val& event);
     void Key(const emscripten::val& event);
+    // Enter, Esc or ↓ in the prediction input, and the input left.
+    void PredictionKey(const std::string& key);
+    void PredictionLeft();
     bool SpeedTextKey(const std::string& key);
     void PickSpeed(int item);
     void ShowSpeedList(bool shown);

@@ -42,6 +42,7 @@ WebPort::WebPort(PageElements& page, StageCanvas& canvas, GraphCanvas& graph,
     : page_(page),
       canvas_(canvas),
       graph_(graph),
+      predictions_(page.stage),
       handle_event_(std::move(handle_event)),
       refit_(std::move(refit)),
       show_share_(std::move(show_share)) {
@@ -55,6 +56,11 @@ WebPort::WebPort(PageElements& page, StageCanvas& canvas, GraphCanvas& graph,
 }
 
 void WebPort::DistanceChanged() { distance_text_ = page_.control(Control::DistanceBox)["value"].as<std::string>(); }
+
+void WebPort::SetDistanceItem(int item) {
+    page_.control(Control::DistanceBox).set("selectedIndex", item);
+    DistanceChanged();
+}
 
 void WebPort::ShowSubject(Subject subject) {
     for (const Element& e : StageElements()) {
@@ -70,16 +76,6 @@ void WebPort::SetSpeedItems(std::span<const char* const> items, int shown) {
     SpeedTextChanged();
 }
 
-void WebPort::SetSpeedText(const std::string& text) {
-    page_.control(Control::SpeedBox).set("value", val(text));
-    SpeedTextChanged();
-}
-
-void WebPort::SetDistanceText(const std::string& item) {
-    page_.control(Control::DistanceBox).set("value", val(item));
-    DistanceChanged();
-}
-
 void WebPort::SetPointB(int x) {
     for (const Element& e : StageElements()) {
         if (!IsPointBMark(e)) continue;
@@ -90,9 +86,23 @@ void WebPort::SetPointB(int x) {
     }
 }
 
+void WebPort::SetShown(Control control, bool shown) { SubjectNode(ElementOf(control)).set("hidden", !shown); }
+
+void WebPort::OpenPredictionInput(const StageRect& place, const std::string& text) { predictions_.Open(place, text); }
+
+void WebPort::ClosePredictionInput() { predictions_.Close(); }
+
+void WebPort::SetPredictionTally(const std::string& tally, const std::string& said) {
+    predictions_.ShowTally(tally, said);
+}
+
 void WebPort::Segment(float x, float y, float dx, float dy, Colour colour) { canvas_.Segment(x, y, dx, dy, colour); }
 
 void WebPort::Print(float x, float y, const std::string& text) { canvas_.Print(x, y, text); }
+
+void WebPort::PrintInColour(float x, float y, const std::string& text, Colour colour) {
+    canvas_.Print(x, y, text, colour);
+}
 
 float WebPort::PrintWidth(const std::string& text) const { return canvas_.PrintWidth(text); }
 
@@ -158,6 +168,11 @@ Direction WebPort::SelectedDirection() const {
 }
 
 std::string WebPort::SpeedText() const { return speed_text_; }
+
+void WebPort::SetSpeedText(const std::string& text) {
+    page_.control(Control::SpeedBox).set("value", val(text));
+    SpeedTextChanged();
+}
 
 void WebPort::SpeedTextChanged() { speed_text_ = page_.control(Control::SpeedBox)["value"].as<std::string>(); }
 

@@ -3,6 +3,7 @@
 // puppeteer's Page that the tests use, so that the same checks run in every
 // engine. Input goes through WebDriver actions: real pointer and key events.
 const { spawn } = require('child_process');
+const { PATIENCE } = require('./patience');
 const net = require('net');
 
 const DRIVER = '/usr/bin/WebKitWebDriver';
@@ -12,7 +13,7 @@ const ELEMENT = 'element-6066-11e4-a52e-4f735466cecf';
 
 // WebDriver's codes for the keys the tests press by name.
 const KEYS = {
-  Backspace: '\uE003', Enter: '\uE007', Control: '\uE009', Escape: '\uE00C', PageUp: '\uE00E', PageDown: '\uE00F',
+  Backspace: '\uE003', Tab: '\uE004', Enter: '\uE007', Control: '\uE009', Escape: '\uE00C', PageUp: '\uE00E', PageDown: '\uE00F',
   End: '\uE010', Home: '\uE011', ArrowUp: '\uE013', ArrowDown: '\uE015', F1: '\uE031', F5: '\uE035', F11: '\uE03B',
 };
 const keyValue = (key) => KEYS[key] || key;
@@ -146,10 +147,11 @@ class WebDriverPage {
       this.frame = { width: outerWidth - innerWidth, height: outerHeight - innerHeight };
       await rect(width, height);
     }
-    await this.waitForFunction((w, h) => innerWidth >= w && innerHeight === h, { timeout: 5000 }, width, height);
+    await this.waitForFunction((w, h) => innerWidth >= w && innerHeight === h, {}, width, height);
   }
 
   async goto(url) {
+    await this.session.command('POST', '/timeouts', { script: PATIENCE + 5000, pageLoad: PATIENCE });
     await this.session.command('POST', '/url', { url });
     await this.session.command('POST', '/execute/sync', { script: WATCH_ERRORS, args: [] });
   }
@@ -174,7 +176,7 @@ class WebDriverPage {
   title() { return this.session.command('GET', '/title'); }
 
   async waitForFunction(fn, options = {}, ...args) {
-    const timeout = options.timeout ?? 30000;
+    const timeout = options.timeout ?? PATIENCE;
     const end = Date.now() + timeout;
     await this.session.command('POST', '/timeouts', { script: timeout + 5000 });
     for (;;) {
@@ -194,7 +196,7 @@ class WebDriverPage {
     }
   }
 
-  waitForSelector(selector, { hidden = false, timeout = 30000 } = {}) {
+  waitForSelector(selector, { hidden = false, timeout = PATIENCE } = {}) {
     return this.waitForFunction((s, h) => {
       const element = document.querySelector(s);
       const shown = Boolean(element) && !element.hidden && getComputedStyle(element).display !== 'none';
@@ -203,7 +205,7 @@ class WebDriverPage {
   }
 
   // Resolves once a new document has replaced the current one.
-  async waitForNavigation({ timeout = 30000 } = {}) {
+  async waitForNavigation({ timeout = PATIENCE } = {}) {
     const origin = await this.evaluate(() => performance.timeOrigin);
     await this.waitForFunction((o) => performance.timeOrigin !== o && document.readyState === 'complete', { timeout }, origin);
     await this.session.command('POST', '/execute/sync', { script: WATCH_ERRORS, args: [] });
@@ -229,12 +231,13 @@ async function launchWebKit() {
   const port = await freePort();
   const driver = spawn(DRIVER, [`--port=${port}`], { env: { ...process.env, DISPLAY: display }, stdio: 'ignore' });
   const session = new Session(`http://127.0.0.1:${port}`);
-  for (let tries = 0; ; tries++) {
+  const end = Date.now() + PATIENCE;
+  for (;;) {
     try {
       await session.command('GET', '/status');
       break;
     } catch (error) {
-      if (tries > 100) throw new Error(`${DRIVER} did not start: ${error.message}`);
+      if (Date.now() > end) throw new Error(`${DRIVER} did not start: ${error.message}`);
       await sleep(50);
     }
   }

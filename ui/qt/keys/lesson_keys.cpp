@@ -14,6 +14,7 @@
 
 #include "lesson/dispatch.h"
 #include "ui/qt/elements/clock_box.h"
+#include "ui/qt/elements/prediction_input.h"
 
 namespace hirei {
 namespace {
@@ -44,7 +45,9 @@ std::optional<bool> CtrlOf(const QKeyEvent& event) {
 }
 
 std::optional<KeyFocus> ControlKind(const QObject* widget, const StageControls& controls) {
-    if (widget == controls.clock_box()) return KeyFocus::ClockBox;
+    // The prediction input, as the clock box, takes every key but those
+    // held with Ctrl: Esc and ↓ are its own there.
+    if (widget == controls.clock_box() || widget == controls.prediction_input) return KeyFocus::ClockBox;
     if (widget == controls.speed_box() || widget == controls.speed_box()->lineEdit()) return KeyFocus::SpeedText;
     if (qobject_cast<const QRadioButton*>(widget) != nullptr || qobject_cast<const QComboBox*>(widget) != nullptr) {
         return KeyFocus::Choice;

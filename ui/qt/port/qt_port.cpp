@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QSignalBlocker>
 
+#include <algorithm>
 #include <chrono>
 #include <optional>
 #include <utility>
@@ -16,6 +17,7 @@
 #include "ui/qt/drawing/graph_pane.h"
 #include "ui/qt/elements/clock_box.h"
 #include "ui/qt/elements/clock_text.h"
+#include "ui/qt/elements/prediction_input.h"
 #include "ui/qt/port/program_end.h"
 #include "ui/qt/port/short_time_slices.h"
 #include "ui/qt/stage/stage.h"
@@ -53,6 +55,10 @@ void QtPort::Segment(float x, float y, float dx, float dy, Colour colour) {
 
 void QtPort::Print(float x, float y, const std::string& text) {
     stage_.Touch(stage_.drawing().Print(x, y, FromUtf8(text)));
+}
+
+void QtPort::PrintInColour(float x, float y, const std::string& text, Colour colour) {
+    stage_.Touch(stage_.drawing().Print(x, y, FromUtf8(text), colour));
 }
 
 float QtPort::PrintWidth(const std::string& text) const {
@@ -117,18 +123,18 @@ Direction QtPort::SelectedDirection() const {
 
 std::string QtPort::SpeedText() const { return controls_.speed_box()->currentText().toStdString(); }
 
-std::string QtPort::DistanceText() const { return controls_.distance_box()->currentText().toStdString(); }
-
 void QtPort::SetSpeedText(const std::string& text) {
     QComboBox* box = controls_.speed_box();
     const QSignalBlocker quiet(box);
     box->setEditText(FromUtf8(text));
 }
 
-void QtPort::SetDistanceText(const std::string& item) {
+std::string QtPort::DistanceText() const { return controls_.distance_box()->currentText().toStdString(); }
+
+void QtPort::SetDistanceItem(int item) {
     QComboBox* box = controls_.distance_box();
     const QSignalBlocker quiet(box);
-    box->setCurrentIndex(box->findText(FromUtf8(item), Qt::MatchExactly));
+    box->setCurrentIndex(item);
 }
 
 void QtPort::ShowShare(const std::string& setup_text) { show_share_(setup_text); }
@@ -154,6 +160,28 @@ void QtPort::SetPointB(int x) {
         const StageRect place = PointBPlace(e, x);
         stage_.MoveElement(e, QPoint(place.left, place.top));
     }
+}
+
+void QtPort::SetShown(Control control, bool shown) { controls_.control(control)->setVisible(shown); }
+
+void QtPort::OpenPredictionInput(const StageRect& place, const std::string& text) {
+    // Wide enough for what a pupil writes, however narrow the card.
+    constexpr int kNarrowest = 64;
+    const int width = std::max(place.width, kNarrowest);
+    const int left = place.left + (place.width - width) / 2;
+    PredictionInput& input = *controls_.prediction_input;
+    stage_.Place(&input, QRect(left, place.top, width, place.height));
+    input.Open(FromUtf8(text));
+}
+
+void QtPort::ClosePredictionInput() { controls_.prediction_input->Close(); }
+
+void QtPort::SetPredictionTally(const std::string& tally, const std::string& said) {
+    stage_.SetLabelText(PredictionTally(), FromUtf8(tally));
+    AnnounceNewText(stage_, PredictionTally());
+    // Screen readers read the window's description as it changes: the
+    // tally, and what has just been checked.
+    stage_.window()->setAccessibleDescription(FromUtf8(said.empty() ? tally : tally + "。" + said));
 }
 
 void QtPort::SetClockText(const std::string& text) {

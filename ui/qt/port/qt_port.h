@@ -26,6 +26,7 @@ public:
 
     void Segment(float x, float y, float dx, float dy, Colour colour) override;
     void Print(float x, float y, const std::string& text) override;
+    void PrintInColour(float x, float y, const std::string& text, Colour colour) override;
     float PrintWidth(const std::string& text) const override;
     void FillRect(int left, int top, int width, int height, Colour colour) override;
     void ShowGraph(bool shown) override;
@@ -52,8 +53,12 @@ public:
     void ShowSubject(Subject subject) override;
     void SetSpeedItems(std::span<const char* const> items, int shown) override;
     std::string DistanceText() const override;
-    void SetDistanceText(const std::string& item) override;
+    void SetDistanceItem(int item) override;
     void SetPointB(int x) override;
+    void SetShown(Control control, bool shown) override;
+    void OpenPredictionInput(const StageRect& place, const std::string& text) override;
+    void ClosePredictionInput() override;
+    void SetPredictionTally(const std::string& tally, const std::string& said) override;
     void ShowShare(const std::string& setup_text) override;
 
     void PumpEvents() override;

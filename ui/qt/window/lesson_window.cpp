@@ -40,6 +40,7 @@ LessonWindow::LessonWindow(double zoom)
     white.setColor(QPalette::Window, Qt::white);
     setPalette(white);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    stage_.SetFocusRefuge(controls_.clock_box());
     ConnectControls(controls_, lesson_);
     ConnectDrawing(stage_, lesson_);
     NameKeysOnButtons(controls_);
