@@ -53,6 +53,8 @@ const char* ControlName(Control control) {
         case Control::DistanceBox: return "DistanceBox";
         case Control::CurveBox: return "CurveBox";
         case Control::HideBox: return "HideBox";
+        case Control::PredictBox: return "PredictBox";
+        case Control::CheckButton: return "CheckButton";
     }
     return "?";
 }
