@@ -44,8 +44,7 @@ Pane Read(const RecordingPort& s) {
             (size == 3 ? pane.points : pane.dots).push_back((x - 196) / 28.0);
         } else if (std::sscanf(e.c_str(), "graph-line %f %f %f %f %f %d", &x, &y, &dx, &dy, &size, &colour) == 6) {
             pane.curve_pieces += size == 2 && colour == static_cast<int>(Colour::Red);
-        } else if (std::sscanf(e.c_str(), "graph-text %f 112 %f %*s [%63[^]]", &x, &size, text) == 3 &&
-                   size == 28) {
+        } else if (std::sscanf(e.c_str(), "graph-text %f 112 %f %*s [%63[^]]", &x, &size, text) == 3 && size == 28) {
             pane.top_value = text;
         } else if (e.starts_with("graph-text 12 40 ")) {
             pane.formula = true;

@@ -158,16 +158,19 @@ TEST(RunLocks, EachLessonsRunLocksItsOwnControlsAndUnlocksThemInOrder) {
 }
 
 // The controls open in the middle of a board run: ストップ, 終了, the speed
-// list and the hide box; in 比例 also the 反比例 lesson's own controls,
-// which it hides.
+// list, the hide box and the predictions' box and 確かめる, which write and
+// check no value of their own run; in 比例 also the 反比例 lesson's own
+// controls, which it hides.
 TEST(RunLocks, InTheMiddleOfARunOnlyTheUnlockedControlsAreOpen) {
     struct OpenCase {
         bool inverse;
         std::vector<std::string> open;
     };
     const OpenCase cases[] = {
-        {false, {"StopButton", "ExitButton", "SpeedBox", "ClockBox", "DistanceBox", "CurveBox", "HideBox"}},
-        {true, {"StopButton", "ExitButton", "SpeedBox", "ClockBox", "HideBox"}},
+        {false,
+         {"StopButton", "ExitButton", "SpeedBox", "ClockBox", "DistanceBox", "CurveBox", "HideBox", "PredictBox",
+          "CheckButton"}},
+        {true, {"StopButton", "ExitButton", "SpeedBox", "ClockBox", "HideBox", "PredictBox", "CheckButton"}},
     };
     for (const OpenCase& c : cases) {
         SCOPED_TRACE(c.inverse ? "反比例" : "比例");

@@ -120,7 +120,8 @@ TEST_F(GraphTest, TheYScaleIsTheSmallestOneTwoFiveStepWhoseSixStepsHoldSixMinute
         const bool rising = c.speed[0] != '-';
         const std::string top = std::string(c.top_value) + "]";
         EXPECT_TRUE(HasText(s, rising ? "graph-text 188 112 28 right [" + top : "graph-text 204 112 28 left [" + top));
-        EXPECT_TRUE(HasText(s, rising ? "graph-text 204 448 28 left [−" + top : "graph-text 188 448 28 right [−" + top));
+        EXPECT_TRUE(
+            HasText(s, rising ? "graph-text 204 448 28 left [−" + top : "graph-text 188 448 28 right [−" + top));
         // The minutes are the same on every plane: after Ａ on the side of
         // the x axis the line leaves free, before it on the other.
         EXPECT_TRUE(HasText(s, rising ? "graph-text 364 298 28 centre [6]" : "graph-text 364 262 28 centre [6]"));

@@ -76,8 +76,9 @@ for (const engine of d.ENGINES) describe(`the 反比例 story in ${engine}`, () 
   it('the clock starts a minute before Ａ and stops on the exact time at Ｂ, covered while its card is', async (t) => {
     const page = await openInverse(session);
     await d.pickSpeed(page, 4);
+    assert.equal(await d.clockText(page), '', 'blank before the run');
     const clock = await run(page);
-    assert.deepEqual(clock.slice(0, 2), ['', '-1'], 'blank up to a minute before Ａ');
+    assert.equal(clock[0], '-1', 'blank up to a minute before Ａ');
     assert.equal(clock[clock.length - 1], ' 2.4');
     assert.equal(await d.clockText(page), ' 2.4');
 
