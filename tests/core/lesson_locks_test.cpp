@@ -159,8 +159,8 @@ TEST(RunLocks, EachLessonsRunLocksItsOwnControlsAndUnlocksThemInOrder) {
 
 // The controls open in the middle of a board run: ストップ, 終了, the speed
 // list, the hide box and the predictions' box and 確かめる, which write and
-// check no value of their own run; in 比例 also the 反比例 lesson's own
-// controls, which it hides.
+// check no value of their own run, and 共有, which changes nothing; in 比例
+// also the 反比例 lesson's own controls, which it hides.
 TEST(RunLocks, InTheMiddleOfARunOnlyTheUnlockedControlsAreOpen) {
     struct OpenCase {
         bool inverse;
@@ -169,8 +169,9 @@ TEST(RunLocks, InTheMiddleOfARunOnlyTheUnlockedControlsAreOpen) {
     const OpenCase cases[] = {
         {false,
          {"StopButton", "ExitButton", "SpeedBox", "ClockBox", "DistanceBox", "CurveBox", "HideBox", "PredictBox",
-          "CheckButton"}},
-        {true, {"StopButton", "ExitButton", "SpeedBox", "ClockBox", "HideBox", "PredictBox", "CheckButton"}},
+          "CheckButton", "ShareButton"}},
+        {true,
+         {"StopButton", "ExitButton", "SpeedBox", "ClockBox", "HideBox", "PredictBox", "CheckButton", "ShareButton"}},
     };
     for (const OpenCase& c : cases) {
         SCOPED_TRACE(c.inverse ? "反比例" : "比例");

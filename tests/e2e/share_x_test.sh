@@ -12,7 +12,7 @@ start_app --serve --host 127.0.0.1 --port 0 --setup 'lesson=inverse&distance=-12
 address="$(grep -o 'http://127\.0\.0\.1:[0-9]*/' "$work/out" | head -1 || true)"
 [[ -n "$address" ]] || { echo "FAIL: no served address"; cat "$work/out"; exit 1; }
 
-click 856 432   # 共有
+click 552 92    # 共有
 sleep 0.5
 shot
 link="${address}#lesson=inverse&direction=east&speed=1&distance=-12&hide&fix=lesson"

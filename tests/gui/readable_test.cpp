@@ -218,7 +218,7 @@ TEST_F(ReadableWindow, TabShowsAClearRingOnTheFocusedControlOfEveryKind) {
     // Tab from the speed box through the stage, to the distance list, the
     // clock and so on: every control the keys reach shows the ring.
     std::vector<std::string> ringed;
-    for (int i = 0; i < 14; ++i) {
+    for (int i = 0; i < 15; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QWidget* focus = QApplication::focusWidget();
         QWidget* control = focus->parentWidget() == &form.stage() ? focus : focus->parentWidget();
@@ -228,9 +228,9 @@ TEST_F(ReadableWindow, TabShowsAClearRingOnTheFocusedControlOfEveryKind) {
         const int perimeter = 2 * 2 * (shown.width() + shown.height()) - 16;
         if (RingPixels(shown) >= perimeter * 9 / 10) ringed.push_back(control->objectName().toStdString());
     }
-    EXPECT_EQ(ringed, (std::vector<std::string>{"DistanceBox", "ClockBox", "ResetButton", "EastOption", "StartButton",
-                                                "NumberLineBox", "TableBox", "ValuesBox", "HideBox", "InverseOption",
-                                                "GraphBox", "CurveBox", "ExitButton", "SpeedBox"}));
+    EXPECT_EQ(ringed, (std::vector<std::string>{"DistanceBox", "ShareButton", "ClockBox", "ResetButton", "EastOption",
+                                                "StartButton", "NumberLineBox", "TableBox", "ValuesBox", "HideBox",
+                                                "InverseOption", "GraphBox", "CurveBox", "ExitButton", "SpeedBox"}));
     // A click's focus shows none.
     Click("GraphBox");
     Click("GraphBox");
