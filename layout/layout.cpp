@@ -264,7 +264,9 @@ constexpr auto kInverseSpeedItems = std::to_array<const char*>({" 1", " 2", " 3"
 constexpr auto kDistanceItems = std::to_array<const char*>({" 6", "12", "18", "24", "-6", "-12", "-18", "-24"});
 
 constexpr auto kSpeedLine = std::to_array<const char*>({kDirectionLabelName, "SpeedCaption", "SpeedBox", "KmCaption"});
-constexpr auto kDistanceLine = std::to_array<const char*>({"DistanceCaption", "DistanceBox", "DistanceKmCaption"});
+// 共有 ends the line, as on the stage; in 比例 it stands alone there.
+constexpr auto kDistanceLine =
+    std::to_array<const char*>({"DistanceCaption", "DistanceBox", "DistanceKmCaption", "ShareButton"});
 constexpr auto kClockLine = std::to_array<const char*>({"ClockCaption", "ClockBox", "MinutesCaption"});
 constexpr auto kResetRow = std::to_array<const char*>({"ResetButton", "EastOption", "WestOption"});
 constexpr auto kRunRow = std::to_array<const char*>({"StartButton", "StopButton", "BackButton", "ForwardButton"});
@@ -272,7 +274,7 @@ constexpr auto kBoardRow =
     std::to_array<const char*>({"NumberLineBox", "TableBox", "ValuesBox", "HideBox", "PredictBox"});
 constexpr auto kPredictionLine = std::to_array<const char*>({"CheckButton", kPredictionTallyName});
 constexpr auto kGraphRow = std::to_array<const char*>({"ProportionOption", "InverseOption", "GraphBox", "CurveBox"});
-constexpr auto kExitRow = std::to_array<const char*>({"ShareButton", "FullScreenButton", "ExitButton"});
+constexpr auto kExitRow = std::to_array<const char*>({"FullScreenButton", "ExitButton"});
 constexpr auto kDeckRows = std::to_array<DeckRow>({
     {nullptr, kSpeedLine},
     {nullptr, kDistanceLine},

@@ -44,8 +44,9 @@ const captionBox = (page, id) => page.$eval(`#${id}`, (input) => {
 // step buttons are disabled and of each pair of options the selected one
 // takes the focus. The full-screen button shows where the browser has full
 // screen.
-const TAB_ORDER = ['SpeedBox', 'DistanceBox', 'ClockBox', 'ResetButton', 'EastOption', 'StartButton', 'NumberLineBox',
-  'TableBox', 'ValuesBox', 'HideBox', 'InverseOption', 'GraphBox', 'CurveBox', 'FullScreenButton', 'ExitButton'];
+const TAB_ORDER = ['SpeedBox', 'DistanceBox', 'ShareButton', 'ClockBox', 'ResetButton', 'EastOption', 'StartButton',
+  'NumberLineBox', 'TableBox', 'ValuesBox', 'HideBox', 'InverseOption', 'GraphBox', 'CurveBox', 'FullScreenButton',
+  'ExitButton'];
 
 // The darkest pixel of a box of the screenshot.
 function darkest(shot, [left, top, width, height]) {

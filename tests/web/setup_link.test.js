@@ -132,7 +132,8 @@ for (const engine of d.ENGINES) describe(`a lesson set up by its link in ${engin
       assert.ok(Date.now() < end, 'the new fragment loaded no new lesson');
       await sleep(100);
     }
-    assert.deepEqual(await shown(page), { ...AT_START, lesson: '反比例', speed: ' 1', distance: '24', direction: '西へ' });
+    // Westbound, 反比例 writes the speed with its sign.
+    assert.deepEqual(await shown(page), { ...AT_START, lesson: '反比例', speed: '-1', distance: '24', direction: '西へ' });
     await page.close();
   });
 
@@ -189,7 +190,8 @@ for (const engine of d.ENGINES) describe(`a lesson set up by its link in ${engin
     await page.waitForSelector('#ShareView', { hidden: true });
 
     const fresh = await d.openPage(session, { url: link, width: 1920, height: 1080 });
-    assert.deepEqual(await shown(fresh), before);
+    // Westbound, 反比例 writes the speed with its sign.
+    assert.deepEqual(await shown(fresh), { ...before, speed: '-1.5' });
     assert.deepEqual(page.errors, []);
     assert.deepEqual(fresh.errors, []);
     await page.close();
@@ -202,7 +204,8 @@ for (const engine of d.ENGINES) describe(`a lesson set up by its link in ${engin
     fs.copyFileSync(d.ONE_FILE, file);
     try {
       const page = await d.openPage(session, { url: `${pathToFileURL(file).href}#lesson=inverse&hide` });
-      assert.deepEqual(await shown(page), { ...AT_START, lesson: '反比例', speed: ' 1', ticked: ['HideBox'] });
+      // The curve waits while かくす hides the values.
+      assert.deepEqual(await shown(page), { ...AT_START, lesson: '反比例', speed: ' 1', ticked: ['HideBox'], greyed: ['CurveBox'] });
       await d.click(page, 'ShareButton');
       await page.waitForSelector('#ShareView:not([hidden])');
       assert.match(await page.$eval('#ShareLink', (line) => line.textContent), /^file:\/\/.*hirei\.html#lesson=inverse&/);
