@@ -38,6 +38,7 @@ const std::vector<Word>& FixWords() {
         };
         all.insert(all.end(), ShowWords().begin(), ShowWords().end());
         all.push_back({"hide", {Control::HideBox}});
+        all.push_back({"predict", {Control::PredictBox}});
         return all;
     }();
     return words;
@@ -239,11 +240,11 @@ public:
             ReadList(text, ShowWords(), nullptr, "show", setup_.shown);
         } else if (name == "fix") {
             ReadList(text, FixWords(), &kEveryBox, "fix", setup_.fixed);
-        } else if (name == "hide") {
+        } else if (name == "hide" || name == "predict") {
             if (raw_value && !text.empty()) {
-                Problem(shown + "は使えません：hide には値を書きません。");
+                Problem(shown + "は使えません：" + name + " には値を書きません。");
             } else {
-                setup_.hide = true;
+                (name == "hide" ? setup_.hide : setup_.predict) = true;
             }
         } else {
             Problem(shown + "は使えません：知らない項目です。");
@@ -264,7 +265,7 @@ public:
 
 private:
     static bool IsKey(const std::string& name) {
-        for (const char* key : {"lesson", "direction", "speed", "distance", "show", "hide", "fix"}) {
+        for (const char* key : {"lesson", "direction", "speed", "distance", "show", "hide", "predict", "fix"}) {
             if (name == key) return true;
         }
         return false;
@@ -431,6 +432,7 @@ std::string SetupText(const Setup& setup, const SetupChoices& choices) {
     if (setup.distance) pairs.push_back("distance=" + PercentEncoded(Trimmed(NumberText(*setup.distance))));
     if (!setup.shown.empty()) pairs.push_back("show=" + Names(ShowWords(), setup.shown));
     if (setup.hide) pairs.push_back("hide");
+    if (setup.predict) pairs.push_back("predict");
     if (!setup.fixed.empty()) pairs.push_back("fix=" + Names(FixWords(), setup.fixed));
     std::string text;
     for (const std::string& pair : pairs) {

@@ -28,10 +28,11 @@
 //                               (数値), table (表), graph (グラフ), curve
 //                               (曲線)
 //   hide                        かくす ticked (no value)
+//   predict                     予想 ticked, and with it かくす (no value)
 //   fix=NAME,...                what the pupils' copy cannot change, shown
 //                               greyed: lesson, direction, speed, distance,
-//                               hide, the names of show, or show for all
-//                               five boxes
+//                               hide, predict, the names of show, or show
+//                               for all five boxes
 //
 //   example: lesson=inverse&distance=18&speed=3&direction=west&show=line,table,graph&hide
 //
@@ -63,6 +64,8 @@ struct Setup {
     // The check boxes ticked (かくす is hide), in the order of Control.
     std::vector<Control> shown{};
     bool hide = false;
+    // 予想, which a lesson only has with かくす.
+    bool predict = false;
     // The controls the pupils cannot change, in the order of Control; an
     // option is fixed with the other of its group.
     std::vector<Control> fixed{};

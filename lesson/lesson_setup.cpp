@@ -3,6 +3,7 @@
 #include "core/number_text.h"
 #include "layout/layout.h"
 #include "lesson/fixed_controls.h"
+#include "lesson/predictions.h"
 #include "lesson/read_controls.h"
 #include "lesson/running_handler.h"
 #include "lesson/settings_handlers.h"
@@ -83,8 +84,14 @@ void ApplySetup(Lesson& lesson, const Setup& setup) {
         ChooseDirection(lesson, *setup.direction);
     }
     for (const Control box : setup.shown) Tick(lesson, box);
-    if (setup.hide) Tick(lesson, Control::HideBox);
+    if (setup.hide || setup.predict) Tick(lesson, Control::HideBox);
+    if (setup.predict && !port.Ticked(Control::PredictBox)) {
+        port.SetCheckValue(Control::PredictBox, 1);
+        PredictBoxClicked(lesson);
+    }
     FixControls(lesson, setup.fixed);
+    // As after a click: 予想 and 確かめる show with かくす.
+    ShowPredictions(lesson);
 }
 
 Setup CurrentSetup(const Lesson& lesson) {
@@ -93,7 +100,8 @@ Setup CurrentSetup(const Lesson& lesson) {
                 .direction = port.SelectedDirection(),
                 .speed = SetupSpeed(port.SpeedText()),
                 .distance = ReadDistance(port),
-                .hide = port.Ticked(Control::HideBox)};
+                .hide = port.Ticked(Control::HideBox),
+                .predict = port.Ticked(Control::PredictBox)};
     for (const Control box : kBoxes) {
         if (port.Ticked(box)) setup.shown.push_back(box);
     }

@@ -103,8 +103,21 @@ TEST(LessonSetup, EachKeySetsItsControlAsAClickWouldAndABadValueLeavesItAsAtStar
              EXPECT_TRUE(s.GraphShown());
          }},
         {"show=stars", ExpectStart, 1},
-        {"hide", [](const RecordingPort& s) { EXPECT_TRUE(s.Ticked(Control::HideBox)); }},
+        {"hide",
+         [](const RecordingPort& s) {
+             EXPECT_TRUE(s.Ticked(Control::HideBox));
+             EXPECT_TRUE(s.Shown(Control::PredictBox)) << "予想 comes with かくす";
+             EXPECT_FALSE(s.Shown(Control::CheckButton));
+         }},
         {"hide=no", ExpectStart, 1},
+        {"predict",
+         [](const RecordingPort& s) {
+             EXPECT_TRUE(s.Ticked(Control::HideBox));
+             EXPECT_TRUE(s.Ticked(Control::PredictBox));
+             EXPECT_TRUE(s.Shown(Control::PredictBox));
+             EXPECT_TRUE(s.Shown(Control::CheckButton));
+         }},
+        {"predict=yes", ExpectStart, 1},
         {"fix=lesson,speed,distance,direction",
          [](const RecordingPort& s) {
              for (Control c : {Control::ProportionOption, Control::InverseOption, Control::SpeedBox,

@@ -80,6 +80,9 @@ TEST(SetupText, ReadsEachKeyAndLeavesOutEachBadValueSayingWhy) {
         {"hide", {.hide = true}, {}},
         {"hide=", {.hide = true}, {}},
         {"hide=0", {}, {"「hide=0」は使えません：hide には値を書きません。"}},
+        {"predict", {.predict = true}, {}},
+        {"predict=1", {}, {"「predict=1」は使えません：predict には値を書きません。"}},
+        {"fix=predict", {.fixed = {PredictBox}}, {}},
         {"fix=lesson,speed,distance,direction",
          {.fixed = {EastOption, WestOption, SpeedBox, ProportionOption, InverseOption, DistanceBox}},
          {}},
@@ -214,10 +217,11 @@ TEST(SetupText, WritesEveryKeyInOneOrderForEveryLinkTheSame) {
                             .distance = -18,
                             .shown = {NumberLineBox, TableBox, ValuesBox, GraphBox, CurveBox},
                             .hide = true,
+                            .predict = true,
                             .fixed = {EastOption, WestOption, SpeedBox, ProportionOption, InverseOption, DistanceBox}};
     EXPECT_EQ(SetupText(full, kChoices),
               "lesson=inverse&direction=west&speed=3&distance=-18&show=line,values,table,graph,curve&hide"
-              "&fix=lesson,direction,speed,distance");
+              "&predict&fix=lesson,direction,speed,distance");
     EXPECT_EQ(SetupText({}, kChoices), "");
     EXPECT_EQ(SetupText({.lesson = Subject::Proportion, .direction = Direction::East, .distance = 6}, kChoices),
               "lesson=proportion&direction=east&distance=6");
@@ -254,7 +258,8 @@ TEST(SetupText, EverySetupReadsBackFromItsText) {
                                                        {CurveBox},
                                                        {ProportionOption, InverseOption},
                                                        {DistanceBox},
-                                                       {HideBox}};
+                                                       {HideBox},
+                                                       {PredictBox}};
     const char* speeds[] = {"1", "20", "-3", ".5", "1.25", "+4", "2e1", "-1E-5", "1E+15", "007", "0", "-0"};
     for (int round = 0; round < 2000; ++round) {
         hirei::Setup setup;
@@ -267,6 +272,7 @@ TEST(SetupText, EverySetupReadsBackFromItsText) {
         }
         std::sort(setup.shown.begin(), setup.shown.end());
         setup.hide = chance(2);
+        setup.predict = chance(2);
         for (const auto& group : fixable) {
             if (chance(3)) setup.fixed.insert(setup.fixed.end(), group.begin(), group.end());
         }
@@ -291,6 +297,7 @@ TEST(SetupText, AnyTextReadsToASetupThatWritesAndReadsBack) {
         "distance",
         "show",
         "hide",
+        "predict",
         "fix",
         "inverse",
         "west",

@@ -35,10 +35,11 @@ void PrintTo(const Shown& s, std::ostream* out) {
     for (const std::string& g : s.greyed) *out << " " << g;
 }
 
-constexpr const char* kBoxes[] = {"NumberLineBox", "ValuesBox", "TableBox", "GraphBox", "CurveBox", "HideBox"};
-constexpr const char* kSettings[] = {"ProportionOption", "InverseOption", "EastOption",    "WestOption",
-                                     "SpeedBox",         "DistanceBox",   "NumberLineBox", "ValuesBox",
-                                     "TableBox",         "GraphBox",      "CurveBox",      "HideBox"};
+constexpr const char* kBoxes[] = {"NumberLineBox", "ValuesBox", "TableBox",  "GraphBox",
+                                  "CurveBox",      "HideBox",   "PredictBox"};
+constexpr const char* kSettings[] = {"ProportionOption", "InverseOption", "EastOption", "WestOption", "SpeedBox",
+                                     "DistanceBox",      "NumberLineBox", "ValuesBox",  "TableBox",   "GraphBox",
+                                     "CurveBox",         "HideBox",       "PredictBox"};
 
 Shown ShownBy(LessonWindow& form) {
     const auto button = [&](const char* name) {
@@ -94,6 +95,10 @@ TEST_F(SetupWindow, EachKeySetsItsControlAndABadValueLeavesItAsAtStart) {
         {"show=map", kAtStart},
         {"hide", With([](Shown& s) { s.ticked = {"HideBox"}; })},
         {"hide=yes", kAtStart},
+        {"predict", With([](Shown& s) {
+             s.ticked = {"HideBox", "PredictBox"};
+         })},
+        {"predict=yes", kAtStart},
         {"fix=lesson,direction,speed,distance,hide", With([](Shown& s) {
              s.greyed = {"ProportionOption", "InverseOption", "EastOption", "WestOption",
                          "SpeedBox",         "DistanceBox",   "HideBox"};

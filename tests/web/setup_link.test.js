@@ -15,7 +15,7 @@ const { axeViolations } = require('./support/axe');
 
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
-const BOXES = ['NumberLineBox', 'ValuesBox', 'TableBox', 'GraphBox', 'CurveBox', 'HideBox'];
+const BOXES = ['NumberLineBox', 'ValuesBox', 'TableBox', 'GraphBox', 'CurveBox', 'HideBox', 'PredictBox'];
 const SETTINGS = ['ProportionOption', 'InverseOption', 'EastOption', 'WestOption', 'SpeedBox', 'SpeedDrop',
   'DistanceBox', ...BOXES];
 
@@ -79,6 +79,8 @@ for (const engine of d.ENGINES) describe(`a lesson set up by its link in ${engin
       ['show=line,circle', { ...AT_START, ticked: ['NumberLineBox'] }, '「circle」'],
       ['hide', { ...AT_START, ticked: ['HideBox'] }],
       ['hide=1', AT_START, '「hide=1」'],
+      ['predict', { ...AT_START, ticked: ['HideBox', 'PredictBox'] }],
+      ['predict=1', AT_START, '「predict=1」'],
       ['fix=lesson,speed,distance,direction',
         { ...AT_START, greyed: ['ProportionOption', 'InverseOption', 'EastOption', 'WestOption', 'SpeedBox', 'SpeedDrop', 'DistanceBox'] }],
       ['fix=exit', AT_START, '「exit」'],

@@ -31,11 +31,13 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
                                      QStringLiteral("Show the version and exit."));
     const QCommandLineOption setup(
         QStringLiteral("setup"),
-        QStringLiteral("Open the lesson set up by TEXT, the setup a page's link has after \"#\", such as "
-                       "'lesson=inverse&distance=18&show=table,graph&hide'. Keys: "
-                       "lesson=proportion|inverse, direction=east|west, speed=N, distance=N, "
-                       "show=line,values,table,graph,curve, hide, fix=lesson,direction,speed,distance,hide and the "
-                       "names of show (greyed for the pupils). A bad part is left out with a message."),
+        QStringLiteral(
+            "Open the lesson set up by TEXT, the setup a page's link has after \"#\", such as "
+            "'lesson=inverse&distance=18&show=table,graph&hide'. Keys: "
+            "lesson=proportion|inverse, direction=east|west, speed=N, distance=N, "
+            "show=line,values,table,graph,curve, hide, predict, fix=lesson,direction,speed,distance,hide,predict "
+            "and the "
+            "names of show (greyed for the pupils). A bad part is left out with a message."),
         QStringLiteral("TEXT"));
     parser.addOption(help);
     parser.addOption(version);
