@@ -28,7 +28,7 @@ struct ServerLimits {
     // A connection that sends and takes nothing for this long is closed.
     unsigned idle_seconds = 20;
     // Requests from one address (an IPv6 client by its /64 network).
-    RateLimit rate;
+    RateLimit rate{};
     // Threads that accept and answer, each waiting on its own connections.
     unsigned threads = 4;
 };
