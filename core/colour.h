@@ -6,8 +6,20 @@ namespace hirei {
 
 // Palette numbers: the only colours the program draws. Light grey and red
 // are the graph's: its grid and its points; orange is the cards that cover
-// the board's values.
-enum class Colour : int { Black = 0, Orange = 6, Grey = 7, Red = 12, Yellow = 14, White = 15 };
+// the board's values. Blue, green, vermilion and purple are the runs kept on
+// the graph to compare, told apart by colour-blind eyes too.
+enum class Colour : int {
+    Black = 0,
+    Blue = 1,
+    Green = 2,
+    Vermilion = 4,
+    Purple = 5,
+    Orange = 6,
+    Grey = 7,
+    Red = 12,
+    Yellow = 14,
+    White = 15
+};
 
 // A colour as red, green and blue, 0 to 255 each.
 struct Rgb {
@@ -19,6 +31,10 @@ struct Rgb {
 // The colour a palette number shows in, on every front-end.
 constexpr Rgb PaletteRgb(Colour colour) {
     switch (colour) {
+        case Colour::Blue: return {0, 114, 178};
+        case Colour::Green: return {0, 158, 115};
+        case Colour::Vermilion: return {213, 94, 0};
+        case Colour::Purple: return {204, 121, 167};
         case Colour::Orange: return {255, 192, 112};
         case Colour::Grey: return {192, 192, 192};
         case Colour::Red: return {255, 0, 0};

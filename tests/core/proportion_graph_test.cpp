@@ -102,7 +102,7 @@ TEST_F(GraphTest, TheYScaleIsTheSmallestOneTwoFiveStepWhoseSixStepsHoldSixMinute
         {"100", 100, "600"},
         {"0.3", 0.5, "3"},
         {"7", 10, "60"},
-        {"0.01", 0.01, ".06"},
+        {"0.01", 0.01, "0.06"},
         // A negative speed is scaled by its size; 0 like the speed 1.
         {"-2", 2, "12"},
         {"0", 1, "6"},
