@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -21,7 +22,8 @@ namespace {
 constexpr double kDistance = 12;
 // From the edge at -100 to the one at 1000, and the last beam.
 constexpr std::size_t kRunWaits = 1102;
-constexpr std::size_t kShortStopAtWait = 200;
+// Frames into the lesson's time at which a short pass stops.
+constexpr std::size_t kShortStopAfter = 200;
 constexpr double kMinuteTargetRatio = 1.01;
 
 }  // namespace
@@ -34,9 +36,14 @@ void MeasureInversePace(LessonWindow& window, bool quick) {
         TimedPort timed(window.port(), WaitKind::Product);
         Lesson lesson{timed, Subject::Inverse};
         ReadControls(lesson);
+        // Frame i has the front i pixels from its start; only the lesson's
+        // time keeps the pace of a minute a second.
+        const InverseCourse course = CourseOf(speed, kDistance);
+        const auto first_timed = static_cast<std::size_t>(course.timed_from - course.start);
+        const auto timed_frames = static_cast<std::size_t>(course.timed_to - course.timed_from);
         if (quick) {
-            timed.SetWaitStartHook([&lesson](std::size_t before) {
-                if (before == kShortStopAtWait) Stop(lesson);
+            timed.SetWaitStartHook([&lesson, first_timed](std::size_t before) {
+                if (before == first_timed + kShortStopAfter) Stop(lesson);
             });
         }
         const double nominal_ms = InverseFrameMs(speed, kDistance);
@@ -46,10 +53,13 @@ void MeasureInversePace(LessonWindow& window, bool quick) {
         const double wall_ms = WallMs() - wall0;
         const double cpu_ms = ProcessCpuMs() - cpu0;
         const std::vector<WaitSpan> waits = timed.TakeWaits();
+        const std::size_t end_timed = std::min(first_timed + timed_frames, waits.size() - 1);
         std::vector<double> errors;
-        for (const WaitSpan& w : waits) errors.push_back(w.end_ms - w.start_ms - nominal_ms);
+        for (std::size_t i = first_timed; i < end_timed; ++i)
+            errors.push_back(waits[i].end_ms - waits[i].start_ms - nominal_ms);
         // Each frame is one pixel; a minute is as many frames as pixels.
-        const double minute_ms = 1000 * wall_ms / (static_cast<double>(waits.size()) * nominal_ms);
+        const double minute_ms = 1000 * (waits[end_timed].start_ms - waits[first_timed].start_ms) /
+                                 (static_cast<double>(end_timed - first_timed) * nominal_ms);
         const std::string key = "inverse.pace." + std::to_string(speed) + ".";
         ReportFigure(stdout, key + "minute_ms", minute_ms);
         ReportFigure(stdout, key + "error_median_ms", Median(errors));
@@ -60,7 +70,7 @@ void MeasureInversePace(LessonWindow& window, bool quick) {
             std::printf("# %s: %zu frame waits, not %zu\n", key.c_str(), waits.size(), kRunWaits);
         }
     }
-    std::printf("# inverse.pace.*: 反比例 runs edge to edge, 12 km to Ｂ, a frame of %g ms at 1 km a minute\n",
+    std::printf("# inverse.pace.*: the lesson's time of 反比例 runs, 12 km to Ｂ, a frame of %g ms at 1 km a minute\n",
                 InverseFrameMs(1, kDistance));
 }
 

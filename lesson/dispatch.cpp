@@ -1,20 +1,53 @@
 #include "lesson/dispatch.h"
 
 #include <optional>
+#include <vector>
 
 #include "layout/layout.h"
+#include "lesson/lesson_setup.h"
+#include "lesson/predictions.h"
 #include "lesson/running_handler.h"
 #include "lesson/settings_handlers.h"
 #include "lesson/subject_rules.h"
 #include "lesson/subjects.h"
 
 namespace hirei {
+namespace {
+
+bool MovesTheTrain(Control control) {
+    return control == Control::StartButton || control == Control::ForwardButton || control == Control::BackButton;
+}
+
+// A switch of lesson waits for the run or the step under way
+// (ChooseSubject), so the lessons' options are locked, and look it, while
+// one moves the train. Returns the options it locked, for UnlockOptions:
+// those a handler further out has locked stay locked until it ends.
+std::vector<Control> LockOptions(Port& port) {
+    std::vector<Control> locked;
+    for (const SubjectRow& row : Subjects()) {
+        if (!port.IsEnabled(row.option)) continue;
+        port.SetEnabled(row.option, false);
+        locked.push_back(row.option);
+    }
+    return locked;
+}
+
+void UnlockOptions(Port& port, const std::vector<Control>& locked) {
+    for (Control option : locked) port.SetEnabled(option, true);
+}
+
+}  // namespace
 
 bool Dispatch(Lesson& lesson, Control control) {
     // A key, or an event queued before the control was disabled, must not
-    // reach a handler that the control's state now forbids.
-    if (!lesson.port.IsEnabled(control)) return false;
+    // reach a handler that the control's state now forbids; a list that
+    // took the pick before it was reported shows the lesson's value again.
+    if (!lesson.port.IsEnabled(control)) {
+        if (control == Control::DistanceBox) lesson.rules->ShowHeldPicks(lesson);
+        return false;
+    }
     const RunningHandler running(lesson);
+    const std::vector<Control> locked = MovesTheTrain(control) ? LockOptions(lesson.port) : std::vector<Control>{};
     switch (control) {
         case Control::ResetButton: Reset(lesson); break;
         case Control::StartButton: Start(lesson); break;
@@ -34,23 +67,24 @@ bool Dispatch(Lesson& lesson, Control control) {
         case Control::DistanceBox: DistancePicked(lesson); break;
         case Control::ProportionOption:
         case Control::InverseOption: ChooseSubject(lesson, RowOfOption(control)->subject); break;
+        case Control::PredictBox: PredictBoxClicked(lesson); break;
+        case Control::CheckButton: CheckAllPredictions(lesson); break;
+        case Control::ShareButton: Share(lesson); break;
         case Control::ClockBox: break;
     }
+    UnlockOptions(lesson.port, locked);
     ChooseAskedSubject(lesson);
+    ShowPredictions(lesson);
     return true;
 }
 
-bool DispatchStageClick(Lesson& lesson, float x, float y) {
-    const std::optional<double> uncovered = LiftCardAt(lesson.port, lesson.rules->cards(), x, y);
-    if (uncovered) lesson.rules->Uncovered(lesson, {&*uncovered, 1});
-    return uncovered.has_value();
-}
+bool DispatchStageClick(Lesson& lesson, float x, float y) { return PressCard(lesson, x, y); }
 
-bool LiftNextCard(Lesson& lesson) {
-    const std::optional<double> uncovered = LiftNextCard(lesson.port, lesson.rules->cards());
-    if (uncovered) lesson.rules->Uncovered(lesson, {&*uncovered, 1});
-    return uncovered.has_value();
-}
+bool LiftNextCard(Lesson& lesson) { return RevealNext(lesson); }
+
+bool DispatchPrediction(Lesson& lesson, std::string_view text) { return KeepPrediction(lesson, text); }
+
+bool DispatchPredictionCancelled(Lesson& lesson) { return DropPredictionInput(lesson); }
 
 bool PressControl(Lesson& lesson, Control button) {
     // The lessons' key chooses the lesson after the one chosen.

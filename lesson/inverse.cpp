@@ -1,10 +1,14 @@
 #include "lesson/inverse.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "core/number_text.h"
 #include "core/track.h"
-#include "lesson/inverse_run.h"
+#include "layout/layout.h"
+#include "lesson/fixed_controls.h"
 #include "lesson/moving.h"
 #include "lesson/read_controls.h"
-#include "scene/beam.h"
 #include "scene/inverse_board.h"
 #include "scene/inverse_graph.h"
 #include "scene/inverse_track.h"
@@ -19,15 +23,15 @@ void InverseRules::Enter(Lesson& lesson) {
 
 void InverseRules::ResetScene(Lesson& lesson) {
     Port& port = lesson.port;
-    const double x = SignedSpeed(ReadSpeed(port), lesson.state.direction);
-    const Direction travel = TravelOf(x, lesson.state.direction);
-    // A typed speed of the other sign may have moved the other train.
-    EraseBeam(port, Opposite(travel));
-    PlaceTrains(port, lesson.state.frames, travel, FrameWaitMs(ReadSpeed(port)));
+    SettleSpeedSign(lesson, listed_);
+    const Direction travel = lesson.state.direction;
+    PlaceTrains(port, lesson.state.frames, travel, FrameWaitMs(std::fabs(ReadSpeed(port))));
     lesson.state.train_x = static_cast<std::int16_t>(travel == Direction::East ? kEastStartX : kWestStartX);
     port.SetClockText("");
+    clock_at_b_.reset();
     DrawInverseBoard(port, runs_, cards(), lesson.state.boxes, distance_);
     DrawGraph(lesson);
+    KeepCurveBoxHonest(lesson);
     LockStepButtons(port);
 }
 
@@ -37,14 +41,28 @@ void InverseRules::Reset(Lesson& lesson) {
 }
 
 void InverseRules::Start(Lesson& lesson) {
-    if (SignedSpeed(ReadSpeed(lesson.port), lesson.state.direction) == 0) {
+    // A number of the other sign turns the train round first.
+    if (SettleSpeedSign(lesson, listed_) || ReadSpeed(lesson.port) == 0) ResetScene(lesson);
+    if (ReadSpeed(lesson.port) == 0) return;
+    // The note of the last run without a column goes with that run, before
+    // the lifted cards go down again.
+    runs_.off_column.reset();
+    DrawOffColumn(lesson.port, runs_, cards(), lesson.state.boxes, distance_);
+    CoverLiftedCards(lesson.port, cards(), lesson.state.boxes.hide);
+    DrawGraph(lesson);
+    InverseStart(lesson, Records());
+    // The run's end has unlocked the curve's box.
+    KeepCurveBoxHonest(lesson);
+}
+
+void InverseRules::Step(Lesson& lesson, bool forward) {
+    // A number of the other sign turns the train round, back to its start.
+    if (SettleSpeedSign(lesson, listed_)) {
         ResetScene(lesson);
         return;
     }
-    InverseStart(lesson, runs_, cards(), distance_);
+    InverseStep(lesson, Records(), forward);
 }
-
-void InverseRules::Step(Lesson& lesson, bool forward) { InverseStep(lesson, runs_, cards(), distance_, forward); }
 
 void InverseRules::SpeedPicked(Lesson& lesson) {
     // A run keeps the speed it started with; a new one ends it.
@@ -60,13 +78,15 @@ void InverseRules::DistancePicked(Lesson& lesson) {
 }
 
 void InverseRules::BoardBoxClicked(Lesson& lesson) {
-    // The erased table's times keep no cards.
+    // The erased table's times keep no cards; the graph keeps those they
+    // covered hidden until they are shown.
     if (!lesson.state.boxes.table) {
         DropCards(cards(), CardRow::Time);
         DropCards(cards(), CardRow::OffColumnTime);
     }
     DrawInverseBoard(lesson.port, runs_, cards(), lesson.state.boxes, distance_);
     DrawGraph(lesson);
+    ShowClockAtB(lesson.port, cards(), distance_, clock_at_b_);
 }
 
 // The number line shows or drops its km at once.
@@ -78,14 +98,48 @@ void InverseRules::GraphBoxClicked(Lesson& lesson) {
 
 void InverseRules::CurveBoxClicked(Lesson& lesson) { DrawGraph(lesson); }
 
+void InverseRules::HideBoxClicked(Lesson& lesson) {
+    if (!lesson.state.boxes.hide) runs_.hidden_times.clear();
+    KeepCurveBoxHonest(lesson);
+    DrawGraph(lesson);
+    ShowClockAtB(lesson.port, cards(), distance_, clock_at_b_);
+}
+
 // The graph draws its dots from the runs, so it is drawn again.
-void InverseRules::Uncovered(Lesson& lesson, std::span<const double>) { DrawGraph(lesson); }
+void InverseRules::Uncovered(Lesson& lesson, std::span<const double> graph_xs) {
+    for (double x : graph_xs) runs_.hidden_times.erase(x);
+    DrawGraph(lesson);
+    ShowClockAtB(lesson.port, cards(), distance_, clock_at_b_);
+}
+
+void InverseRules::ShowHeldPicks(Lesson& lesson) {
+    const auto items = DistanceItems();
+    const auto held =
+        std::find_if(items.begin(), items.end(), [this](const char* item) { return ReadNumber(item) == distance_; });
+    if (held != items.end()) lesson.port.SetDistanceItem(static_cast<int>(held - items.begin()));
+}
 
 void InverseRules::ClearRuns(Lesson& lesson) {
     runs_ = InverseRuns{};
     cards().clear();
     lesson.port.SetCheckValue(Control::CurveBox, 0);
     lesson.state.boxes.curve = false;
+}
+
+void InverseRules::KeepCurveBoxHonest(Lesson& lesson) {
+    Port& port = lesson.port;
+    BoardBoxes& boxes = lesson.state.boxes;
+    if (boxes.hide && boxes.curve) {
+        port.SetCheckValue(Control::CurveBox, 0);
+        boxes.curve = false;
+    }
+    // A run keeps the box locked until it ends; a setup may keep it so.
+    if (lesson.state.runs_moving > 0) return;
+    if (boxes.hide) {
+        port.SetEnabled(Control::CurveBox, false);
+    } else {
+        Unlock(lesson, Control::CurveBox);
+    }
 }
 
 void InverseRules::DrawGraph(Lesson& lesson) {

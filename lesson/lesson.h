@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -34,6 +35,9 @@ struct LessonState {
     BoardBoxes boxes{};
     // The frames' pace, kept across runs, steps and the waits nested in them.
     FrameSchedule frames{};
+    // The controls a setup fixed: greyed in the pupils' copy, and never
+    // enabled again by a run's end or anything else.
+    std::array<bool, kControlCount> fixed{};
     // Handlers running now, each nested inside the wait of the one before,
     // and whether the port holds the user's input because of their depth.
     std::int16_t handlers_running = 0;

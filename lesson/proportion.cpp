@@ -23,7 +23,7 @@ void ProportionRules::ResetScene(Lesson& lesson) {
     port.SetClockText("");
     if (boxes.number_line) DrawNumberLine(port);
     if (boxes.table) DrawTableFrame(port);
-    RestartGraph(port, graph_, speed, boxes.graph);
+    RestartGraph(port, graph_, SignedSlope(speed, lesson.state.direction), boxes);
     LockStepButtons(port);
 }
 
@@ -45,13 +45,13 @@ void ProportionRules::BoardBoxClicked(Lesson& lesson) {
         DrawNumberLine(port);
     } else {
         EraseNumberLine(port);
-        Uncovered(lesson, DropCards(cards(), CardRow::Km));
+        DropCards(cards(), CardRow::Km);
     }
     if (boxes.table) {
         DrawTableFrame(port);
     } else {
         EraseTable(port);
-        Uncovered(lesson, DropCards(cards(), CardRow::Distance));
+        DropCards(cards(), CardRow::Distance);
     }
     if (!boxes.AnyBoard()) LockStepButtons(port);
 }
@@ -60,15 +60,17 @@ void ProportionRules::BoardBoxClicked(Lesson& lesson) {
 void ProportionRules::ValuesBoxClicked(Lesson&) {}
 
 void ProportionRules::GraphBoxClicked(Lesson& lesson) {
-    ShowGraphPane(lesson.port, graph_, lesson.state.boxes.graph);
+    ShowGraphPane(lesson.port, graph_, lesson.state.boxes);
     if (!lesson.state.boxes.AnyBoard()) LockStepButtons(lesson.port);
 }
 
 // The lesson draws no curve.
 void ProportionRules::CurveBoxClicked(Lesson&) {}
 
+void ProportionRules::HideBoxClicked(Lesson& lesson) { ShowHidden(lesson.port, graph_, lesson.state.boxes); }
+
 void ProportionRules::Uncovered(Lesson& lesson, std::span<const double> graph_xs) {
-    for (double minute : graph_xs) ShowDotsAt(lesson.port, graph_, lesson.state.boxes.graph, minute);
+    for (double minute : graph_xs) ShowDotsAt(lesson.port, graph_, lesson.state.boxes, minute);
 }
 
 std::unique_ptr<SubjectRules> MakeProportionRules() { return std::make_unique<ProportionRules>(); }

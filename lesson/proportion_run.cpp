@@ -4,6 +4,7 @@
 
 #include "core/number_text.h"
 #include "core/track.h"
+#include "lesson/fixed_controls.h"
 #include "lesson/moving.h"
 #include "lesson/read_controls.h"
 #include "scene/beam.h"
@@ -52,7 +53,8 @@ MinuteDot DotFor(const Run& run) {
 }
 
 void Plot(Run& run, int train_x, MinuteDot dot) {
-    PlotFront(run.lesson.port, run.graph, run.lesson.state.boxes.graph, run.c.direction, Speed(run), train_x, dot);
+    const BoardBoxes& boxes = run.lesson.state.boxes;
+    PlotFront(run.lesson.port, run.graph, boxes, {run.c.direction, Speed(run), train_x, dot, CoveringValues(boxes)});
 }
 
 // Whether position has not yet passed limit in the direction of travel.
@@ -136,15 +138,15 @@ void ProportionStart(Lesson& lesson, Graph& graph, Cards& cards) {
     lesson.state.stop_requested = false;
     for (Control c : kLockedInRun) port.SetEnabled(c, false);
     port.SetClockText("");
-    RestartGraph(port, graph, ReadSpeed(port), lesson.state.boxes.graph);
-    ForgetLiftedCards(cards);
+    RestartGraph(port, graph, SignedSlope(ReadSpeed(port), lesson.state.direction), lesson.state.boxes);
+    CoverLiftedCards(port, cards, lesson.state.boxes.hide);
     Run run{lesson, graph, cards, CourseFor(lesson.state.direction)};
     if (lesson.state.boxes.AnyBoard()) {
         BoardRun(run);
     } else {
         PlainRun(run);
     }
-    for (Control c : kUnlockedAfterRun) port.SetEnabled(c, true);
+    for (Control c : kUnlockedAfterRun) Unlock(lesson, c);
     port.SetFocus(Control::StartButton);
 }
 

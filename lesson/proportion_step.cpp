@@ -60,7 +60,7 @@ void MoveStep(Lesson& lesson, Graph& graph, Cards& cards, bool forward) {
     const int direction = *target >= from ? 1 : -1;
     for (int p = from;; p += direction) {
         port.SetPictureLeft(picture, static_cast<float>(p));
-        PlotFront(port, graph, state.boxes.graph, d, speed(), p, MinuteDot::None);
+        PlotFront(port, graph, state.boxes, {d, speed(), p, MinuteDot::None, CoveringValues(state.boxes)});
         DrawBeam(port, state.frames, d, FrameWaitMs(speed()));
         EraseBeam(port, d);
         if (p == *target) break;
@@ -77,7 +77,7 @@ void MoveStep(Lesson& lesson, Graph& graph, Cards& cards, bool forward) {
     if (marks.boxes.number_line) MinuteMarkNumberLine(port, cards, marks, state.train_x, state.minutes);
     if (marks.boxes.table) MinuteMarkTable(port, cards, marks, state.train_x, state.minutes);
     const MinuteDot dot = Covered(cards, state.minutes) ? MinuteDot::Hidden : MinuteDot::Shown;
-    PlotFront(port, graph, state.boxes.graph, d, speed(), state.train_x, dot);
+    PlotFront(port, graph, state.boxes, {d, speed(), state.train_x, dot, CoveringValues(state.boxes)});
 }
 
 }  // namespace

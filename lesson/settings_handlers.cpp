@@ -3,6 +3,7 @@
 #include "core/track.h"
 #include "layout/layout.h"
 #include "lesson/moving.h"
+#include "lesson/predictions.h"
 #include "lesson/read_controls.h"
 #include "lesson/running_handler.h"
 #include "lesson/subject_rules.h"
@@ -16,11 +17,11 @@ namespace {
 // changed since the last click on one of them.
 void ReadBoxesAgain(Lesson& lesson) { lesson.state.boxes = ReadBoxes(lesson.port); }
 
-// かくす: values written from now on go under cards while it is ticked.
+// かくす: values written from now on go under cards while it is ticked;
+// unticked, every card lifts.
 void HideBoxClicked(Lesson& lesson) {
-    if (lesson.state.boxes.hide) return;
-    // Unticked: every card lifts.
-    lesson.rules->Uncovered(lesson, LiftAllCards(lesson.port, lesson.rules->cards()));
+    if (!lesson.state.boxes.hide) LiftAllCards(lesson.port, lesson.rules->cards());
+    lesson.rules->HideBoxClicked(lesson);
 }
 
 }  // namespace
@@ -32,6 +33,7 @@ void Open(Lesson& lesson) {
     ReadControls(lesson);
     lesson.rules->ResetScene(lesson);
     ChooseAskedSubject(lesson);
+    ShowPredictions(lesson);
 }
 
 void ReadControls(Lesson& lesson) {
@@ -117,6 +119,8 @@ void ChooseSubject(Lesson& lesson, Subject subject) {
     // A key chooses the option as a click would.
     port.SetCheckValue(row.option, 1);
     lesson.subject = subject;
+    // The input of a prediction goes with the old lesson's cards.
+    DropPredictionInput(lesson);
     lesson.rules = row.make();
     // Either lesson may have left either train's beam lit.
     EraseBeam(port, Direction::East);

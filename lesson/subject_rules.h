@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 
 #include "scene/cards.h"
@@ -39,15 +40,25 @@ public:
     virtual void GraphBoxClicked(Lesson& lesson) = 0;
     // 曲線 ticked or unticked.
     virtual void CurveBoxClicked(Lesson& lesson) = 0;
+    // かくす ticked, or unticked with every card just lifted: the graph shows
+    // what it kept hidden only while the box is unticked.
+    virtual void HideBoxClicked(Lesson& lesson) = 0;
     // Cards lifted or dropped uncovered the values of these graph x: the
     // graph shows what they hid.
     virtual void Uncovered(Lesson& lesson, std::span<const double> graph_xs) = 0;
+    // A pick the dispatch refused while its list was locked, which the
+    // front-end's list may show already: the lesson's own lists show again
+    // what the lesson holds. The speed list is never locked.
+    virtual void ShowHeldPicks(Lesson&) {}
 
     // The cards over the values written while the hide box was ticked.
     Cards& cards() { return cards_; }
+    // The card whose prediction input is open, if one is.
+    std::optional<CardSpot>& prediction_input() { return prediction_input_; }
 
 private:
     Cards cards_;
+    std::optional<CardSpot> prediction_input_;
 };
 
 }  // namespace hirei

@@ -17,8 +17,6 @@ struct BoardBoxes {
     // The boxes that make a run a board run, one that can be stopped and
     // stepped.
     bool AnyBoard() const { return number_line || table || graph; }
-    // The tick of one box.
-    bool Ticked(Control box) const;
 };
 
 }  // namespace hirei

@@ -4,6 +4,14 @@
 
 namespace hirei {
 
+// Em heights, in the pane's pixels, of the graph's texts. The pane stands
+// beside the board at the stage's scale, so its digits are at least as tall
+// as the table's, whose prints are 27 pixels high in bold: the values and
+// the formula at 28, the axes' names at 24, whose letters (分, 速) are as
+// tall as those digits.
+inline constexpr float kGraphValueSize = 28;
+inline constexpr float kGraphNameSize = 24;
+
 // A number on the graph as a textbook writes it: the number texts' digits,
 // without the leading blank, with a zero before the point ("0.5") and a true
 // minus sign "−" for negative values.

@@ -52,7 +52,7 @@ void PrintOffColumn(Port& port, const InverseRuns& runs, Cards& cards, bool hidi
     // The erased time of an earlier speed keeps no card.
     std::erase_if(cards, [off](const Card& c) { return c.row == CardRow::OffColumnTime && c.graph_x != off; });
     if (!off) return;
-    const std::string named = "x =" + AfterEquals(NumberText(*off)) + " のとき y =";
+    const std::string named = "x =" + AfterEquals(TextbookNumberText(*off)) + " のとき y =";
     port.Print(kOffColumnLeft, kOffColumnTop, named);
     WriteValue(port, cards, hiding, CardRow::OffColumnTime, *off, kOffColumnLeft + port.PrintWidth(named),
                kOffColumnTop, AfterEquals(QuotientText(d, *off)));
@@ -96,6 +96,10 @@ void MarkInverseRun(Port& port, const InverseRuns& runs, Cards& cards, const Boa
     } else {
         PrintOffColumn(port, runs, cards, boxes.hide, d);
     }
+}
+
+void DrawOffColumn(Port& port, const InverseRuns& runs, Cards& cards, const BoardBoxes& boxes, double d) {
+    if (boxes.table) PrintOffColumn(port, runs, cards, boxes.hide, d);
 }
 
 void DrawInverseBoard(Port& port, const InverseRuns& runs, Cards& cards, const BoardBoxes& boxes, double d) {

@@ -113,21 +113,28 @@ TEST_F(GraphTest, TheYScaleIsTheSmallestOneTwoFiveStepWhoseSixStepsHoldSixMinute
         SCOPED_TRACE(c.speed);
         s.TypeSpeed(c.speed);
         ASSERT_TRUE(s.Click(Control::ResetButton));
-        // Six steps up and down the y axis, the values ending left of it.
-        EXPECT_TRUE(HasText(s, "graph-text 191 112 13 right [" + std::string(c.top_value) + "]"));
-        EXPECT_TRUE(HasText(s, "graph-text 191 448 13 right [−" + std::string(c.top_value) + "]"));
-        // The minutes are the same on every plane.
-        EXPECT_TRUE(HasText(s, "graph-text 364 292 13 centre [6]"));
-        EXPECT_TRUE(HasText(s, "graph-text 32 292 13 right [−6]"));
+        // Six steps up and down the y axis, beside the quadrants the line
+        // leaves free: for a rising line the values up end left of it and
+        // those down start right of it; a falling one (a negative speed
+        // typed eastbound) has them the other way round.
+        const bool rising = c.speed[0] != '-';
+        const std::string top = std::string(c.top_value) + "]";
+        EXPECT_TRUE(HasText(s, rising ? "graph-text 188 112 28 right [" + top : "graph-text 204 112 28 left [" + top));
+        EXPECT_TRUE(
+            HasText(s, rising ? "graph-text 204 448 28 left [−" + top : "graph-text 188 448 28 right [−" + top));
+        // The minutes are the same on every plane: after Ａ on the side of
+        // the x axis the line leaves free, before it on the other.
+        EXPECT_TRUE(HasText(s, rising ? "graph-text 364 298 28 centre [6]" : "graph-text 364 262 28 centre [6]"));
+        EXPECT_TRUE(HasText(s, rising ? "graph-text 36 262 28 right [−6]" : "graph-text 36 298 28 right [−6]"));
     }
 }
 
 TEST_F(GraphTest, TheEmptyPlaneHasItsAxesNamesAndNoRedOrFormula) {
     const std::vector<std::string> drawing = s.GraphDrawing();
     EXPECT_TRUE(s.GraphShown());
-    EXPECT_TRUE(HasText(s, "graph-text 398 266 16 right [x（分）]"));
-    EXPECT_TRUE(HasText(s, "graph-text 206 92 16 left [y（km）]"));
-    EXPECT_TRUE(HasText(s, "graph-text 191 292 13 right [O]"));
+    EXPECT_TRUE(HasText(s, "graph-text 398 327 24 right [x（分）]"));
+    EXPECT_TRUE(HasText(s, "graph-text 196 76 24 centre [y（km）]"));
+    EXPECT_TRUE(HasText(s, "graph-text 204 298 28 left [O]"));
     EXPECT_EQ(Dots(drawing, 3).size() + Dots(drawing, 7).size(), 0u);
     for (const std::string& e : drawing) {
         EXPECT_FALSE(e.size() > 3 && e.compare(e.size() - 3, 3, " 12") == 0) << e;
@@ -196,7 +203,7 @@ TEST_F(GraphTest, TheFormulaAppearsWithTheSecondDotInTheUpperLeft) {
                [this] { EXPECT_EQ(s.GraphDescription(), "") << "one dot is no line yet"; });
         s.ClearLog();
         ASSERT_TRUE(s.Click(Control::StartButton));
-        const std::string formula = "graph-text 12 40 24 left [" + std::string(c.formula) + "]";
+        const std::string formula = "graph-text 12 40 28 left [" + std::string(c.formula) + "]";
         const auto printed = std::find(s.log.begin(), s.log.end(), formula);
         ASSERT_NE(printed, s.log.end());
         EXPECT_EQ(std::count(s.log.begin(), s.log.end(), formula), 1);
@@ -235,7 +242,7 @@ TEST_F(GraphTest, ASpeedTypedDuringARunThatLeavesThePlaneReScalesItAndRedrawsEve
     s.When([this] { return s.ClockText() == " 2"; }, [this] { s.TypeSpeed("10"); });
     ASSERT_TRUE(s.Click(Control::StartButton));
     // Up to 10 x 6 = 60 km: the step 10.
-    EXPECT_TRUE(HasText(s, "graph-text 191 112 13 right [60]"));
+    EXPECT_TRUE(HasText(s, "graph-text 188 112 28 right [60]"));
     const std::vector<Dot> dots = MinuteDots(s);
     ASSERT_EQ(dots.size(), 5u);
     EXPECT_TRUE(DotAt(dots[1], 1, 2, 10)) << "drawn again at the new scale";

@@ -26,7 +26,9 @@ TEST(SubjectSwitch, ClickedInsideAResetsFrameItComesWhenTheResetHasReturned) {
         s.When([&] { return s.pumps == reset_frame; },
                [&] {
                    ASSERT_TRUE(s.Click(Control::InverseOption));
-                   if (back_again) ASSERT_TRUE(s.Click(Control::ProportionOption));
+                   if (back_again) {
+                       ASSERT_TRUE(s.Click(Control::ProportionOption));
+                   }
                });
         ASSERT_TRUE(s.Click(Control::ResetButton));
         if (back_again) {
