@@ -28,10 +28,11 @@
 //                               (数値), table (表), graph (グラフ), curve
 //                               (曲線)
 //   hide                        かくす ticked (no value)
+//   compare                     くらべる of 比例 ticked (no value)
 //   fix=NAME,...                what the pupils' copy cannot change, shown
 //                               greyed: lesson, direction, speed, distance,
-//                               hide, the names of show, or show for all
-//                               five boxes
+//                               hide, compare, the names of show, or show
+//                               for all five boxes
 //
 //   example: lesson=inverse&distance=18&speed=3&direction=west&show=line,table,graph&hide
 //
@@ -63,6 +64,7 @@ struct Setup {
     // The check boxes ticked (かくす is hide), in the order of Control.
     std::vector<Control> shown{};
     bool hide = false;
+    bool compare = false;
     // The controls the pupils cannot change, in the order of Control; an
     // option is fixed with the other of its group.
     std::vector<Control> fixed{};
@@ -86,6 +88,15 @@ struct SetupReading {
     // One line each, in Japanese, quoting what was left out.
     std::vector<std::string> problems;
 };
+
+// The keys without a value, in the order the writer writes them: each
+// ticks one box.
+struct SetupFlag {
+    const char* key;
+    bool Setup::*ticked;
+    Control box;
+};
+std::span<const SetupFlag> SetupFlags();
 
 SetupReading ReadSetup(std::string_view text, const SetupChoices& choices);
 

@@ -62,6 +62,7 @@ bool Dispatch(Lesson& lesson, Control control) {
         case Control::ValuesBox:
         case Control::GraphBox:
         case Control::CurveBox:
+        case Control::CompareBox:
         case Control::HideBox: BoxClicked(lesson, control); break;
         case Control::SpeedBox: SpeedPicked(lesson); break;
         case Control::DistanceBox: DistancePicked(lesson); break;

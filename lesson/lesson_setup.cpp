@@ -83,7 +83,9 @@ void ApplySetup(Lesson& lesson, const Setup& setup) {
         ChooseDirection(lesson, *setup.direction);
     }
     for (const Control box : setup.shown) Tick(lesson, box);
-    if (setup.hide) Tick(lesson, Control::HideBox);
+    for (const SetupFlag& flag : SetupFlags()) {
+        if (setup.*flag.ticked) Tick(lesson, flag.box);
+    }
     FixControls(lesson, setup.fixed);
 }
 
@@ -92,8 +94,8 @@ Setup CurrentSetup(const Lesson& lesson) {
     Setup setup{.lesson = lesson.subject,
                 .direction = port.SelectedDirection(),
                 .speed = SetupSpeed(port.SpeedText()),
-                .distance = ReadDistance(port),
-                .hide = port.Ticked(Control::HideBox)};
+                .distance = ReadDistance(port)};
+    for (const SetupFlag& flag : SetupFlags()) setup.*flag.ticked = port.Ticked(flag.box);
     for (const Control box : kBoxes) {
         if (port.Ticked(box)) setup.shown.push_back(box);
     }

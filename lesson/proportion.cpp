@@ -27,7 +27,11 @@ void ProportionRules::ResetScene(Lesson& lesson) {
     LockStepButtons(port);
 }
 
-void ProportionRules::Reset(Lesson& lesson) { ResetScene(lesson); }
+// 初期設定 drops the kept runs with the current one.
+void ProportionRules::Reset(Lesson& lesson) {
+    graph_ = Graph{};
+    ResetScene(lesson);
+}
 
 void ProportionRules::Start(Lesson& lesson) { ProportionStart(lesson, graph_, cards()); }
 
@@ -66,6 +70,11 @@ void ProportionRules::GraphBoxClicked(Lesson& lesson) {
 
 // The lesson draws no curve.
 void ProportionRules::CurveBoxClicked(Lesson&) {}
+
+// Ticked, the next new run keeps this one; unticked, the kept runs go.
+void ProportionRules::CompareBoxClicked(Lesson& lesson) {
+    if (!lesson.state.boxes.compare) DropKeptRuns(lesson.port, graph_, lesson.state.boxes);
+}
 
 void ProportionRules::HideBoxClicked(Lesson& lesson) { ShowHidden(lesson.port, graph_, lesson.state.boxes); }
 

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <optional>
+#include <utility>
 
 #include "core/graph_shape.h"
 #include "scene/graph_marks.h"
@@ -14,57 +16,78 @@
 namespace hirei {
 namespace {
 
+// Long dashes, dots, short dashes, and dashes and dots: a print in grey or
+// a pupil who does not tell the colours apart still tells the lines apart.
+// None is the current run's red trace.
 constexpr std::array<KeptRunStyle, kMostKeptRuns> kStyles{{
-    {Colour::Blue, 12, 6},
-    {Colour::Green, 4, 4},
-    {Colour::Vermilion, 16, 4},
-    {Colour::Purple, 2, 3},
+    {Colour::Blue, {16, 5, 16, 5}},
+    {Colour::Green, {3, 4, 3, 4}},
+    {Colour::Vermilion, {8, 6, 8, 6}},
+    {Colour::Purple, {14, 4, 3, 4}},
 }};
-constexpr float kKeptLineWidth = 2;
-constexpr float kKeptFormulaSize = 16;
-// No glyph of a formula is wider than this many of its heights.
-constexpr float kGlyphWidth = 0.62f;
+constexpr float kKeptLineWidth = 3;
+// A kept run's formula is as tall as the axes' names.
+constexpr float kKeptFormulaSize = kGraphNameSize;
+// The widest a character of the graph's texts may be, in its heights, in
+// the faces the front-ends choose: a blank or a point, the other Latin
+// letters and digits, and the others (the minus sign "−", the axes' names),
+// which some faces set full width.
+constexpr double kThinWidth = 0.32;
+constexpr double kLatinWidth = 0.66;
+constexpr double kWideWidth = 1.0;
+// The room left between a line and a text beside it or broken for it.
+constexpr double kClearance = 3;
+// Closer than this to the origin, a formula would stand beside every line.
+constexpr double kNearOrigin = 2 * kGraphCell;
 
 struct Box {
-    float left, top, right, bottom;
+    double left, top, right, bottom;
     bool Overlaps(const Box& o) const { return left < o.right && o.left < right && top < o.bottom && o.top < bottom; }
+    Box Widened(double by) const { return {left - by, top - by, right + by, bottom + by}; }
 };
 
-constexpr float kPlaneLeft = kGraphOriginX - kGraphSteps * kGraphCell;
-constexpr float kPlaneRight = kGraphOriginX + kGraphSteps * kGraphCell;
-constexpr float kPlaneTop = kGraphOriginY - kGraphSteps * kGraphCell;
-constexpr float kPlaneBottom = kGraphOriginY + kGraphSteps * kGraphCell;
+constexpr double kReach = kGraphSteps * kGraphCell;
+constexpr Box kPlane{kGraphOriginX - kReach, kGraphOriginY - kReach, kGraphOriginX + kReach, kGraphOriginY + kReach};
 
-// Where the plane's own texts stand: the current run's formula at the top
-// left, the values along both axes and the axes' names.
-constexpr std::array<Box, 5> kTaken{{
-    {0, 20, 230, 60},
-    {kPlaneLeft - 10, kGraphOriginY + 2, kPlaneRight + 30, kGraphOriginY + 24},
-    {kGraphOriginX - 48, kPlaneTop - 10, kGraphOriginX - 1, kPlaneBottom + 10},
-    {kPlaneRight - 40, kGraphOriginY - 32, kPlaneRight + 40, kGraphOriginY},
-    {kGraphOriginX, kPlaneTop - 32, kGraphOriginX + 70, kPlaneTop},
-}};
-
-// The characters of a UTF-8 text.
-std::size_t GraphTextLength(const std::string& text) {
-    return static_cast<std::size_t>(
-        std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+// The room a text takes on the pane, at most.
+Box TextBox(const GraphShape& text) {
+    double width = 0;
+    for (const char c : text.text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == ' ' || c == '.') {
+            width += kThinWidth * text.size;
+        } else if (byte < 0x80) {
+            width += kLatinWidth * text.size;
+        } else if ((byte & 0xC0) != 0x80) {
+            width += kWideWidth * text.size;
+        }
+    }
+    double left = text.x;
+    if (text.align == Align::Centre) left -= width / 2;
+    if (text.align == Align::Right) left -= width;
+    return {left, text.y - text.size / 2.0, left + width, text.y + text.size / 2.0};
 }
 
 struct Point {
     double x, y;
 };
 
-// The part of the line from a to b inside the plane, or nothing.
-std::optional<std::pair<Point, Point>> Clipped(Point a, Point b, double step) {
-    const double reach_y = kGraphSteps * step;
+// A segment of the pane from a to b.
+struct Segment {
+    Point a, b;
+    double Length() const { return std::hypot(b.x - a.x, b.y - a.y); }
+    Point At(double t) const { return {a.x + t * (b.x - a.x), a.y + t * (b.y - a.y)}; }
+};
+
+// The part of a segment inside a box, as the fractions of its length where
+// it enters and leaves (Liang and Barsky's clip), or nothing.
+std::optional<std::pair<double, double>> Inside(const Segment& s, const Box& box) {
     double t0 = 0;
     double t1 = 1;
-    const double dx = b.x - a.x;
-    const double dy = b.y - a.y;
-    // Liang and Barsky's clip against the four edges.
+    const double dx = s.b.x - s.a.x;
+    const double dy = s.b.y - s.a.y;
     const std::array<std::pair<double, double>, 4> edges{
-        {{-dx, a.x + kGraphSteps}, {dx, kGraphSteps - a.x}, {-dy, a.y + reach_y}, {dy, reach_y - a.y}}};
+        {{-dx, s.a.x - box.left}, {dx, box.right - s.a.x}, {-dy, s.a.y - box.top}, {dy, box.bottom - s.a.y}}};
     for (const auto& [p, q] : edges) {
         if (p == 0) {
             if (q < 0) return std::nullopt;
@@ -78,55 +101,143 @@ std::optional<std::pair<Point, Point>> Clipped(Point a, Point b, double step) {
         }
         if (t0 > t1) return std::nullopt;
     }
-    return std::make_pair(Point{a.x + t0 * dx, a.y + t0 * dy}, Point{a.x + t1 * dx, a.y + t1 * dy});
+    return std::make_pair(t0, t1);
 }
 
-void DrawLine(Port& port, const KeptRun& run, double step) {
-    const auto part = Clipped({run.from_x, run.k * run.from_x}, {run.to_x, run.k * run.to_x}, step);
-    if (!part) return;
-    const KeptRunStyle& style = StyleOf(run);
-    const float x0 = GraphPaneX(part->first.x);
-    const float y0 = GraphPaneY(part->first.y, step);
-    const float dx = GraphPaneX(part->second.x) - x0;
-    const float dy = GraphPaneY(part->second.y, step) - y0;
-    const float length = std::hypot(dx, dy);
-    if (length == 0) return;
-    for (float at = 0; at < length; at += style.dash + style.gap) {
-        const float end = std::min(at + style.dash, length);
-        port.GraphDraw(LineShape(x0 + dx * at / length, y0 + dy * at / length, dx * (end - at) / length,
-                                 dy * (end - at) / length, kKeptLineWidth, style.colour));
+// The line y = k x from minute from_x to to_x on the pane, cut at the
+// plane's edge; nothing where none of it is on the plane.
+std::optional<Segment> OnPlane(double k, double from_x, double to_x, double step) {
+    const Segment whole{{GraphPaneX(from_x), GraphPaneY(k * from_x, step)},
+                        {GraphPaneX(to_x), GraphPaneY(k * to_x, step)}};
+    if (!std::isfinite(whole.a.y) || !std::isfinite(whole.b.y) || whole.Length() == 0) return std::nullopt;
+    const auto part = Inside(whole, kPlane);
+    if (!part) return std::nullopt;
+    return Segment{whole.At(part->first), whole.At(part->second)};
+}
+
+std::vector<Box> BoxesOf(std::span<const GraphShape> texts) {
+    std::vector<Box> boxes;
+    for (const GraphShape& text : texts) boxes.push_back(TextBox(text));
+    return boxes;
+}
+
+// Draws the dashes of a line, leaving out where it meets a text.
+void DrawDashes(Port& port, const Segment& line, const KeptRunStyle& style, const std::vector<Box>& texts) {
+    const double length = line.Length();
+    // The stretches of the line, in pixels from its start, that texts take.
+    std::vector<std::pair<double, double>> broken;
+    for (const Box& text : texts) {
+        if (const auto part = Inside(line, text.Widened(kClearance))) {
+            broken.emplace_back(part->first * length, part->second * length);
+        }
+    }
+    std::sort(broken.begin(), broken.end());
+    const auto draw = [&](double from, double to) {
+        if (to <= from) return;
+        const Point a = line.At(from / length);
+        const Point b = line.At(to / length);
+        port.GraphDraw(LineShape(static_cast<float>(a.x), static_cast<float>(a.y), static_cast<float>(b.x - a.x),
+                                 static_cast<float>(b.y - a.y), kKeptLineWidth, style.colour));
+    };
+    for (double at = 0; at < length;) {
+        for (std::size_t i = 0; i < style.pattern.size() && at < length; i += 2) {
+            double from = at;
+            const double to = std::min(at + style.pattern[i], length);
+            for (const auto& [gap_from, gap_to] : broken) {
+                if (gap_to <= from || gap_from >= to) continue;
+                draw(from, gap_from);
+                from = std::max(from, gap_to);
+            }
+            draw(from, to);
+            at += style.pattern[i] + style.pattern[i + 1];
+        }
     }
 }
 
-bool InsidePane(const Box& b) {
-    return b.left >= kPlaneLeft && b.right <= kPlaneRight + 30 && b.top >= kPlaneTop - 8 && b.bottom <= kPlaneBottom;
+// The axes across the plane, which a formula keeps off as it keeps off lines.
+constexpr std::array<Segment, 2> kAxes{{
+    {{kPlane.left, kGraphOriginY}, {kPlane.right, kGraphOriginY}},
+    {{kGraphOriginX, kPlane.top}, {kGraphOriginX, kPlane.bottom}},
+}};
+
+bool Crosses(const Box& box, const Segment& line) { return Inside(line, box.Widened(kClearance)).has_value(); }
+
+// How far a point is from a segment, in pane pixels.
+double Distance(const Point& p, const Segment& s) {
+    const double dx = s.b.x - s.a.x;
+    const double dy = s.b.y - s.a.y;
+    const double t = std::clamp(((p.x - s.a.x) * dx + (p.y - s.a.y) * dy) / (dx * dx + dy * dy), 0.0, 1.0);
+    return std::hypot(p.x - (s.a.x + t * dx), p.y - (s.a.y + t * dy));
 }
 
-// The first place along the line, from its far end back, where the formula
-// covers nothing already written.
-std::optional<Box> FormulaPlace(const KeptRun& run, double step, const std::string& formula,
-                                const std::vector<Box>& taken) {
-    const float width = kGlyphWidth * kKeptFormulaSize * static_cast<float>(GraphTextLength(formula));
-    constexpr int kTries = 24;
-    for (int i = 0; i <= kTries; ++i) {
-        const double x = run.to_x - (run.to_x - run.from_x) * i / kTries;
-        if (std::fabs(x) > kGraphSteps || std::fabs(run.k * x) > kGraphSteps * step) continue;
-        const float px = GraphPaneX(x);
-        const float py = GraphPaneY(run.k * x, step);
-        // Above the line on the side it climbs to, or below it.
-        for (const float lift : {-1.0f, 1.0f}) {
-            const float top = lift < 0 ? py - kKeptFormulaSize - 6 : py + 6;
-            const Box right_of{px + 4, top, px + 4 + width, top + kKeptFormulaSize};
-            const Box left_of{px - 4 - width, top, px - 4, top + kKeptFormulaSize};
-            for (const Box& box : {left_of, right_of}) {
-                if (!InsidePane(box)) continue;
-                const auto covers = [&box](const Box& t) { return box.Overlaps(t); };
-                if (std::none_of(taken.begin(), taken.end(), covers)) return box;
+bool Within(const Box& box, const Box& outer) {
+    return box.left >= outer.left && box.right <= outer.right && box.top >= outer.top && box.bottom <= outer.bottom;
+}
+
+// How badly a place beside its own line (lines[own]) reads: 0 best, when
+// no line runs through it and its own line is the nearest to its middle;
+// a nearer other line costs more than one other line or axis through it,
+// a place beyond the line's ends more, and its own line through it most.
+int Fault(const Box& box, const std::vector<Segment>& lines, std::size_t own) {
+    const Point middle{(box.left + box.right) / 2, (box.top + box.bottom) / 2};
+    const double own_distance = Distance(middle, lines[own]);
+    int fault = 0;
+    for (const Segment& axis : kAxes) fault += Crosses(box, axis) ? 2 : 0;
+    // Beside the line is along it: across or up the same stretch.
+    const Segment& line = lines[own];
+    const bool across = box.left < std::max(line.a.x, line.b.x) && box.right > std::min(line.a.x, line.b.x);
+    const bool up = box.top < std::max(line.a.y, line.b.y) && box.bottom > std::min(line.a.y, line.b.y);
+    if (!across && !up) fault += 8;
+    bool nearer = false;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (i == own) {
+            fault += Crosses(box, lines[i]) ? 16 : 0;
+            continue;
+        }
+        fault += Crosses(box, lines[i]) ? 2 : 0;
+        nearer = nearer || Distance(middle, lines[i]) < own_distance;
+    }
+    return fault + (nearer ? 3 : 0);
+}
+
+// Where a formula of this width and height goes beside its line
+// (lines[own]): from the line's end farthest from the origin back toward
+// it, the first place on the plane with the least fault that covers no
+// text; nothing where every place covers a text.
+std::optional<Box> FormulaPlace(double width, double height, const std::vector<Box>& taken,
+                                const std::vector<Segment>& lines, std::size_t own) {
+    const Segment& line = lines[own];
+    const auto from_origin = [](const Point& p) { return std::hypot(p.x - kGraphOriginX, p.y - kGraphOriginY); };
+    const Segment outward = from_origin(line.a) > from_origin(line.b) ? Segment{line.b, line.a} : line;
+    constexpr int kTries = 32;
+    std::optional<Box> best;
+    int best_fault = std::numeric_limits<int>::max();
+    for (int i = 0; i <= kTries && best_fault > 0; ++i) {
+        const Point p = outward.At(1 - static_cast<double>(i) / kTries);
+        // Every line meets the others at the origin: a formula there is
+        // hardly one line's.
+        const int near_origin = from_origin(p) < kNearOrigin ? 3 : 0;
+        const double gap = kClearance * 2;
+        const std::array<Box, 4> sides{{
+            {p.x - gap - width, p.y - gap - height, p.x - gap, p.y - gap},
+            {p.x + gap, p.y - gap - height, p.x + gap + width, p.y - gap},
+            {p.x + gap, p.y + gap, p.x + gap + width, p.y + gap + height},
+            {p.x - gap - width, p.y + gap, p.x - gap, p.y + gap + height},
+        }};
+        for (const Box& box : sides) {
+            if (!Within(box, kPlane)) continue;
+            if (std::any_of(taken.begin(), taken.end(), [&box](const Box& t) { return box.Overlaps(t); })) continue;
+            const int fault = Fault(box, lines, own) + near_origin;
+            if (fault < best_fault) {
+                best = box;
+                best_fault = fault;
             }
         }
     }
-    return std::nullopt;
+    return best;
 }
+
+bool Shown(const KeptRun& run, double current_k) { return run.k != current_k; }
 
 }  // namespace
 
@@ -159,28 +270,45 @@ double KeptReach(const KeptRuns& kept) {
     return reach;
 }
 
-void DrawKeptRuns(Port& port, const KeptRuns& kept, double step) {
-    std::vector<Box> taken(kTaken.begin(), kTaken.end());
+void DrawKeptRuns(Port& port, const KeptRuns& kept, const KeptRunsPlane& plane) {
+    std::vector<Box> taken = BoxesOf(plane.texts);
+    const std::vector<Box> texts = taken;
+    // Every line a formula should not cover: the kept ones, and the current
+    // run's over the whole plane, where it may yet go.
+    std::vector<Segment> lines;
+    if (const auto current = OnPlane(plane.current_k, -kGraphSteps, kGraphSteps, plane.step)) lines.push_back(*current);
+    std::vector<const KeptRun*> drawn;
     for (const KeptRun& run : kept.runs) {
-        DrawLine(port, run, step);
-        for (double x : run.dot_xs) {
-            if (std::fabs(x) > kGraphSteps || std::fabs(run.k * x) > kGraphSteps * step) continue;
-            port.GraphDraw(DotShape(GraphPaneX(x), GraphPaneY(run.k * x, step), kGraphDotSize, StyleOf(run).colour));
+        if (!Shown(run, plane.current_k)) continue;
+        const auto line = OnPlane(run.k, run.from_x, run.to_x, plane.step);
+        if (!line) continue;
+        DrawDashes(port, *line, StyleOf(run), texts);
+        lines.push_back(*line);
+        drawn.push_back(&run);
+        for (const double x : run.dot_xs) {
+            const Point p{GraphPaneX(x), GraphPaneY(run.k * x, plane.step)};
+            if (!Within(Box{p.x, p.y, p.x, p.y}, kPlane)) continue;
+            port.GraphDraw(
+                DotShape(static_cast<float>(p.x), static_cast<float>(p.y), kGraphDotSize, StyleOf(run).colour));
         }
     }
-    for (const KeptRun& run : kept.runs) {
-        const std::string formula = GraphFormula(run.k);
-        const std::optional<Box> place = FormulaPlace(run, step, formula, taken);
+    for (std::size_t i = 0; i < drawn.size(); ++i) {
+        const KeptRun& run = *drawn[i];
+        const GraphShape measure = TextShape(0, 0, kKeptFormulaSize, Align::Left, GraphFormula(run.k));
+        const Box size = TextBox(measure);
+        const std::size_t own = lines.size() - drawn.size() + i;
+        const auto place = FormulaPlace(size.right - size.left, size.bottom - size.top, taken, lines, own);
         if (!place) continue;
         taken.push_back(*place);
-        port.GraphDraw(
-            TextShape(place->left, (place->top + place->bottom) / 2, kKeptFormulaSize, Align::Left, formula));
+        port.GraphDraw(TextShape(static_cast<float>(place->left), static_cast<float>((place->top + place->bottom) / 2),
+                                 kKeptFormulaSize, Align::Left, measure.text));
     }
 }
 
-std::string KeptFormulas(const KeptRuns& kept) {
+std::string KeptFormulas(const KeptRuns& kept, double current_k) {
     std::string out;
     for (const KeptRun& run : kept.runs) {
+        if (!Shown(run, current_k)) continue;
         if (!out.empty()) out += "、";
         out += GraphFormula(run.k);
     }

@@ -105,6 +105,11 @@ TEST(LessonSetup, EachKeySetsItsControlAsAClickWouldAndABadValueLeavesItAsAtStar
         {"show=stars", ExpectStart, 1},
         {"hide", [](const RecordingPort& s) { EXPECT_TRUE(s.Ticked(Control::HideBox)); }},
         {"hide=no", ExpectStart, 1},
+        {"compare&fix=compare",
+         [](const RecordingPort& s) {
+             EXPECT_TRUE(s.Ticked(Control::CompareBox));
+             EXPECT_FALSE(s.Enabled(Control::CompareBox));
+         }},
         {"fix=lesson,speed,distance,direction",
          [](const RecordingPort& s) {
              for (Control c : {Control::ProportionOption, Control::InverseOption, Control::SpeedBox,
