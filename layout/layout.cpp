@@ -216,9 +216,9 @@ constexpr auto kElements = std::to_array<Element>({
     Touch(CheckBox("GraphBox", Control::GraphBox, "グラフ", {754, 428, 84, 30}, kGraphCaption), {751, 416, 90, 45}),
     Only(Subject::Inverse,
          Touch(CheckBox("CurveBox", Control::CurveBox, "曲線", {754, 464, 70, 30}, kGraphCaption), {751, 461, 90, 36})),
-    // 比例's box in the same place: the earlier runs stay on the graph. Its
-    // four characters fit beside the page's full-screen button only at the
-    // board boxes' size.
+    // 比例's box in the same place, shown while the graph is: the earlier
+    // runs stay on the graph. Its four characters fit beside the page's
+    // full-screen button only at the board boxes' size.
     Only(Subject::Proportion,
          Touch(Named(CheckBox("CompareBox", Control::CompareBox, "くらべる", {754, 464, 84, 30}, k12pt), nullptr,
                      "速さや向きを変えても前の走行のグラフを残し、4 本まで並べて比べる"),

@@ -10,8 +10,18 @@
 #include "scene/trains.h"
 
 namespace hirei {
+namespace {
 
-void ProportionRules::Enter(Lesson&) {}
+// くらべる stands beside the graph box while the graph shows, so that a
+// lesson without the graph looks as it always did; hidden, it keeps its
+// tick and the runs it kept, for the graph to show again.
+void ShowCompareBox(Lesson& lesson) {
+    lesson.port.SetShown(Control::CompareBox, lesson.port.Ticked(Control::GraphBox));
+}
+
+}  // namespace
+
+void ProportionRules::Enter(Lesson& lesson) { ShowCompareBox(lesson); }
 
 void ProportionRules::ResetScene(Lesson& lesson) {
     Port& port = lesson.port;
@@ -64,6 +74,7 @@ void ProportionRules::BoardBoxClicked(Lesson& lesson) {
 void ProportionRules::ValuesBoxClicked(Lesson&) {}
 
 void ProportionRules::GraphBoxClicked(Lesson& lesson) {
+    ShowCompareBox(lesson);
     ShowGraphPane(lesson.port, graph_, lesson.state.boxes);
     if (!lesson.state.boxes.AnyBoard()) LockStepButtons(lesson.port);
 }

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "core/graph_shape.h"
+#include "core/stage_scale.h"
 #include "scene/graph_marks.h"
 #include "scene/graph_plane.h"
 #include "scene/graph_scale.h"
@@ -29,12 +30,18 @@ constexpr float kKeptLineWidth = 3;
 // A kept run's formula is as tall as the axes' names.
 constexpr float kKeptFormulaSize = kGraphNameSize;
 // The widest a character of the graph's texts may be, in its heights, in
-// the faces the front-ends choose: a blank or a point, the other Latin
-// letters and digits, and the others (the minus sign "−", the axes' names),
-// which some faces set full width.
-constexpr double kThinWidth = 0.32;
-constexpr double kLatinWidth = 0.66;
-constexpr double kWideWidth = 1.0;
+// the proportional faces the front-ends choose: a blank or a point, a
+// digit, a small or a capital Latin letter, a bracket of the axes' names,
+// and the others (the minus sign "−", 分), which some faces set full width.
+double CharacterWidth(char32_t c) {
+    if (c == U' ' || c == U'.') return 0.32;
+    if (c >= U'0' && c <= U'9') return 0.7;
+    if (c >= U'a' && c <= U'z') return 0.56;
+    if (c >= U'A' && c <= U'Z') return 0.9;
+    if (c < 0x80) return 0.7;
+    if (c == U'（' || c == U'）') return 0.62;
+    return 1.0;
+}
 // The room left between a line and a text beside it or broken for it.
 constexpr double kClearance = 3;
 // Closer than this to the origin, a formula would stand beside every line.
@@ -48,19 +55,23 @@ struct Box {
 
 constexpr double kReach = kGraphSteps * kGraphCell;
 constexpr Box kPlane{kGraphOriginX - kReach, kGraphOriginY - kReach, kGraphOriginX + kReach, kGraphOriginY + kReach};
+// A formula may reach right of the grid to the pane's edge, as the x axis's
+// name does.
+constexpr Box kFormulaRoom{kPlane.left, kPlane.top, kGraphWidth, kPlane.bottom};
 
 // The room a text takes on the pane, at most.
 Box TextBox(const GraphShape& text) {
     double width = 0;
-    for (const char c : text.text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (c == ' ' || c == '.') {
-            width += kThinWidth * text.size;
-        } else if (byte < 0x80) {
-            width += kLatinWidth * text.size;
-        } else if ((byte & 0xC0) != 0x80) {
-            width += kWideWidth * text.size;
+    for (std::size_t at = 0; at < text.text.size();) {
+        // The texts are the program's own, well-formed UTF-8.
+        const auto lead = static_cast<unsigned char>(text.text[at]);
+        const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        char32_t c = length == 1 ? lead : lead & (0x3F >> (length - 1));
+        for (std::size_t i = 1; i < length && at + i < text.text.size(); ++i) {
+            c = (c << 6) | (static_cast<unsigned char>(text.text[at + i]) & 0x3F);
         }
+        width += CharacterWidth(c) * text.size;
+        at += length;
     }
     double left = text.x;
     if (text.align == Align::Centre) left -= width / 2;
@@ -177,63 +188,131 @@ bool Within(const Box& box, const Box& outer) {
 // How badly a place beside its own line (lines[own]) reads: 0 best, when
 // no line runs through it and its own line is the nearest to its middle;
 // a nearer other line costs more than one other line or axis through it,
-// a place beyond the line's ends more, and its own line through it most.
-int Fault(const Box& box, const std::vector<Segment>& lines, std::size_t own) {
+// the current run's line through it or a place beyond the line's ends more,
+// and its own line through it most.
+// The lines on the plane: the current run's across it, where it may yet go,
+// and the kept runs' in their order.
+struct Lines {
+    std::optional<Segment> current;
+    std::vector<Segment> kept;
+};
+
+int Fault(const Box& box, const Lines& lines, std::size_t own) {
     const Point middle{(box.left + box.right) / 2, (box.top + box.bottom) / 2};
-    const double own_distance = Distance(middle, lines[own]);
+    const Segment& line = lines.kept[own];
+    const double own_distance = Distance(middle, line);
     int fault = 0;
     for (const Segment& axis : kAxes) fault += Crosses(box, axis) ? 2 : 0;
     // Beside the line is along it: across or up the same stretch.
-    const Segment& line = lines[own];
     const bool across = box.left < std::max(line.a.x, line.b.x) && box.right > std::min(line.a.x, line.b.x);
     const bool up = box.top < std::max(line.a.y, line.b.y) && box.bottom > std::min(line.a.y, line.b.y);
     if (!across && !up) fault += 8;
     bool nearer = false;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
+    for (std::size_t i = 0; i < lines.kept.size(); ++i) {
         if (i == own) {
-            fault += Crosses(box, lines[i]) ? 16 : 0;
+            fault += Crosses(box, line) ? 16 : 0;
             continue;
         }
-        fault += Crosses(box, lines[i]) ? 2 : 0;
-        nearer = nearer || Distance(middle, lines[i]) < own_distance;
+        fault += Crosses(box, lines.kept[i]) ? 2 : 0;
+        nearer = nearer || Distance(middle, lines.kept[i]) < own_distance;
+    }
+    // The current run's trace is drawn over the kept formulas.
+    if (lines.current) {
+        fault += Crosses(box, *lines.current) ? 16 : 0;
+        nearer = nearer || Distance(middle, *lines.current) < own_distance;
     }
     return fault + (nearer ? 3 : 0);
 }
 
+// A formula's place and how badly it reads there.
+struct Place {
+    Box box;
+    int fault;
+};
+
 // Where a formula of this width and height goes beside its line
-// (lines[own]): from the line's end farthest from the origin back toward
-// it, the first place on the plane with the least fault that covers no
-// text; nothing where every place covers a text.
-std::optional<Box> FormulaPlace(double width, double height, const std::vector<Box>& taken,
-                                const std::vector<Segment>& lines, std::size_t own) {
-    const Segment& line = lines[own];
+// (lines.kept[own]): at its end farthest from the origin, beyond it or over
+// or under it, else at a corner of a place along it or along its way on,
+// from that end back toward the origin; the first with the least fault that
+// covers no text and stays on the pane, or nothing where every place covers
+// a text.
+std::optional<Place> FormulaPlace(double width, double height, const std::vector<Box>& taken, const Lines& lines,
+                                  std::size_t own) {
+    const Segment& line = lines.kept[own];
     const auto from_origin = [](const Point& p) { return std::hypot(p.x - kGraphOriginX, p.y - kGraphOriginY); };
     const Segment outward = from_origin(line.a) > from_origin(line.b) ? Segment{line.b, line.a} : line;
-    constexpr int kTries = 32;
-    std::optional<Box> best;
-    int best_fault = std::numeric_limits<int>::max();
-    for (int i = 0; i <= kTries && best_fault > 0; ++i) {
-        const Point p = outward.At(1 - static_cast<double>(i) / kTries);
-        // Every line meets the others at the origin: a formula there is
-        // hardly one line's.
-        const int near_origin = from_origin(p) < kNearOrigin ? 3 : 0;
-        const double gap = kClearance * 2;
-        const std::array<Box, 4> sides{{
-            {p.x - gap - width, p.y - gap - height, p.x - gap, p.y - gap},
-            {p.x + gap, p.y - gap - height, p.x + gap + width, p.y - gap},
-            {p.x + gap, p.y + gap, p.x + gap + width, p.y + gap + height},
-            {p.x - gap - width, p.y + gap, p.x - gap, p.y + gap + height},
-        }};
-        for (const Box& box : sides) {
-            if (!Within(box, kPlane)) continue;
-            if (std::any_of(taken.begin(), taken.end(), [&box](const Box& t) { return box.Overlaps(t); })) continue;
-            const int fault = Fault(box, lines, own) + near_origin;
-            if (fault < best_fault) {
-                best = box;
-                best_fault = fault;
-            }
+    std::optional<Place> best;
+    const auto consider = [&](const Box& box, int fault_there) {
+        if (!Within(box, kFormulaRoom)) return;
+        if (std::any_of(taken.begin(), taken.end(), [&box](const Box& t) { return box.Overlaps(t); })) return;
+        const int fault = Fault(box, lines, own) + fault_there;
+        if (!best || fault < best->fault) best = Place{box, fault};
+    };
+    const double gap = kClearance * 2;
+    const Point end = outward.b;
+    const bool rightward = outward.b.x >= outward.a.x;
+    // Beyond the end, level with it or up to a text's height above or
+    // below, a little farther out at most; then over it and under it.
+    for (const double up : {0.0, -0.25, 0.25, -0.5, 0.5, -0.75, 0.75, -1.0, 1.0}) {
+        for (const double out : {gap, 2 * gap, 3 * gap}) {
+            const double middle = end.y + up * height;
+            consider(rightward ? Box{end.x + out, middle - height / 2, end.x + out + width, middle + height / 2}
+                               : Box{end.x - out - width, middle - height / 2, end.x - out, middle + height / 2},
+                     0);
         }
     }
+    consider({end.x - width / 2, end.y - gap - height, end.x + width / 2, end.y - gap}, 0);
+    consider({end.x - width / 2, end.y + gap, end.x + width / 2, end.y + gap + height}, 0);
+    // From a third of its length on beyond its end back to the origin.
+    constexpr int kTries = 32;
+    constexpr int kBeyond = 10;
+    for (int i = -kBeyond; i <= kTries && best.value_or(Place{{}, 1}).fault > 0; ++i) {
+        const Point p = outward.At(1 - static_cast<double>(i) / kTries);
+        // Every line meets the others at the origin: a formula there is
+        // hardly one line's; beyond the line's end, it is less its own.
+        const int near_origin = from_origin(p) < kNearOrigin ? 3 : 0;
+        const int beyond = i < 0 ? 1 : 0;
+        for (const Box& box : {Box{p.x - gap - width, p.y - gap - height, p.x - gap, p.y - gap},
+                               Box{p.x + gap, p.y - gap - height, p.x + gap + width, p.y - gap},
+                               Box{p.x + gap, p.y + gap, p.x + gap + width, p.y + gap + height},
+                               Box{p.x - gap - width, p.y + gap, p.x - gap, p.y + gap + height}}) {
+            consider(box, near_origin + beyond);
+        }
+    }
+    return best;
+}
+
+// The places of the formulas of the kept lines, in their order, or nothing
+// for one that finds none: placed one after another, each clear of those
+// before, in the order that reads best of all orders.
+std::vector<std::optional<Box>> FormulaPlaces(const std::vector<Box>& sizes, const std::vector<Box>& texts,
+                                              const Lines& lines) {
+    std::vector<std::size_t> order(sizes.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::vector<std::optional<Box>> best;
+    int best_fault = std::numeric_limits<int>::max();
+    // No formula at all is worse than any place.
+    constexpr int kNoPlace = 1000;
+    do {
+        std::vector<Box> taken = texts;
+        std::vector<std::optional<Box>> places(sizes.size());
+        int fault = 0;
+        for (const std::size_t i : order) {
+            const Box& size = sizes[i];
+            const auto place = FormulaPlace(size.right - size.left, size.bottom - size.top, taken, lines, i);
+            if (!place) {
+                fault += kNoPlace;
+                continue;
+            }
+            fault += place->fault;
+            places[i] = place->box;
+            taken.push_back(place->box);
+        }
+        if (fault < best_fault) {
+            best = places;
+            best_fault = fault;
+        }
+    } while (best_fault > 0 && std::next_permutation(order.begin(), order.end()));
     return best;
 }
 
@@ -271,19 +350,15 @@ double KeptReach(const KeptRuns& kept) {
 }
 
 void DrawKeptRuns(Port& port, const KeptRuns& kept, const KeptRunsPlane& plane) {
-    std::vector<Box> taken = BoxesOf(plane.texts);
-    const std::vector<Box> texts = taken;
-    // Every line a formula should not cover: the kept ones, and the current
-    // run's over the whole plane, where it may yet go.
-    std::vector<Segment> lines;
-    if (const auto current = OnPlane(plane.current_k, -kGraphSteps, kGraphSteps, plane.step)) lines.push_back(*current);
+    const std::vector<Box> texts = BoxesOf(plane.texts);
+    Lines lines{.current = OnPlane(plane.current_k, -kGraphSteps, kGraphSteps, plane.step), .kept = {}};
     std::vector<const KeptRun*> drawn;
     for (const KeptRun& run : kept.runs) {
         if (!Shown(run, plane.current_k)) continue;
         const auto line = OnPlane(run.k, run.from_x, run.to_x, plane.step);
         if (!line) continue;
         DrawDashes(port, *line, StyleOf(run), texts);
-        lines.push_back(*line);
+        lines.kept.push_back(*line);
         drawn.push_back(&run);
         for (const double x : run.dot_xs) {
             const Point p{GraphPaneX(x), GraphPaneY(run.k * x, plane.step)};
@@ -292,16 +367,23 @@ void DrawKeptRuns(Port& port, const KeptRuns& kept, const KeptRunsPlane& plane) 
                 DotShape(static_cast<float>(p.x), static_cast<float>(p.y), kGraphDotSize, StyleOf(run).colour));
         }
     }
+    std::vector<Box> sizes;
+    for (const KeptRun* run : drawn)
+        sizes.push_back(TextBox(TextShape(0, 0, kKeptFormulaSize, Align::Left, GraphFormula(run->k))));
+    const std::vector<std::optional<Box>> places = FormulaPlaces(sizes, texts, lines);
     for (std::size_t i = 0; i < drawn.size(); ++i) {
-        const KeptRun& run = *drawn[i];
-        const GraphShape measure = TextShape(0, 0, kKeptFormulaSize, Align::Left, GraphFormula(run.k));
-        const Box size = TextBox(measure);
-        const std::size_t own = lines.size() - drawn.size() + i;
-        const auto place = FormulaPlace(size.right - size.left, size.bottom - size.top, taken, lines, own);
+        const std::optional<Box>& place = places[i];
         if (!place) continue;
-        taken.push_back(*place);
-        port.GraphDraw(TextShape(static_cast<float>(place->left), static_cast<float>((place->top + place->bottom) / 2),
-                                 kKeptFormulaSize, Align::Left, measure.text));
+        const auto middle = static_cast<float>((place->top + place->bottom) / 2);
+        // A kept line it could not keep off goes under it, as under a
+        // label, on a white ground.
+        if (std::any_of(lines.kept.begin(), lines.kept.end(), [&](const Segment& l) { return Crosses(*place, l); })) {
+            port.GraphDraw(LineShape(static_cast<float>(place->left), middle,
+                                     static_cast<float>(place->right - place->left), 0,
+                                     static_cast<float>(place->bottom - place->top), Colour::White));
+        }
+        port.GraphDraw(TextShape(static_cast<float>(place->left), middle, kKeptFormulaSize, Align::Left,
+                                 GraphFormula(drawn[i]->k)));
     }
 }
 

@@ -62,7 +62,7 @@ TEST(KeptRuns, TheScaleHoldsTheSteepestKeptLineOnThePlanesMinutes) {
     KeptRuns kept;
     EXPECT_EQ(KeptReach(kept), 0);
     Keep(kept, RunOf(2));
-    Keep(kept, {.k = -7, .from_x = -3, .to_x = 100});
+    Keep(kept, {.k = -7, .from_x = -3, .to_x = 100, .dot_xs = {}});
     EXPECT_DOUBLE_EQ(KeptReach(kept), 42) << "-7 at the plane's last minute 6";
 }
 
@@ -169,9 +169,10 @@ TEST(KeptRuns, FormulasStandOnThePlaneBesideTheirLinesClearOfEveryTextAndOfTheir
             const GraphShape& f = formulas[i];
             EXPECT_EQ(f.text, GraphFormula(c.kept[i]));
             const Room room = RoomOf(f);
-            // On the grid: columns 28 to 364, rows 112 to 448.
+            // On the grid, columns 28 to 364 and rows 112 to 448, or right of
+            // it to the pane's edge as the x axis's name.
             EXPECT_GE(room.left, 28) << f.text;
-            EXPECT_LE(room.right, 364) << f.text;
+            EXPECT_LE(room.right, 400) << f.text;
             EXPECT_GE(room.top, 112) << f.text;
             EXPECT_LE(room.bottom, 448) << f.text;
             for (const GraphShape& t : texts) EXPECT_FALSE(Meet(room, RoomOf(t))) << f.text << " over " << t.text;
@@ -189,7 +190,8 @@ TEST(KeptRuns, FormulasStandOnThePlaneBesideTheirLinesClearOfEveryTextAndOfTheir
                 if (y >= 112 && y <= 448) nearest = std::min(nearest, std::hypot(dx, dy));
             }
             EXPECT_LT(nearest, 1.5 * f.size) << f.text << " far from its line";
-            for (float x = std::max(room.left, 196.0f); x <= room.right; x += 1) {
+            // Its line runs from minute 0 to 6, pane columns 196 to 364.
+            for (float x = std::max(room.left, 196.0f); x <= std::min(room.right, 364.0f); x += 1) {
                 const double y = 280 - c.kept[i] * ((x - 196) / 28) / c.step * 28;
                 EXPECT_FALSE(y > room.top && y < room.bottom) << f.text << " crossed by its own line";
             }
