@@ -185,18 +185,20 @@ bool Within(const Box& box, const Box& outer) {
     return box.left >= outer.left && box.right <= outer.right && box.top >= outer.top && box.bottom <= outer.bottom;
 }
 
-// How badly a place beside its own line (lines[own]) reads: 0 best, when
-// no line runs through it and its own line is the nearest to its middle;
-// a nearer other line costs more than one other line or axis through it,
-// the current run's line through it or a place beyond the line's ends more,
-// and its own line through it most.
 // The lines on the plane: the current run's across it, where it may yet go,
 // and the kept runs' in their order.
 struct Lines {
     std::optional<Segment> current;
     std::vector<Segment> kept;
+    // The kept runs' dots, which no formula may hide.
+    std::vector<Point> dots;
 };
 
+// How badly a place beside its own line (lines.kept[own]) reads: 0 best, when
+// no line runs through it and its own line is the nearest to its middle;
+// a nearer other line costs more than one other line or axis through it,
+// a place beyond the line's ends more, and its own line, the current run's
+// or a kept dot under it most.
 int Fault(const Box& box, const Lines& lines, std::size_t own) {
     const Point middle{(box.left + box.right) / 2, (box.top + box.bottom) / 2};
     const Segment& line = lines.kept[own];
@@ -215,6 +217,10 @@ int Fault(const Box& box, const Lines& lines, std::size_t own) {
         }
         fault += Crosses(box, lines.kept[i]) ? 2 : 0;
         nearer = nearer || Distance(middle, lines.kept[i]) < own_distance;
+    }
+    const Box around_dots = box.Widened(kGraphDotSize / 2.0);
+    for (const Point& dot : lines.dots) {
+        if (Within(Box{dot.x, dot.y, dot.x, dot.y}, around_dots)) fault += 16;
     }
     // The current run's trace is drawn over the kept formulas.
     if (lines.current) {
@@ -351,7 +357,7 @@ double KeptReach(const KeptRuns& kept) {
 
 void DrawKeptRuns(Port& port, const KeptRuns& kept, const KeptRunsPlane& plane) {
     const std::vector<Box> texts = BoxesOf(plane.texts);
-    Lines lines{.current = OnPlane(plane.current_k, -kGraphSteps, kGraphSteps, plane.step), .kept = {}};
+    Lines lines{.current = OnPlane(plane.current_k, -kGraphSteps, kGraphSteps, plane.step), .kept = {}, .dots = {}};
     std::vector<const KeptRun*> drawn;
     for (const KeptRun& run : kept.runs) {
         if (!Shown(run, plane.current_k)) continue;
@@ -365,6 +371,7 @@ void DrawKeptRuns(Port& port, const KeptRuns& kept, const KeptRunsPlane& plane) 
             if (!Within(Box{p.x, p.y, p.x, p.y}, kPlane)) continue;
             port.GraphDraw(
                 DotShape(static_cast<float>(p.x), static_cast<float>(p.y), kGraphDotSize, StyleOf(run).colour));
+            lines.dots.push_back(p);
         }
     }
     std::vector<Box> sizes;

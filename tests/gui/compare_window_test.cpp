@@ -140,7 +140,7 @@ TEST_F(CompareWindow, TwoEastThreeEastAndTwoWestLeaveThreeLinesThroughTheOriginU
 
     // The formulas: the black ink on the plane that went with them (the
     // reset plane is the same but for its step, 2, whose values stand in
-    // the same places), beside each kept line: within 45 pixels of it.
+    // the same places), beside each kept line: within 60 pixels of it.
     const auto to_line = [](double x, double y, double slope, double reach) {
         const double across = x - kOriginX;
         const double up = kOriginY - y;
@@ -155,8 +155,8 @@ TEST_F(CompareWindow, TwoEastThreeEastAndTwoWestLeaveThreeLinesThroughTheOriginU
             // Right of the y axis's values, which change with the step.
             if (x < 248 || qGray(pane.pixel(x, y)) >= 60 || qGray(reset.pixel(x, y)) < 60) continue;
             ++written;
-            near_two += to_line(x, y, two.slope, 4.1) < 45;
-            near_three += to_line(x, y, three.slope, 4.1) < 45;
+            near_two += to_line(x, y, two.slope, 4.1) < 60;
+            near_three += to_line(x, y, three.slope, 4.1) < 60;
         }
     }
     EXPECT_GT(written, 2 * 120) << "two formulas written";
