@@ -183,5 +183,20 @@ TEST_F(CompareRuns, WithCardsDownAKeptRunShowsWhileTheCurrentRunsCoveredValuesSt
     EXPECT_EQ(red_dots, 0);
 }
 
+TEST_F(CompareRuns, UntickedInARunTheKeptRunsGoAndTheRunGoesOn) {
+    RunAt("10");
+    s.TypeSpeed(" 1");
+    s.When([this] { return s.ClockText() == " 2"; }, [this] { ASSERT_TRUE(s.Click(Control::CompareBox)); });
+    ASSERT_TRUE(s.Click(Control::StartButton));
+    EXPECT_EQ(KeptLinePieces(s), 0);
+    EXPECT_EQ(s.GraphDescription(), "y = x");
+    EXPECT_FALSE(HasText(s, "60")) << "the step of 1 again";
+    int red_dots = 0;
+    for (const std::string& e : s.GraphDrawing()) {
+        red_dots += e.rfind("graph-dot ", 0) == 0 && e.size() > 5 && e.compare(e.size() - 5, 5, " 7 12") == 0;
+    }
+    EXPECT_EQ(red_dots, 5) << "minutes 0 to 4 of the run, drawn afresh on the new scale";
+}
+
 }  // namespace
 }  // namespace hirei
