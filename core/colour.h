@@ -9,10 +9,14 @@ namespace hirei {
 // the board's values, pencil a pupil's prediction written on one. Blue and
 // vermilion mark a prediction right or wrong: a pair that pupils who do not
 // tell red from green still tell apart, beside marks of different shapes.
+// Blue, green, vermilion and purple are also the runs kept on the graph to
+// compare, each with a dash of its own as well.
 enum class Colour : int {
     Black = 0,
     Blue = 1,
+    Green = 2,
     Vermilion = 4,
+    Purple = 5,
     Orange = 6,
     Grey = 7,
     Pencil = 8,
@@ -32,7 +36,9 @@ struct Rgb {
 constexpr Rgb PaletteRgb(Colour colour) {
     switch (colour) {
         case Colour::Blue: return {0, 90, 181};
+        case Colour::Green: return {0, 158, 115};
         case Colour::Vermilion: return {213, 94, 0};
+        case Colour::Purple: return {204, 121, 167};
         case Colour::Orange: return {255, 192, 112};
         case Colour::Pencil: return {70, 70, 84};
         case Colour::Grey: return {192, 192, 192};

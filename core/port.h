@@ -41,8 +41,10 @@ enum class Control : int {
     // 確かめる: lifts every card that holds a prediction.
     CheckButton,
     ShareButton,
+    // くらべる: the 比例 graph keeps the earlier runs to compare.
+    CompareBox,
 };
-inline constexpr int kControlCount = static_cast<int>(Control::ShareButton) + 1;
+inline constexpr int kControlCount = static_cast<int>(Control::CompareBox) + 1;
 
 // The two train pictures that move.
 enum class Picture : int { EastTrain, WestTrain };

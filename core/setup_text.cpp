@@ -12,6 +12,12 @@
 namespace hirei {
 namespace {
 
+constexpr SetupFlag kFlags[] = {
+    {"hide", &Setup::hide, Control::HideBox},
+    {"predict", &Setup::predict, Control::PredictBox},
+    {"compare", &Setup::compare, Control::CompareBox},
+};
+
 // A word of a list value and the controls it names.
 struct Word {
     const char* name;
@@ -37,8 +43,7 @@ const std::vector<Word>& FixWords() {
             {"distance", {Control::DistanceBox}},
         };
         all.insert(all.end(), ShowWords().begin(), ShowWords().end());
-        all.push_back({"hide", {Control::HideBox}});
-        all.push_back({"predict", {Control::PredictBox}});
+        for (const SetupFlag& flag : kFlags) all.push_back({flag.key, {flag.box}});
         return all;
     }();
     return words;
@@ -240,11 +245,11 @@ public:
             ReadList(text, ShowWords(), nullptr, "show", setup_.shown);
         } else if (name == "fix") {
             ReadList(text, FixWords(), &kEveryBox, "fix", setup_.fixed);
-        } else if (name == "hide" || name == "predict") {
+        } else if (const SetupFlag* flag = FlagOf(name)) {
             if (raw_value && !text.empty()) {
-                Problem(shown + "は使えません：" + name + " には値を書きません。");
+                Problem(shown + "は使えません：" + flag->key + " には値を書きません。");
             } else {
-                (name == "hide" ? setup_.hide : setup_.predict) = true;
+                setup_.*flag->ticked = true;
             }
         } else {
             Problem(shown + "は使えません：知らない項目です。");
@@ -264,11 +269,18 @@ public:
     }
 
 private:
+    static const SetupFlag* FlagOf(const std::string& name) {
+        for (const SetupFlag& flag : kFlags) {
+            if (name == flag.key) return &flag;
+        }
+        return nullptr;
+    }
+
     static bool IsKey(const std::string& name) {
-        for (const char* key : {"lesson", "direction", "speed", "distance", "show", "hide", "predict", "fix"}) {
+        for (const char* key : {"lesson", "direction", "speed", "distance", "show", "fix"}) {
             if (name == key) return true;
         }
-        return false;
+        return FlagOf(name) != nullptr;
     }
 
     // Said once for each key that comes more than once.
@@ -397,6 +409,8 @@ std::string Names(const std::vector<Word>& words, const std::vector<Control>& co
 
 }  // namespace
 
+std::span<const SetupFlag> SetupFlags() { return kFlags; }
+
 SetupReading ReadSetup(std::string_view text, const SetupChoices& choices) {
     SetupReader reader(choices);
     if (const std::size_t hash = text.find('#'); hash != std::string_view::npos) text.remove_prefix(hash + 1);
@@ -431,8 +445,9 @@ std::string SetupText(const Setup& setup, const SetupChoices& choices) {
     if (setup.speed) pairs.push_back("speed=" + PercentEncoded(*setup.speed));
     if (setup.distance) pairs.push_back("distance=" + PercentEncoded(Trimmed(NumberText(*setup.distance))));
     if (!setup.shown.empty()) pairs.push_back("show=" + Names(ShowWords(), setup.shown));
-    if (setup.hide) pairs.push_back("hide");
-    if (setup.predict) pairs.push_back("predict");
+    for (const SetupFlag& flag : kFlags) {
+        if (setup.*flag.ticked) pairs.push_back(flag.key);
+    }
     if (!setup.fixed.empty()) pairs.push_back("fix=" + Names(FixWords(), setup.fixed));
     std::string text;
     for (const std::string& pair : pairs) {

@@ -29,9 +29,11 @@
 //                               (曲線)
 //   hide                        かくす ticked (no value)
 //   predict                     予想 ticked, and with it かくす (no value)
+//   compare                     くらべる of 比例 ticked (no value)
 //   fix=NAME,...                what the pupils' copy cannot change, shown
 //                               greyed: lesson, direction, speed, distance,
-//                               hide, predict, the names of show, or show
+//                               hide, predict, compare, the names of show,
+//                               or show
 //                               for all five boxes
 //
 //   example: lesson=inverse&distance=18&speed=3&direction=west&show=line,table,graph&hide
@@ -66,6 +68,7 @@ struct Setup {
     bool hide = false;
     // 予想, which a lesson only has with かくす.
     bool predict = false;
+    bool compare = false;
     // The controls the pupils cannot change, in the order of Control; an
     // option is fixed with the other of its group.
     std::vector<Control> fixed{};
@@ -89,6 +92,15 @@ struct SetupReading {
     // One line each, in Japanese, quoting what was left out.
     std::vector<std::string> problems;
 };
+
+// The keys without a value, in the order the writer writes them: each
+// ticks one box.
+struct SetupFlag {
+    const char* key;
+    bool Setup::*ticked;
+    Control box;
+};
+std::span<const SetupFlag> SetupFlags();
 
 SetupReading ReadSetup(std::string_view text, const SetupChoices& choices);
 

@@ -216,6 +216,13 @@ constexpr auto kElements = std::to_array<Element>({
     Touch(CheckBox("GraphBox", Control::GraphBox, "グラフ", {754, 428, 84, 30}, kGraphCaption), {751, 416, 90, 45}),
     Only(Subject::Inverse,
          Touch(CheckBox("CurveBox", Control::CurveBox, "曲線", {754, 464, 70, 30}, kGraphCaption), {751, 461, 90, 36})),
+    // 比例's box in the same place, shown while the graph is: the earlier
+    // runs stay on the graph. Its four characters fit beside the page's
+    // full-screen button only at the board boxes' size.
+    Only(Subject::Proportion,
+         Touch(Named(CheckBox("CompareBox", Control::CompareBox, "くらべる", {754, 464, 84, 30}, k12pt), nullptr,
+                     "速さや向きを変えても前の走行のグラフを残し、4 本まで並べて比べる"),
+               {751, 461, 90, 36})),
     PushButton("ExitButton", Control::ExitButton, "終了", {912, 432, 65, 49}),
 });
 
@@ -239,13 +246,21 @@ constexpr bool Overlap(const StageRect& a, const StageRect& b) {
            b.top < a.top + a.height;
 }
 
+// Whether two elements can show at once: those of different lessons never do.
+constexpr bool ShownTogether(const Element& a, const Element& b) {
+    return !a.subject || !b.subject || *a.subject == *b.subject;
+}
+
 // Every control's touch area is a finger's target, and no two of them
-// share a pixel, so that a tap goes to one control only.
+// shown at once share a pixel, so that a tap goes to one control only.
 constexpr bool TouchAreaFits(const Element& control) {
     const StageRect area = TouchPlace_(control);
     if (area.width < kTouchTarget || area.height < kTouchTarget) return false;
     for (const Element& other : kElements) {
-        if (other.IsControl() && &other != &control && Overlap(area, TouchPlace_(other))) return false;
+        if (other.IsControl() && &other != &control && ShownTogether(control, other) &&
+            Overlap(area, TouchPlace_(other))) {
+            return false;
+        }
     }
     return true;
 }
@@ -273,7 +288,8 @@ constexpr auto kRunRow = std::to_array<const char*>({"StartButton", "StopButton"
 constexpr auto kBoardRow =
     std::to_array<const char*>({"NumberLineBox", "TableBox", "ValuesBox", "HideBox", "PredictBox"});
 constexpr auto kPredictionLine = std::to_array<const char*>({"CheckButton", kPredictionTallyName});
-constexpr auto kGraphRow = std::to_array<const char*>({"ProportionOption", "InverseOption", "GraphBox", "CurveBox"});
+constexpr auto kGraphRow =
+    std::to_array<const char*>({"ProportionOption", "InverseOption", "GraphBox", "CurveBox", "CompareBox"});
 constexpr auto kExitRow = std::to_array<const char*>({"FullScreenButton", "ExitButton"});
 constexpr auto kDeckRows = std::to_array<DeckRow>({
     {nullptr, kSpeedLine},

@@ -62,12 +62,13 @@ bool Dispatch(Lesson& lesson, Control control) {
         case Control::ValuesBox:
         case Control::GraphBox:
         case Control::CurveBox:
-        case Control::HideBox: BoxClicked(lesson, control); break;
+        case Control::CompareBox:
+        case Control::HideBox:
+        case Control::PredictBox: BoxClicked(lesson, control); break;
         case Control::SpeedBox: SpeedPicked(lesson); break;
         case Control::DistanceBox: DistancePicked(lesson); break;
         case Control::ProportionOption:
         case Control::InverseOption: ChooseSubject(lesson, RowOfOption(control)->subject); break;
-        case Control::PredictBox: PredictBoxClicked(lesson); break;
         case Control::CheckButton: CheckAllPredictions(lesson); break;
         case Control::ShareButton: Share(lesson); break;
         case Control::ClockBox: break;

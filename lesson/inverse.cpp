@@ -98,6 +98,9 @@ void InverseRules::GraphBoxClicked(Lesson& lesson) {
 
 void InverseRules::CurveBoxClicked(Lesson& lesson) { DrawGraph(lesson); }
 
+// The lesson keeps every run that reached Ｂ already.
+void InverseRules::CompareBoxClicked(Lesson&) {}
+
 void InverseRules::HideBoxClicked(Lesson& lesson) {
     if (!lesson.state.boxes.hide) runs_.hidden_times.clear();
     KeepCurveBoxHonest(lesson);

@@ -18,6 +18,7 @@ const KeyBinding kBindings[] = {
     // Pressed while 反比例 is chosen, it chooses 比例 (PressControl).
     {"h",         "H",          Control::InverseOption,         kTyped,              "比例と切りかえ"},
     {"k",         "K",          Control::HideBox,               kTyped,              "数値をカードでかくす ／ 全部見せる"},
+    {"c",         "C",          Control::CompareBox,            kTyped,              "速さや向きを変える前のグラフを残す"},
     {"y",         "Y",          Control::PredictBox,            kTyped,              "めくる前にカードへ書く"},
     {"s",         "S",          Control::ShareButton,           kTyped,              "今の設定をリンクと QR コードで配る"},
     // A remote's other keys all have their commands; many remotes can send

@@ -84,10 +84,8 @@ void ApplySetup(Lesson& lesson, const Setup& setup) {
         ChooseDirection(lesson, *setup.direction);
     }
     for (const Control box : setup.shown) Tick(lesson, box);
-    if (setup.hide || setup.predict) Tick(lesson, Control::HideBox);
-    if (setup.predict && !port.Ticked(Control::PredictBox)) {
-        port.SetCheckValue(Control::PredictBox, 1);
-        PredictBoxClicked(lesson);
+    for (const SetupFlag& flag : SetupFlags()) {
+        if (setup.*flag.ticked) Tick(lesson, flag.box);
     }
     FixControls(lesson, setup.fixed);
     // As after a click: 予想 and 確かめる show with かくす.
@@ -99,9 +97,8 @@ Setup CurrentSetup(const Lesson& lesson) {
     Setup setup{.lesson = lesson.subject,
                 .direction = port.SelectedDirection(),
                 .speed = SetupSpeed(port.SpeedText()),
-                .distance = ReadDistance(port),
-                .hide = port.Ticked(Control::HideBox),
-                .predict = port.Ticked(Control::PredictBox)};
+                .distance = ReadDistance(port)};
+    for (const SetupFlag& flag : SetupFlags()) setup.*flag.ticked = port.Ticked(flag.box);
     for (const Control box : kBoxes) {
         if (port.Ticked(box)) setup.shown.push_back(box);
     }

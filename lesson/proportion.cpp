@@ -10,8 +10,18 @@
 #include "scene/trains.h"
 
 namespace hirei {
+namespace {
 
-void ProportionRules::Enter(Lesson&) {}
+// くらべる stands beside the graph box while the graph shows, so that a
+// lesson without the graph looks as it always did; hidden, it keeps its
+// tick and the runs it kept, for the graph to show again.
+void ShowCompareBox(Lesson& lesson) {
+    lesson.port.SetShown(Control::CompareBox, lesson.port.Ticked(Control::GraphBox));
+}
+
+}  // namespace
+
+void ProportionRules::Enter(Lesson& lesson) { ShowCompareBox(lesson); }
 
 void ProportionRules::ResetScene(Lesson& lesson) {
     Port& port = lesson.port;
@@ -27,7 +37,11 @@ void ProportionRules::ResetScene(Lesson& lesson) {
     LockStepButtons(port);
 }
 
-void ProportionRules::Reset(Lesson& lesson) { ResetScene(lesson); }
+// 初期設定 drops the kept runs with the current one.
+void ProportionRules::Reset(Lesson& lesson) {
+    graph_ = Graph{};
+    ResetScene(lesson);
+}
 
 void ProportionRules::Start(Lesson& lesson) { ProportionStart(lesson, graph_, cards()); }
 
@@ -60,12 +74,18 @@ void ProportionRules::BoardBoxClicked(Lesson& lesson) {
 void ProportionRules::ValuesBoxClicked(Lesson&) {}
 
 void ProportionRules::GraphBoxClicked(Lesson& lesson) {
+    ShowCompareBox(lesson);
     ShowGraphPane(lesson.port, graph_, lesson.state.boxes);
     if (!lesson.state.boxes.AnyBoard()) LockStepButtons(lesson.port);
 }
 
 // The lesson draws no curve.
 void ProportionRules::CurveBoxClicked(Lesson&) {}
+
+// Ticked, the next new run keeps this one; unticked, the kept runs go.
+void ProportionRules::CompareBoxClicked(Lesson& lesson) {
+    if (!lesson.state.boxes.compare) DropKeptRuns(lesson.port, graph_, lesson.state.boxes);
+}
 
 void ProportionRules::HideBoxClicked(Lesson& lesson) { ShowHidden(lesson.port, graph_, lesson.state.boxes); }
 

@@ -22,6 +22,7 @@ public:
     void ValuesBoxClicked(Lesson& lesson) override;
     void GraphBoxClicked(Lesson& lesson) override;
     void CurveBoxClicked(Lesson& lesson) override;
+    void CompareBoxClicked(Lesson& lesson) override;
     void HideBoxClicked(Lesson& lesson) override;
     void Uncovered(Lesson& lesson, std::span<const double> graph_xs) override;
 

@@ -11,7 +11,8 @@ BoardBoxes ReadBoxes(const Port& port) {
             .values = port.Ticked(Control::ValuesBox),
             .graph = port.Ticked(Control::GraphBox),
             .curve = port.Ticked(Control::CurveBox),
-            .hide = port.Ticked(Control::HideBox)};
+            .hide = port.Ticked(Control::HideBox),
+            .compare = port.Ticked(Control::CompareBox)};
 }
 
 double ReadSpeed(const Port& port) { return ReadNumber(port.SpeedText()); }

@@ -86,7 +86,9 @@ void BoxClicked(Lesson& lesson, Control box) {
         case Control::ValuesBox: rules.ValuesBoxClicked(lesson); break;
         case Control::GraphBox: rules.GraphBoxClicked(lesson); break;
         case Control::CurveBox: rules.CurveBoxClicked(lesson); break;
+        case Control::CompareBox: rules.CompareBoxClicked(lesson); break;
         case Control::HideBox: HideBoxClicked(lesson); break;
+        case Control::PredictBox: PredictBoxClicked(lesson); break;
         default: break;
     }
 }

@@ -40,6 +40,8 @@ public:
     virtual void GraphBoxClicked(Lesson& lesson) = 0;
     // 曲線 ticked or unticked.
     virtual void CurveBoxClicked(Lesson& lesson) = 0;
+    // くらべる ticked or unticked.
+    virtual void CompareBoxClicked(Lesson& lesson) = 0;
     // かくす ticked, or unticked with every card just lifted: the graph shows
     // what it kept hidden only while the box is unticked.
     virtual void HideBoxClicked(Lesson& lesson) = 0;

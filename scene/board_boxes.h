@@ -13,6 +13,8 @@ struct BoardBoxes {
     bool graph = false;
     bool curve = false;
     bool hide = false;
+    // くらべる: the 比例 graph keeps the earlier runs' lines.
+    bool compare = false;
 
     // The boxes that make a run a board run, one that can be stopped and
     // stepped.

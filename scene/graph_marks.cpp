@@ -4,10 +4,12 @@
 
 namespace hirei {
 
-void DrawGraphFormula(Port& port, const std::string& formula) {
+GraphShape GraphFormulaShape(const std::string& formula) {
     constexpr float kLeft = 12;
     constexpr float kMiddle = 40;
-    port.GraphDraw(TextShape(kLeft, kMiddle, kGraphFormulaSize, Align::Left, formula));
+    return TextShape(kLeft, kMiddle, kGraphFormulaSize, Align::Left, formula);
 }
+
+void DrawGraphFormula(Port& port, const std::string& formula) { port.GraphDraw(GraphFormulaShape(formula)); }
 
 }  // namespace hirei

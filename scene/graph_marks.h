@@ -16,6 +16,7 @@ inline constexpr float kGraphDotSize = 7;
 inline constexpr float kGraphFormulaSize = kGraphValueSize;
 
 // The formula stands at the pane's top left.
+GraphShape GraphFormulaShape(const std::string& formula);
 void DrawGraphFormula(Port& port, const std::string& formula);
 
 }  // namespace hirei

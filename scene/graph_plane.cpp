@@ -1,5 +1,7 @@
 #include "scene/graph_plane.h"
 
+#include <vector>
+
 #include "core/graph_shape.h"
 #include "scene/graph_scale.h"
 #include "scene/graph_texts.h"
@@ -71,10 +73,10 @@ void DrawAxes(Port& port) {
 
 // The y axis's name stands over its arrow, clear of every quadrant; the x
 // axis's name at the right end, beyond the values on the free side.
-void DrawNames(Port& port, const AxisNames& names, const FreeSides& sides) {
+void AddNames(std::vector<GraphShape>& texts, const AxisNames& names, const FreeSides& sides) {
     const float top = kGraphOriginY - kReach - kAxisOverrun;
-    port.GraphDraw(TextShape(kGraphOriginX, top - kNameAbove, kGraphNameSize, Align::Centre, names.y));
-    port.GraphDraw(
+    texts.push_back(TextShape(kGraphOriginX, top - kNameAbove, kGraphNameSize, Align::Centre, names.y));
+    texts.push_back(
         TextShape(kNameRight, kGraphOriginY + sides.positive_x * kNameRow, kGraphNameSize, Align::Right, names.x));
 }
 
@@ -84,17 +86,17 @@ GraphShape YValue(float side, float y, const std::string& text) {
     return TextShape(x, y, kGraphValueSize, side < 0 ? Align::Right : Align::Left, text);
 }
 
-void DrawValues(Port& port, double step, const FreeSides& sides) {
+void AddValues(std::vector<GraphShape>& texts, double step, const FreeSides& sides) {
     // The origin's O stands under the x axis, on the side left free there.
     const float o_side = sides.negative_x > 0 ? -1.0f : 1.0f;
-    port.GraphDraw(YValue(o_side, kGraphOriginY + kValueRow, "O"));
+    texts.push_back(YValue(o_side, kGraphOriginY + kValueRow, "O"));
     for (int i = kValueEvery; i <= kGraphSteps; i += kValueEvery) {
-        port.GraphDraw(TextShape(GraphPaneX(-i) + kHalfDigit, kGraphOriginY + sides.negative_x * kValueRow,
-                                 kGraphValueSize, Align::Right, GraphNumber(-i)));
-        port.GraphDraw(TextShape(GraphPaneX(i), kGraphOriginY + sides.positive_x * kValueRow, kGraphValueSize,
-                                 Align::Centre, GraphNumber(i)));
-        port.GraphDraw(YValue(sides.positive_y, GraphPaneY(i * step, step), GraphNumber(i * step)));
-        port.GraphDraw(YValue(sides.negative_y, GraphPaneY(-i * step, step), GraphNumber(-i * step)));
+        texts.push_back(TextShape(GraphPaneX(-i) + kHalfDigit, kGraphOriginY + sides.negative_x * kValueRow,
+                                  kGraphValueSize, Align::Right, GraphNumber(-i)));
+        texts.push_back(TextShape(GraphPaneX(i), kGraphOriginY + sides.positive_x * kValueRow, kGraphValueSize,
+                                  Align::Centre, GraphNumber(i)));
+        texts.push_back(YValue(sides.positive_y, GraphPaneY(i * step, step), GraphNumber(i * step)));
+        texts.push_back(YValue(sides.negative_y, GraphPaneY(-i * step, step), GraphNumber(-i * step)));
     }
 }
 
@@ -106,13 +108,19 @@ float GraphPaneY(double km, double step) { return static_cast<float>(kGraphOrigi
 
 GraphDiagonal DiagonalOf(double k_or_d) { return k_or_d < 0 ? GraphDiagonal::Falling : GraphDiagonal::Rising; }
 
-void DrawPlane(Port& port, double step, const AxisNames& names, GraphDiagonal diagonal) {
+std::vector<GraphShape> PlaneTexts(double step, const AxisNames& names, GraphDiagonal diagonal) {
     const FreeSides sides = SidesFor(diagonal);
+    std::vector<GraphShape> texts;
+    AddNames(texts, names, sides);
+    AddValues(texts, step, sides);
+    return texts;
+}
+
+void DrawPlane(Port& port, double step, const AxisNames& names, GraphDiagonal diagonal) {
     port.ClearGraph();
     DrawGrid(port);
     DrawAxes(port);
-    DrawNames(port, names, sides);
-    DrawValues(port, step, sides);
+    for (const GraphShape& text : PlaneTexts(step, names, diagonal)) port.GraphDraw(text);
 }
 
 }  // namespace hirei

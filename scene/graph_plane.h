@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "core/port.h"
 
 namespace hirei {
@@ -36,5 +38,8 @@ GraphDiagonal DiagonalOf(double k_or_d);
 // all beside the graph's quadrants.
 void DrawPlane(Port& port, double step, const AxisNames& names = kProportionAxes,
                GraphDiagonal diagonal = GraphDiagonal::Rising);
+// The texts DrawPlane writes, the axes' names first: what else the graph
+// writes must stay clear of them.
+std::vector<GraphShape> PlaneTexts(double step, const AxisNames& names, GraphDiagonal diagonal);
 
 }  // namespace hirei

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <span>
 #include <utility>
 #include <vector>
@@ -69,8 +70,24 @@ std::string ShownFormula(const Graph& graph, const BoardBoxes& boxes) {
     return two_shown && !boxes.hide ? graph.formula : std::string();
 }
 
+// What the pane tells assistive technology: the kept runs' formulas, then
+// the current one's where it shows.
+std::string Description(const Graph& graph, const std::string& formula) {
+    std::string kept = KeptFormulas(graph.kept, graph.k);
+    if (kept.empty() || formula.empty()) return kept + formula;
+    return kept + "、" + formula;
+}
+
 void DrawWhole(Port& port, const Graph& graph, const BoardBoxes& boxes) {
-    DrawPlane(port, graph.step, kProportionAxes, DiagonalOf(graph.k));
+    const GraphDiagonal diagonal = DiagonalOf(graph.k);
+    DrawPlane(port, graph.step, kProportionAxes, diagonal);
+    if (!graph.kept.runs.empty()) {
+        // The kept formulas keep clear of the current run's, shown or not,
+        // so that they stay where they are when it comes.
+        std::vector<GraphShape> texts = PlaneTexts(graph.step, kProportionAxes, diagonal);
+        texts.push_back(GraphFormulaShape(GraphFormula(graph.k)));
+        DrawKeptRuns(port, graph.kept, {graph.step, graph.k, texts});
+    }
     for (const GraphPoint& p : graph.points) {
         if (!graph.held_points.contains(p)) DrawPoint(port, p, graph.step, kGraphPointSize);
     }
@@ -79,7 +96,7 @@ void DrawWhole(Port& port, const Graph& graph, const BoardBoxes& boxes) {
     }
     const std::string formula = ShownFormula(graph, boxes);
     if (!formula.empty()) DrawGraphFormula(port, formula);
-    port.SetGraphDescription(formula);
+    port.SetGraphDescription(Description(graph, formula));
 }
 
 // Draws what a change showed: its new points, then its new dots. A new
@@ -99,7 +116,39 @@ void DrawShown(Port& port, Graph& graph, const BoardBoxes& boxes, const std::str
     for (const GraphPoint& p : dots) DrawPoint(port, p, graph.step, kGraphDotSize);
     if (formula == formula_before) return;
     DrawGraphFormula(port, formula);
-    port.SetGraphDescription(formula);
+    port.SetGraphDescription(Description(graph, formula));
+}
+
+// The run a graph holds, as it is kept: its line over every minute it
+// plotted, shown or hidden, and all its dots; nothing for a run that did
+// not leave its first place.
+std::optional<KeptRun> RunOf(const Graph& graph) {
+    if (graph.points.empty()) return std::nullopt;
+    KeptRun run{.k = graph.k, .from_x = graph.points.begin()->x, .to_x = graph.points.rbegin()->x};
+    for (const GraphPoint& dot : graph.dots) {
+        run.from_x = std::min(run.from_x, dot.x);
+        run.to_x = std::max(run.to_x, dot.x);
+        run.dot_xs.push_back(dot.x);
+    }
+    if (run.from_x == run.to_x) return std::nullopt;
+    return run;
+}
+
+// The step of the current run's speed, or a larger one that holds every
+// kept run.
+double StepFor(const Graph& graph) {
+    const double own = GraphStepForSpeed(graph.k);
+    if (graph.kept.runs.empty()) return own;
+    return std::max(own, GraphStep(KeptReach(graph.kept)));
+}
+
+// The points and dots that show.
+std::vector<GraphPoint> ShownOf(const std::set<GraphPoint>& all, const std::set<GraphPoint>& held) {
+    std::vector<GraphPoint> shown;
+    for (const GraphPoint& p : all) {
+        if (!held.contains(p)) shown.push_back(p);
+    }
+    return shown;
 }
 
 }  // namespace
@@ -107,9 +156,23 @@ void DrawShown(Port& port, Graph& graph, const BoardBoxes& boxes, const std::str
 bool CoveringValues(const BoardBoxes& boxes) { return boxes.hide && (boxes.number_line || boxes.table); }
 
 void RestartGraph(Port& port, Graph& graph, double k, const BoardBoxes& boxes) {
+    KeptRuns kept = std::move(graph.kept);
+    if (boxes.compare) {
+        if (std::optional<KeptRun> run = RunOf(graph)) Keep(kept, std::move(*run));
+    }
     graph = Graph{};
-    graph.step = GraphStepForSpeed(k);
+    graph.kept = std::move(kept);
     graph.k = k;
+    graph.step = StepFor(graph);
+    if (boxes.graph) DrawWhole(port, graph, boxes);
+}
+
+void DropKeptRuns(Port& port, Graph& graph, const BoardBoxes& boxes) {
+    if (graph.kept.runs.empty()) return;
+    graph.kept = {};
+    graph.step = StepFor(graph);
+    WidenFor(graph, ShownOf(graph.points, graph.held_points));
+    WidenFor(graph, ShownOf(graph.dots, graph.hidden_dots));
     if (boxes.graph) DrawWhole(port, graph, boxes);
 }
 
@@ -123,6 +186,8 @@ void PlotFront(Port& port, Graph& graph, const BoardBoxes& boxes, const FrontPla
         graph.k = k;
         if (boxes.graph) DrawWhole(port, graph, boxes);
     }
+    // The slope of the latest place: a speed typed in a run changes it.
+    graph.k = k;
     const GraphPoint p{x, k * x};
     // A speed near the largest double can put a point beyond every plane.
     if (!(std::fabs(p.y) <= kGraphSteps * kLargestGraphStep)) return;

@@ -7,6 +7,7 @@
 #include "core/port.h"
 #include "scene/board_boxes.h"
 #include "scene/graph_marks.h"
+#include "scene/kept_runs.h"
 
 namespace hirei {
 
@@ -40,6 +41,10 @@ struct Graph {
     // before. It is drawn once two of the dots are shown, while the hide box
     // is unticked: it would tell every value yet to be found.
     std::string formula;
+    // The earlier runs kept beside this one while くらべる is ticked. They
+    // were watched or their cards lifted, so they show whatever the hide
+    // box says.
+    KeptRuns kept;
 };
 
 // What a plotted place gets beside its point: nothing, a whole minute's
@@ -65,9 +70,12 @@ inline constexpr float kGraphPointSize = 3;
 
 // Each function draws on the pane only while the graph box is ticked.
 
-// Empties the graph and scales its plane to the speed; a shown pane is
-// drawn afresh.
+// Empties the graph and scales its plane to the speed and to the kept runs;
+// a shown pane is drawn afresh. While くらべる is ticked, the run it
+// empties joins the kept runs first, if it went past one place.
 void RestartGraph(Port& port, Graph& graph, double k, const BoardBoxes& boxes);
+// Drops the kept runs and scales the plane to the current run alone.
+void DropKeptRuns(Port& port, Graph& graph, const BoardBoxes& boxes);
 // The slope of a run at speed a: a eastbound, -a westbound.
 inline double SignedSlope(double speed, Direction d) { return d == Direction::East ? speed : -speed; }
 // Plots the front's place: x its distance past Ａ in minutes, y = a x

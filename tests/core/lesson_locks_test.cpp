@@ -159,8 +159,9 @@ TEST(RunLocks, EachLessonsRunLocksItsOwnControlsAndUnlocksThemInOrder) {
 
 // The controls open in the middle of a board run: ストップ, 終了, the speed
 // list, the hide box and the predictions' box and 確かめる, which write and
-// check no value of their own run, and 共有, which changes nothing; in 比例
-// also the 反比例 lesson's own controls, which it hides.
+// check no value of their own run, 共有, which changes nothing, and くらべる,
+// which keeps a run only when the next one starts; in each lesson also the
+// other lesson's own controls, which it hides.
 TEST(RunLocks, InTheMiddleOfARunOnlyTheUnlockedControlsAreOpen) {
     struct OpenCase {
         bool inverse;
@@ -169,9 +170,10 @@ TEST(RunLocks, InTheMiddleOfARunOnlyTheUnlockedControlsAreOpen) {
     const OpenCase cases[] = {
         {false,
          {"StopButton", "ExitButton", "SpeedBox", "ClockBox", "DistanceBox", "CurveBox", "HideBox", "PredictBox",
-          "CheckButton", "ShareButton"}},
+          "CheckButton", "ShareButton", "CompareBox"}},
         {true,
-         {"StopButton", "ExitButton", "SpeedBox", "ClockBox", "HideBox", "PredictBox", "CheckButton", "ShareButton"}},
+         {"StopButton", "ExitButton", "SpeedBox", "ClockBox", "HideBox", "PredictBox", "CheckButton", "ShareButton",
+          "CompareBox"}},
     };
     for (const OpenCase& c : cases) {
         SCOPED_TRACE(c.inverse ? "反比例" : "比例");

@@ -118,6 +118,11 @@ TEST(LessonSetup, EachKeySetsItsControlAsAClickWouldAndABadValueLeavesItAsAtStar
              EXPECT_TRUE(s.Shown(Control::CheckButton));
          }},
         {"predict=yes", ExpectStart, 1},
+        {"compare&fix=compare",
+         [](const RecordingPort& s) {
+             EXPECT_TRUE(s.Ticked(Control::CompareBox));
+             EXPECT_FALSE(s.Enabled(Control::CompareBox));
+         }},
         {"fix=lesson,speed,distance,direction",
          [](const RecordingPort& s) {
              for (Control c : {Control::ProportionOption, Control::InverseOption, Control::SpeedBox,

@@ -83,12 +83,18 @@ TEST(SetupText, ReadsEachKeyAndLeavesOutEachBadValueSayingWhy) {
         {"predict", {.predict = true}, {}},
         {"predict=1", {}, {"「predict=1」は使えません：predict には値を書きません。"}},
         {"fix=predict", {.fixed = {PredictBox}}, {}},
+        {"compare", {.compare = true}, {}},
+        {"Compare=", {.compare = true}, {}},
+        {"compare=yes", {}, {"「compare=yes」は使えません：compare には値を書きません。"}},
+        {"compare&hide", {.hide = true, .compare = true}, {}},
+        {"fix=compare", {.fixed = {CompareBox}}, {}},
         {"fix=lesson,speed,distance,direction",
          {.fixed = {EastOption, WestOption, SpeedBox, ProportionOption, InverseOption, DistanceBox}},
          {}},
         {"fix=hide,graph", {.fixed = {GraphBox, HideBox}}, {}},
         {"fix=show", {.fixed = {NumberLineBox, TableBox, ValuesBox, GraphBox, CurveBox}}, {}},
         {"fix=start", {}, {"fix の「start」は使えません：fix には lesson, direction, speed, distance, line,"}},
+        {"fix=start", {}, {"curve, hide, predict, compare, show を書きます。"}},
     });
 }
 
@@ -227,6 +233,8 @@ TEST(SetupText, WritesEveryKeyInOneOrderForEveryLinkTheSame) {
               "lesson=proportion&direction=east&distance=6");
     EXPECT_EQ(SetupText({.speed = "1E+15"}, kChoices), "speed=1E%2B15");
     EXPECT_EQ(SetupText({.speed = ".5", .fixed = {NumberLineBox, HideBox}}, kChoices), "speed=.5&fix=line,hide");
+    EXPECT_EQ(SetupText({.shown = {GraphBox}, .hide = true, .compare = true, .fixed = {CompareBox}}, kChoices),
+              "show=graph&hide&compare&fix=compare");
     // An option fixes its group.
     EXPECT_EQ(SetupText({.fixed = {WestOption}}, kChoices), "fix=direction");
 }
@@ -259,7 +267,8 @@ TEST(SetupText, EverySetupReadsBackFromItsText) {
                                                        {ProportionOption, InverseOption},
                                                        {DistanceBox},
                                                        {HideBox},
-                                                       {PredictBox}};
+                                                       {PredictBox},
+                                                       {CompareBox}};
     const char* speeds[] = {"1", "20", "-3", ".5", "1.25", "+4", "2e1", "-1E-5", "1E+15", "007", "0", "-0"};
     for (int round = 0; round < 2000; ++round) {
         hirei::Setup setup;
@@ -273,6 +282,7 @@ TEST(SetupText, EverySetupReadsBackFromItsText) {
         std::sort(setup.shown.begin(), setup.shown.end());
         setup.hide = chance(2);
         setup.predict = chance(2);
+        setup.compare = chance(2);
         for (const auto& group : fixable) {
             if (chance(3)) setup.fixed.insert(setup.fixed.end(), group.begin(), group.end());
         }

@@ -26,7 +26,8 @@ struct ControlCase {
     const char* text;
     int pixels;
     // The 反比例 lesson's own controls wait hidden while 比例 is chosen,
-    // 予想 until かくす is ticked and 確かめる until 予想 is.
+    // 予想 until かくす is ticked, 確かめる until 予想 is and くらべる until
+    // グラフ is.
     bool shown = true;
 };
 
@@ -57,6 +58,7 @@ const ControlCase kControls[] = {
     {"InverseOption", {656, 460, 92, 30}, "反比例", 24},
     {"GraphBox", {754, 428, 84, 30}, "グラフ", 24},
     {"CurveBox", {754, 464, 70, 30}, "曲線", 24, false},
+    {"CompareBox", {754, 464, 84, 30}, "くらべる", 16, false},
     {"ExitButton", {912, 432, 65, 49}, "終了", 12},
 };
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <sstream>
 
+#include "layout/layout.h"
 #include "lesson/dispatch.h"
 #include "lesson/settings_handlers.h"
 
@@ -32,33 +33,7 @@ constexpr float kBeamDy = 39;
 
 }  // namespace
 
-const char* ControlName(Control control) {
-    switch (control) {
-        case Control::ResetButton: return "ResetButton";
-        case Control::StartButton: return "StartButton";
-        case Control::StopButton: return "StopButton";
-        case Control::ForwardButton: return "ForwardButton";
-        case Control::BackButton: return "BackButton";
-        case Control::ExitButton: return "ExitButton";
-        case Control::EastOption: return "EastOption";
-        case Control::WestOption: return "WestOption";
-        case Control::NumberLineBox: return "NumberLineBox";
-        case Control::TableBox: return "TableBox";
-        case Control::ValuesBox: return "ValuesBox";
-        case Control::SpeedBox: return "SpeedBox";
-        case Control::ClockBox: return "ClockBox";
-        case Control::GraphBox: return "GraphBox";
-        case Control::ProportionOption: return "ProportionOption";
-        case Control::InverseOption: return "InverseOption";
-        case Control::DistanceBox: return "DistanceBox";
-        case Control::CurveBox: return "CurveBox";
-        case Control::HideBox: return "HideBox";
-        case Control::PredictBox: return "PredictBox";
-        case Control::CheckButton: return "CheckButton";
-        case Control::ShareButton: return "ShareButton";
-    }
-    return "?";
-}
+const char* ControlName(Control control) { return ElementOf(control).name; }
 
 RecordingPort::RecordingPort() {
     for (Picture picture : {Picture::EastTrain, Picture::WestTrain}) {
@@ -66,10 +41,10 @@ RecordingPort::RecordingPort() {
         top_[Index(picture)] = kOpeningTop;
     }
     for (int c = 0; c < kControlCount; ++c) enabled_[static_cast<Control>(c)] = true;
-    for (Control box : {Control::NumberLineBox, Control::TableBox, Control::ValuesBox, Control::GraphBox,
-                        Control::InverseOption, Control::CurveBox, Control::HideBox, Control::PredictBox}) {
-        checks_[box] = 0;
+    for (const Element& e : StageElements()) {
+        if (e.kind == ElementKind::CheckBox) checks_[*e.control] = 0;
     }
+    checks_[Control::InverseOption] = 0;
     checks_[Control::ProportionOption] = 1;
 }
 
@@ -347,13 +322,6 @@ bool RecordingPort::Click(Control control) {
             direction_ = chosen;
             break;
         }
-        case Control::NumberLineBox:
-        case Control::TableBox:
-        case Control::ValuesBox:
-        case Control::GraphBox:
-        case Control::CurveBox:
-        case Control::HideBox:
-        case Control::PredictBox: checks_[control] = checks_[control] ? 0 : 1; break;
         case Control::ProportionOption:
         case Control::InverseOption:
             if (checks_[control]) return true;
@@ -365,7 +333,9 @@ bool RecordingPort::Click(Control control) {
         // A click into the speed box's text or the clock box picks nothing.
         case Control::SpeedBox:
         case Control::ClockBox: return true;
-        default: break;
+        default:
+            if (ElementOf(control).kind == ElementKind::CheckBox) checks_[control] = checks_[control] ? 0 : 1;
+            break;
     }
     Dispatch(lesson, control);
     return true;
