@@ -121,9 +121,22 @@ double Lift(Port& port, Cards& cards, Card& card) {
 // The table's order: x, then the row, the number line's first.
 bool Before(const Card& a, const Card& b) { return a.graph_x != b.graph_x ? a.graph_x < b.graph_x : a.row < b.row; }
 
-bool Contains(const StageRect& r, float x, float y) {
-    return x >= static_cast<float>(r.left) && x < static_cast<float>(r.left + r.width) &&
-           y >= static_cast<float>(r.top) && y < static_cast<float>(r.top + r.height);
+// Whether a card's place takes a press: on it, or within reach of its
+// middle across and down.
+bool Takes(const StageRect& r, float x, float y, float reach) {
+    const auto within = [reach](float at, int start, int length) {
+        const float half = static_cast<float>(length) / 2;
+        const float middle = static_cast<float>(start) + half;
+        return std::fabs(at - middle) <= std::max(reach, half);
+    };
+    return within(x, r.left, r.width) && within(y, r.top, r.height);
+}
+
+// How far a point lies from a place: nought on it.
+float DistanceTo(const StageRect& r, float x, float y) {
+    const float dx = std::max({static_cast<float>(r.left) - x, 0.0f, x - static_cast<float>(r.left + r.width)});
+    const float dy = std::max({static_cast<float>(r.top) - y, 0.0f, y - static_cast<float>(r.top + r.height)});
+    return std::hypot(dx, dy);
 }
 
 }  // namespace
@@ -179,12 +192,6 @@ bool Covered(const Cards& cards, double graph_x) {
     return covered;
 }
 
-std::optional<double> LiftCardAt(Port& port, Cards& cards, float x, float y) {
-    Card* card = CoveredCardAt(cards, x, y);
-    if (card == nullptr) return std::nullopt;
-    return Lift(port, cards, *card);
-}
-
 Card* NextCoveredCard(Cards& cards) {
     Card* next = nullptr;
     for (Card& c : cards) {
@@ -227,11 +234,19 @@ Card* CardAtSpot(Cards& cards, const CardSpot& spot) {
     return found == cards.end() ? nullptr : &*found;
 }
 
-Card* CoveredCardAt(Cards& cards, float x, float y) {
+Card* CoveredCardNear(Cards& cards, float x, float y, float reach) {
+    Card* nearest = nullptr;
+    float nearest_distance = 0;
+    // From the top down, so that of cards as near the one on top wins.
     for (auto card = cards.rbegin(); card != cards.rend(); ++card) {
-        if (!card->lifted && Contains(card->place, x, y)) return &*card;
+        if (card->lifted || !Takes(card->place, x, y, reach)) continue;
+        const float distance = DistanceTo(card->place, x, y);
+        if (nearest == nullptr || distance < nearest_distance) {
+            nearest = &*card;
+            nearest_distance = distance;
+        }
     }
-    return nullptr;
+    return nearest;
 }
 
 Card* NextCardToPredict(Cards& cards) {

@@ -69,6 +69,33 @@ TEST_F(Cards, AClickOnACardShowsThatValueAndNothingElse) {
     EXPECT_EQ(Shown(s), (std::vector<std::string>{"fill 585 235 54 27 15", "print 585 235 [ 2km]"}));
 }
 
+// A finger on a phone: the board at 0.39 of its size, a reach of 22 CSS
+// pixels is 56 stage pixels round a card's middle.
+TEST_F(Cards, APressBesideACardLiftsTheNearestCardWithinReachAndOnlyThatOne) {
+    Run();
+    constexpr float kPhoneReach = 56;
+    // Three pixels left of minute 3's card; without a reach, nothing.
+    EXPECT_FALSE(s.ClickStage(782, 373));
+    EXPECT_TRUE(s.ClickStage(782, 373, kPhoneReach));
+    EXPECT_EQ(Shown(s), (std::vector<std::string>{"fill 785 360 27 27 15", "print 785 360 [ 6]"}));
+    s.ClearLog();
+    // Between minute 1's card (585 to 612) and minute 2's (685 to 712), both
+    // within reach: the nearer lifts, the other stays down.
+    EXPECT_TRUE(s.ClickStage(645, 373, kPhoneReach));
+    EXPECT_EQ(Shown(s), (std::vector<std::string>{"fill 585 360 27 27 15", "print 585 360 [ 2]"}));
+    s.ClearLog();
+    // Under minute 2's card: 56 below its middle lifts it, 57 does not.
+    EXPECT_FALSE(s.ClickStage(698.5f, 430.5f, kPhoneReach));
+    EXPECT_TRUE(s.ClickStage(698.5f, 429.5f, kPhoneReach));
+    EXPECT_EQ(Shown(s), (std::vector<std::string>{"fill 685 360 27 27 15", "print 685 360 [ 4]"}));
+    s.ClearLog();
+    // Beside a lifted card, the next card down lies beyond reach.
+    EXPECT_FALSE(s.ClickStage(800, 373, kPhoneReach));
+    // Midway between minute 4's km card and its y card, beyond both.
+    EXPECT_FALSE(s.ClickStage(898.5f, 311, kPhoneReach));
+    EXPECT_TRUE(Shown(s).empty());
+}
+
 // Long values reach into the next card's place: lifting one draws its
 // neighbours again in the order they were written.
 TEST_F(Cards, LiftingACardThatOverlapsAnotherKeepsTheOtherWhole) {

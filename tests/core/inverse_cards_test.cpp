@@ -60,12 +60,12 @@ TEST_F(InverseCards, AClickOnTheCardShowsYAndTheDotAndTwoDotsTheFormula) {
     Run("2");
     EXPECT_EQ(s.GraphDescription(), "");
     s.ClearLog();
-    ASSERT_TRUE(DispatchStageClick(s.lesson, 720, 370));
+    ASSERT_TRUE(s.ClickStage(720, 370));
     EXPECT_TRUE(Logged("print 714 360 [ 4]"));
     EXPECT_EQ(Dots(), (std::vector<std::string>{"graph-dot 280 224 7 12"})) << "(3, 4)";
     EXPECT_EQ(s.GraphDescription(), "");
-    EXPECT_FALSE(DispatchStageClick(s.lesson, 720, 370));
-    ASSERT_TRUE(DispatchStageClick(s.lesson, 650, 370));
+    EXPECT_FALSE(s.ClickStage(720, 370));
+    ASSERT_TRUE(s.ClickStage(650, 370));
     EXPECT_EQ(Dots(), (std::vector<std::string>{"graph-dot 252 196 7 12", "graph-dot 280 224 7 12"}));
     // The formula waits for the hide box to be unticked.
     EXPECT_EQ(s.GraphDescription(), "");
@@ -104,7 +104,7 @@ TEST_F(InverseCards, AResetOrASwitchOfLessonClearsTheCards) {
         Run("3");
         ASSERT_TRUE(Logged("fill 714 360 27 27 6"));
         ASSERT_TRUE(s.Click(clears));
-        EXPECT_FALSE(DispatchStageClick(s.lesson, 720, 370));
+        EXPECT_FALSE(s.ClickStage(720, 370));
         EXPECT_FALSE(LiftNextCard(s.lesson));
     }
 }
