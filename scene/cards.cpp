@@ -83,14 +83,15 @@ StageRect LiftedPlace(const Port& port, const Card& card) {
     return Around(place, {left, place.top, static_cast<int>(std::ceil(right)) - left, kPrintPixels});
 }
 
-// A card's place turns white and the card is drawn as it now is; long
-// values can reach into their neighbours' places, so the cards that overlap
-// it, and those that overlap them, are drawn again in the order they were
-// written, as the board showed them.
-void Redraw(Port& port, Cards& cards, Card& card, const StageRect& cleared) {
+// The place a card took, and the place it takes now, turn white, and the
+// cards there are drawn as they now are; long values can reach into their
+// neighbours' places, so the cards that overlap the cleared place, and those
+// that overlap them, are drawn again in the order they were written, as the
+// board showed them.
+void Redraw(Port& port, Cards& cards, const StageRect& cleared) {
     port.FillRect(cleared.left, cleared.top, cleared.width, cleared.height, Colour::White);
     std::vector<bool> touched(cards.size());
-    touched[static_cast<std::size_t>(&card - cards.data())] = true;
+    for (std::size_t i = 0; i < cards.size(); ++i) touched[i] = Overlap(cards[i].place, cleared);
     for (bool grew = true; grew;) {
         grew = false;
         for (std::size_t i = 0; i < cards.size(); ++i) {
@@ -114,7 +115,7 @@ double Lift(Port& port, Cards& cards, Card& card) {
     if (!card.prediction.empty()) card.mark = CheckPrediction(card.prediction, card.text);
     const StageRect down = card.place;
     card.place = LiftedPlace(port, card);
-    Redraw(port, cards, card, Around(down, card.place));
+    Redraw(port, cards, Around(down, card.place));
     return card.graph_x;
 }
 
@@ -164,22 +165,27 @@ void WriteValue(Port& port, Cards& cards, bool hiding, CardRow row, double graph
         card.prediction = found->prediction;
         if (lifted) card.mark = found->mark;
     }
-    if (found != cards.end()) cards.erase(found);
-    if (!hiding || lifted) {
-        // A lifted card stays lifted: its value prints as it would unhidden.
-        if (lifted) {
-            card.place = LiftedPlace(port, card);
-            cards.push_back(card);
-            DrawLifted(port, card);
-        } else {
-            port.Print(x, y, text);
-        }
+    // The old card, and a lifted card's old value and marks, may reach
+    // further than the new: their place turns white.
+    std::optional<StageRect> old_place;
+    if (found != cards.end()) {
+        old_place = found->place;
+        cards.erase(found);
+    }
+    if (!hiding && !lifted) {
+        if (old_place) Redraw(port, cards, *old_place);
+        port.Print(x, y, text);
         return;
     }
+    // A lifted card stays lifted: its value prints as it would unhidden.
     // Written again, a card comes last in the order it is lifted in.
-    card.place = DownPlace(port, card);
+    card.place = lifted ? LiftedPlace(port, card) : DownPlace(port, card);
     cards.push_back(card);
-    DrawCard(port, cards.back());
+    if (old_place) {
+        Redraw(port, cards, Around(*old_place, card.place));
+    } else {
+        DrawCard(port, cards.back());
+    }
 }
 
 bool Covered(const Cards& cards, double graph_x) {
@@ -262,7 +268,7 @@ void WritePrediction(Port& port, Cards& cards, Card& card, std::string_view text
     const StageRect before = card.place;
     card.prediction = PredictionText(text);
     card.place = DownPlace(port, card);
-    Redraw(port, cards, card, Around(before, card.place));
+    Redraw(port, cards, Around(before, card.place));
 }
 
 double LiftCard(Port& port, Cards& cards, Card& card) { return Lift(port, cards, card); }

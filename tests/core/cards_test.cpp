@@ -138,14 +138,56 @@ TEST_F(Cards, StepsBeforeACoverTheirValuesAndKeepALiftedOneShown) {
     ASSERT_TRUE(s.Click(Control::ForwardButton));
     s.ClearLog();
     ASSERT_TRUE(s.Click(Control::BackButton));
-    // Written again: the lifted y prints, the km never lifted is covered.
-    EXPECT_EQ(Shown(s), (std::vector<std::string>{"fill 385 235 54 27 6", "print 398.5 235 [？]", "print 385 310 [-1]",
-                                                  "print 385 360 [-2]"}));
+    // Written again, each over its old place whitened: the lifted y prints,
+    // the km never lifted is covered.
+    EXPECT_EQ(Shown(s),
+              (std::vector<std::string>{"fill 385 235 54 27 15", "fill 385 235 54 27 6", "print 398.5 235 [？]",
+                                        "print 385 310 [-1]", "fill 385 360 27 27 15", "print 385 360 [-2]"}));
     // In the table's order: minute -1's km, then minute 0's two cards from
     // the step onto it.
     std::vector<std::string> values;
     while (LiftNextCard(s.lesson)) values.push_back(s.log.back());
     EXPECT_EQ(values, (std::vector<std::string>{"print 385 235 [-2km]", "print 485 235 [ 0km]", "print 485 360 [ 0]"}));
+}
+
+// A step writes a minute's values again at the speed typed since: a card
+// narrower than the one it replaces leaves none of the old one showing,
+// down or lifted.
+TEST_F(Cards, AValueWrittenAgainNarrowerLeavesNothingOfItsWiderCard) {
+    s.lesson.state.train_x = 377;
+    s.SetPictureLeft(Picture::EastTrain, 377);
+    s.SetEnabled(Control::StopButton, true);
+    ASSERT_TRUE(s.Click(Control::StopButton));
+    for (bool lifted : {false, true}) {
+        SCOPED_TRACE(lifted ? "lifted" : "down");
+        s.TypeSpeed("1.125");
+        ASSERT_TRUE(s.Click(Control::BackButton));
+        // Minute -1's km and y, 108 and 81 wide; lifted at the end of the
+        // first pass, they stay lifted.
+        ASSERT_TRUE(s.Click(Control::ForwardButton));
+        s.TypeSpeed("2");
+        ASSERT_TRUE(s.Click(Control::BackButton));
+        std::vector<std::string> texts;
+        for (const auto& t : s.Board().Texts()) {
+            if (t.x < 470 && t.text != kCardSign)
+                texts.push_back(std::to_string(static_cast<int>(t.y)) + " [" + t.text + "]");
+        }
+        std::vector<std::string> cards;
+        for (const auto& c : s.Board().Cards()) {
+            if (c.left < 470)
+                cards.push_back(std::to_string(c.left) + " " + std::to_string(c.top) + " " + std::to_string(c.width));
+        }
+        if (lifted) {
+            EXPECT_EQ(texts, (std::vector<std::string>{"235 [-2km]", "310 [-1]", "360 [-2]"}));
+            EXPECT_TRUE(cards.empty());
+        } else {
+            EXPECT_EQ(texts, (std::vector<std::string>{"310 [-1]"}));
+            EXPECT_EQ(cards, (std::vector<std::string>{"385 235 54", "385 360 27"}));
+            ASSERT_TRUE(s.ClickStage(390, 365));
+            ASSERT_TRUE(s.ClickStage(390, 240));
+        }
+        ASSERT_TRUE(s.Click(Control::ForwardButton));
+    }
 }
 
 TEST_F(Cards, AResetADirectionAndAListPickClearTheCards) {
