@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -187,6 +190,52 @@ TEST_F(Cards, AValueWrittenAgainNarrowerLeavesNothingOfItsWiderCard) {
             ASSERT_TRUE(s.ClickStage(390, 240));
         }
         ASSERT_TRUE(s.Click(Control::ForwardButton));
+    }
+}
+
+// Minute 4's y checked against a long wrong prediction: the × and the
+// prediction struck through reach past the table's rule to the stage's
+// edge. Unticking 表 whitens every pixel of the table's rows that was drawn.
+TEST_F(Cards, UntickingTheTableErasesAWideCheckedCardToTheStagesEdge) {
+    ASSERT_TRUE(s.Click(Control::PredictBox));
+    Run();
+    ASSERT_TRUE(s.ClickStage(890, 370));
+    ASSERT_TRUE(s.TypePrediction("1234567890"));
+    ASSERT_TRUE(s.ClickStage(890, 370));
+    // Across the stage, what the table's rows were drawn with: prints,
+    // fills and segments from row 310 to 390.
+    float drawn_left = 1000;
+    float drawn_right = 0;
+    for (const std::string& e : s.log) {
+        float x = 0, y = 0, a = 0, b = 0;
+        char text[64] = {};
+        float right = 0;
+        if (std::sscanf(e.c_str(), "print %f %f [%63[^]]", &x, &y, text) == 3) {
+            right = x + s.PrintWidth(text);
+        } else if (std::sscanf(e.c_str(), "fill %f %f %f %f", &x, &y, &a, &b) == 4) {
+            right = x + a;
+        } else {
+            continue;
+        }
+        if (y < 310 || y > 390) continue;
+        drawn_left = std::min(drawn_left, x);
+        drawn_right = std::max(drawn_right, std::min(right, 1000.0f));
+    }
+    ASSERT_GT(drawn_right, 995);
+    s.ClearLog();
+    ASSERT_TRUE(s.Click(Control::TableBox));
+    // Each row's white pen, 3 pixels wide, from its left to its right.
+    for (int row = 310; row <= 390; ++row) {
+        bool whole = false;
+        for (const std::string& e : s.log) {
+            float x = 0, y = 0, dx = 0, dy = 0;
+            int colour = 0;
+            if (std::sscanf(e.c_str(), "seg %f %f %f %f %d", &x, &y, &dx, &dy, &colour) == 5 && colour == 15 &&
+                dy == 0 && std::abs(y - static_cast<float>(row)) <= 1) {
+                whole = whole || (x - 1 <= drawn_left && x + dx + 1 >= drawn_right);
+            }
+        }
+        EXPECT_TRUE(whole) << "row " << row << " from " << drawn_left << " to " << drawn_right;
     }
 }
 
