@@ -83,11 +83,11 @@ StageRect LiftedPlace(const Port& port, const Card& card) {
     return Around(place, {left, place.top, static_cast<int>(std::ceil(right)) - left, kPrintPixels});
 }
 
-// The place a card took, and the place it takes now, turn white, and the
-// cards there are drawn as they now are; long values can reach into their
-// neighbours' places, so the cards that overlap the cleared place, and those
-// that overlap them, are drawn again in the order they were written, as the
-// board showed them.
+// The cleared place, what a card took and what it takes now, turns white,
+// and the cards there are drawn as they now are; long values can reach
+// into their neighbours' places, so the cards that overlap the cleared
+// place, and those that overlap them, are drawn again in the order they
+// were written, as the board showed them.
 void Redraw(Port& port, Cards& cards, const StageRect& cleared) {
     port.FillRect(cleared.left, cleared.top, cleared.width, cleared.height, Colour::White);
     std::vector<bool> touched(cards.size());
