@@ -373,6 +373,8 @@ const Element& FullScreenButton() { return kFullScreenButton; }
 
 StageRect TouchPlace(const Element& e) { return TouchPlace_(e); }
 
+float CardReach(double scale) { return static_cast<float>(kCardTargetPixels / 2 / scale); }
+
 std::span<const DeckRow> DeckRows() { return kDeckRows; }
 
 int PictureTimes(double scale) { return scale <= 1 ? 1 : scale <= 2 ? 2 : 4; }

@@ -166,6 +166,14 @@ std::span<const DeckRow> DeckRows();
 inline constexpr int kTouchTarget = 34;
 // Where a tap takes a control: its touch area, or its place.
 StageRect TouchPlace(const Element& e);
+// A card takes a tap or a click within half this many screen pixels (CSS
+// pixels on the page, the window's own) of its middle, across and down: a
+// finger's target on a phone held upright, where the board shows a card
+// about a quarter of that size. The nearest card wins where their reaches
+// meet. The reach in stage pixels at a scale of screen pixels per stage
+// pixel:
+inline constexpr double kCardTargetPixels = 44;
+float CardReach(double scale);
 
 // The pictures' files are drawn at 1, 2 and 4 times their size: shown at a
 // scale (screen or device pixels per stage pixel), a picture takes the

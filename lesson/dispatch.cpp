@@ -79,7 +79,7 @@ bool Dispatch(Lesson& lesson, Control control) {
     return true;
 }
 
-bool DispatchStageClick(Lesson& lesson, float x, float y) { return PressCard(lesson, x, y); }
+bool DispatchStageClick(Lesson& lesson, float x, float y, float reach) { return PressCard(lesson, x, y, reach); }
 
 bool LiftNextCard(Lesson& lesson) { return RevealNext(lesson); }
 

@@ -27,10 +27,11 @@ bool Dispatch(Lesson& lesson, Control control);
 inline bool EndsProgram(Control control) { return control == Control::ExitButton; }
 
 // A click or a tap on the stage's drawing, at stage pixels (x, y), where no
-// control is: it lifts the card there, or, while 予想 is ticked, opens the
-// input on a card that holds no prediction yet. Returns whether a card was
-// there.
-bool DispatchStageClick(Lesson& lesson, float x, float y);
+// control is: it lifts the card down nearest it within reach stage pixels
+// of the card's middle (the front-end's CardReach), or, while 予想 is
+// ticked, opens the input on that card if it holds no prediction yet. One
+// press takes one card at most. Returns whether a card was there.
+bool DispatchStageClick(Lesson& lesson, float x, float y, float reach);
 // The reveal key: lifts the next card still down in the table's order, or,
 // while 予想 is ticked, opens the input on the next card that holds no
 // prediction yet. Returns whether one was down.

@@ -63,8 +63,8 @@ void CheckAllPredictions(Lesson& lesson) {
     Say(lesson, said);
 }
 
-bool PressCard(Lesson& lesson, float x, float y) {
-    Card* card = CoveredCardAt(lesson.rules->cards(), x, y);
+bool PressCard(Lesson& lesson, float x, float y, float reach) {
+    Card* card = CoveredCardNear(lesson.rules->cards(), x, y, reach);
     if (card == nullptr) return false;
     if (Predicting(lesson) && card->prediction.empty()) {
         OpenInput(lesson, *card);

@@ -16,8 +16,9 @@ namespace hirei {
 void PredictBoxClicked(Lesson& lesson);
 // 確かめる: lifts every card that holds a prediction.
 void CheckAllPredictions(Lesson& lesson);
-// A press on the stage at (x, y): returns whether a card was down there.
-bool PressCard(Lesson& lesson, float x, float y);
+// A press on the stage at (x, y), taking the card down nearest it within
+// reach (CoveredCardNear): returns whether one was.
+bool PressCard(Lesson& lesson, float x, float y, float reach);
 // The reveal key: returns whether a card was down.
 bool RevealNext(Lesson& lesson);
 // The open input's text kept, or the input left as the card was; each

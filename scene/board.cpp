@@ -26,7 +26,9 @@ void DrawTableFrame(Port& port) {
 }
 
 void EraseNumberLine(Port& port) { ClearRows(port, kBoardTop, kNumberLineBottom, 0, kStageWidth); }
-void EraseTable(Port& port) { ClearRows(port, kTableMinutesTop, kTableBottom, kTableLeft, kTableWidth); }
+// Across the whole stage: a checked card of the last column, its marks
+// beside it, reaches past the table's rule.
+void EraseTable(Port& port) { ClearRows(port, kTableMinutesTop, kTableBottom, 0, kStageWidth); }
 void EraseBoard(Port& port) { ClearRows(port, kBoardTop, kBoardBottom, 0, kStageWidth); }
 
 }  // namespace hirei

@@ -83,14 +83,15 @@ StageRect LiftedPlace(const Port& port, const Card& card) {
     return Around(place, {left, place.top, static_cast<int>(std::ceil(right)) - left, kPrintPixels});
 }
 
-// A card's place turns white and the card is drawn as it now is; long
-// values can reach into their neighbours' places, so the cards that overlap
-// it, and those that overlap them, are drawn again in the order they were
-// written, as the board showed them.
-void Redraw(Port& port, Cards& cards, Card& card, const StageRect& cleared) {
+// The cleared place, what a card took and what it takes now, turns white,
+// and the cards there are drawn as they now are; long values can reach
+// into their neighbours' places, so the cards that overlap the cleared
+// place, and those that overlap them, are drawn again in the order they
+// were written, as the board showed them.
+void Redraw(Port& port, Cards& cards, const StageRect& cleared) {
     port.FillRect(cleared.left, cleared.top, cleared.width, cleared.height, Colour::White);
     std::vector<bool> touched(cards.size());
-    touched[static_cast<std::size_t>(&card - cards.data())] = true;
+    for (std::size_t i = 0; i < cards.size(); ++i) touched[i] = Overlap(cards[i].place, cleared);
     for (bool grew = true; grew;) {
         grew = false;
         for (std::size_t i = 0; i < cards.size(); ++i) {
@@ -114,16 +115,29 @@ double Lift(Port& port, Cards& cards, Card& card) {
     if (!card.prediction.empty()) card.mark = CheckPrediction(card.prediction, card.text);
     const StageRect down = card.place;
     card.place = LiftedPlace(port, card);
-    Redraw(port, cards, card, Around(down, card.place));
+    Redraw(port, cards, Around(down, card.place));
     return card.graph_x;
 }
 
 // The table's order: x, then the row, the number line's first.
 bool Before(const Card& a, const Card& b) { return a.graph_x != b.graph_x ? a.graph_x < b.graph_x : a.row < b.row; }
 
-bool Contains(const StageRect& r, float x, float y) {
-    return x >= static_cast<float>(r.left) && x < static_cast<float>(r.left + r.width) &&
-           y >= static_cast<float>(r.top) && y < static_cast<float>(r.top + r.height);
+// Whether a card's place takes a press: on it, or within reach of its
+// middle across and down.
+bool Takes(const StageRect& r, float x, float y, float reach) {
+    const auto within = [reach](float at, int start, int length) {
+        const float half = static_cast<float>(length) / 2;
+        const float middle = static_cast<float>(start) + half;
+        return std::fabs(at - middle) <= std::max(reach, half);
+    };
+    return within(x, r.left, r.width) && within(y, r.top, r.height);
+}
+
+// How far a point lies from a place: nought on it.
+float DistanceTo(const StageRect& r, float x, float y) {
+    const float dx = std::max({static_cast<float>(r.left) - x, 0.0f, x - static_cast<float>(r.left + r.width)});
+    const float dy = std::max({static_cast<float>(r.top) - y, 0.0f, y - static_cast<float>(r.top + r.height)});
+    return std::hypot(dx, dy);
 }
 
 }  // namespace
@@ -151,22 +165,27 @@ void WriteValue(Port& port, Cards& cards, bool hiding, CardRow row, double graph
         card.prediction = found->prediction;
         if (lifted) card.mark = found->mark;
     }
-    if (found != cards.end()) cards.erase(found);
-    if (!hiding || lifted) {
-        // A lifted card stays lifted: its value prints as it would unhidden.
-        if (lifted) {
-            card.place = LiftedPlace(port, card);
-            cards.push_back(card);
-            DrawLifted(port, card);
-        } else {
-            port.Print(x, y, text);
-        }
+    // The old card, and a lifted card's old value and marks, may reach
+    // further than the new: their place turns white.
+    std::optional<StageRect> old_place;
+    if (found != cards.end()) {
+        old_place = found->place;
+        cards.erase(found);
+    }
+    if (!hiding && !lifted) {
+        if (old_place) Redraw(port, cards, *old_place);
+        port.Print(x, y, text);
         return;
     }
+    // A lifted card stays lifted: its value prints as it would unhidden.
     // Written again, a card comes last in the order it is lifted in.
-    card.place = DownPlace(port, card);
+    card.place = lifted ? LiftedPlace(port, card) : DownPlace(port, card);
     cards.push_back(card);
-    DrawCard(port, cards.back());
+    if (old_place) {
+        Redraw(port, cards, Around(*old_place, card.place));
+    } else {
+        DrawCard(port, cards.back());
+    }
 }
 
 bool Covered(const Cards& cards, double graph_x) {
@@ -177,12 +196,6 @@ bool Covered(const Cards& cards, double graph_x) {
         covered = true;
     }
     return covered;
-}
-
-std::optional<double> LiftCardAt(Port& port, Cards& cards, float x, float y) {
-    Card* card = CoveredCardAt(cards, x, y);
-    if (card == nullptr) return std::nullopt;
-    return Lift(port, cards, *card);
 }
 
 Card* NextCoveredCard(Cards& cards) {
@@ -227,11 +240,19 @@ Card* CardAtSpot(Cards& cards, const CardSpot& spot) {
     return found == cards.end() ? nullptr : &*found;
 }
 
-Card* CoveredCardAt(Cards& cards, float x, float y) {
+Card* CoveredCardNear(Cards& cards, float x, float y, float reach) {
+    Card* nearest = nullptr;
+    float nearest_distance = 0;
+    // From the top down, so that of cards as near the one on top wins.
     for (auto card = cards.rbegin(); card != cards.rend(); ++card) {
-        if (!card->lifted && Contains(card->place, x, y)) return &*card;
+        if (card->lifted || !Takes(card->place, x, y, reach)) continue;
+        const float distance = DistanceTo(card->place, x, y);
+        if (nearest == nullptr || distance < nearest_distance) {
+            nearest = &*card;
+            nearest_distance = distance;
+        }
     }
-    return nullptr;
+    return nearest;
 }
 
 Card* NextCardToPredict(Cards& cards) {
@@ -247,7 +268,7 @@ void WritePrediction(Port& port, Cards& cards, Card& card, std::string_view text
     const StageRect before = card.place;
     card.prediction = PredictionText(text);
     card.place = DownPlace(port, card);
-    Redraw(port, cards, card, Around(before, card.place));
+    Redraw(port, cards, Around(before, card.place));
 }
 
 double LiftCard(Port& port, Cards& cards, Card& card) { return Lift(port, cards, card); }

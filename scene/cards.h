@@ -76,17 +76,17 @@ bool Covered(const Cards& cards, double graph_x);
 
 // Lifting a card prints its value in the card's place; each returns the
 // graph x of the values it uncovered, for the lesson to show their graph.
-// The card under stage point (x, y), the one written on top where cards
-// overlap: nothing when no card is down there.
-std::optional<double> LiftCardAt(Port& port, Cards& cards, float x, float y);
 // The next card in the table's order: of those still down, the one of the
 // smallest x, the number line's before the table's; nothing when none is.
 std::optional<double> LiftNextCard(Port& port, Cards& cards);
 void LiftAllCards(Port& port, Cards& cards);
 
-// The card still down under stage point (x, y), the one on top where cards
-// overlap; nothing when none is down there.
-Card* CoveredCardAt(Cards& cards, float x, float y);
+// The card still down that a press at stage point (x, y) finds: a card
+// takes a press on itself or within reach stage pixels of its middle, across
+// and down, so that a finger finds a card drawn smaller than itself. Of the
+// cards that take it, the nearest to the point, the one on top where they
+// are as near (as where cards overlap); nothing when none takes it.
+Card* CoveredCardNear(Cards& cards, float x, float y, float reach);
 // The card still down that comes first in the table's order; nothing when
 // none is.
 Card* NextCoveredCard(Cards& cards);
@@ -96,8 +96,7 @@ Card* NextCardToPredict(Cards& cards);
 // Writes a pupil's prediction on a card still down, in pencil over the
 // card; a text with nothing to show leaves the card without a prediction.
 void WritePrediction(Port& port, Cards& cards, Card& card, std::string_view text);
-// Lifts a card still down: as LiftCardAt, checking its prediction if it
-// holds one.
+// Lifts a card still down, checking its prediction if it holds one.
 double LiftCard(Port& port, Cards& cards, Card& card);
 // Lifts every card still down that holds a prediction, in the table's
 // order; returns the graph x they uncovered.

@@ -30,6 +30,13 @@ constexpr int kOffColumnBottom = 302;
 
 float ColumnX(int x) { return static_cast<float>(kColumnsLeft + (x + kLastColumnSpeed) * kColumnWidth + kColumnInset); }
 
+// A time the class has not seen since it was covered: the graph keeps it
+// hidden, or a card still covers it. A table drawn again covers only these;
+// what the class has seen stays shown.
+bool Unseen(const InverseRuns& runs, const Cards& cards, double x) {
+    return runs.hidden_times.contains(x) || Covered(cards, x);
+}
+
 // The time of a column's run; "×" under x = 0 is no answer and stays shown.
 void PrintColumnTime(Port& port, Cards& cards, bool hiding, double d, int x) {
     const float left = ColumnX(x);
@@ -43,8 +50,10 @@ void PrintColumnTime(Port& port, Cards& cards, bool hiding, double d, int x) {
 // A number after "=": one blank before it, whatever its sign.
 std::string AfterEquals(const std::string& text) { return text[0] == ' ' ? text : " " + text; }
 
-// Only y is an answer: x is printed, y written after it as a value.
-void PrintOffColumn(Port& port, const InverseRuns& runs, Cards& cards, bool hiding, double d) {
+// Only y is an answer: x is printed, y written after it as a value. A run
+// just recorded is covered while hiding; a row drawn again covers its time
+// only while unseen.
+void PrintOffColumn(Port& port, const InverseRuns& runs, Cards& cards, bool hiding, bool again, double d) {
     for (int y = kOffColumnTop; y <= kOffColumnBottom; ++y) {
         port.Segment(0, static_cast<float>(y), kStageWidth, 0, Colour::White);
     }
@@ -54,7 +63,8 @@ void PrintOffColumn(Port& port, const InverseRuns& runs, Cards& cards, bool hidi
     if (!off) return;
     const std::string named = "x =" + AfterEquals(TextbookNumberText(*off)) + " のとき y =";
     port.Print(kOffColumnLeft, kOffColumnTop, named);
-    WriteValue(port, cards, hiding, CardRow::OffColumnTime, *off, kOffColumnLeft + port.PrintWidth(named),
+    const bool covering = hiding && (!again || Unseen(runs, cards, *off));
+    WriteValue(port, cards, covering, CardRow::OffColumnTime, *off, kOffColumnLeft + port.PrintWidth(named),
                kOffColumnTop, AfterEquals(QuotientText(d, *off)));
 }
 
@@ -84,9 +94,9 @@ void DrawInverseTable(Port& port, const InverseRuns& runs, Cards& cards, bool hi
     DrawTableFrame(port);
     for (int x = -kLastColumnSpeed; x <= kLastColumnSpeed; ++x) {
         port.Print(ColumnX(x), kTableMinutesTop, NumberText(static_cast<double>(x)));
-        if (x == 0 || runs.speeds.count(x) > 0) PrintColumnTime(port, cards, hiding, d, x);
+        if (x == 0 || runs.speeds.count(x) > 0) PrintColumnTime(port, cards, hiding && Unseen(runs, cards, x), d, x);
     }
-    PrintOffColumn(port, runs, cards, hiding, d);
+    PrintOffColumn(port, runs, cards, hiding, true, d);
 }
 
 void MarkInverseRun(Port& port, const InverseRuns& runs, Cards& cards, const BoardBoxes& boxes, double d, double x) {
@@ -94,12 +104,12 @@ void MarkInverseRun(Port& port, const InverseRuns& runs, Cards& cards, const Boa
     if (HasColumn(x)) {
         PrintColumnTime(port, cards, boxes.hide, d, static_cast<int>(x));
     } else {
-        PrintOffColumn(port, runs, cards, boxes.hide, d);
+        PrintOffColumn(port, runs, cards, boxes.hide, false, d);
     }
 }
 
 void DrawOffColumn(Port& port, const InverseRuns& runs, Cards& cards, const BoardBoxes& boxes, double d) {
-    if (boxes.table) PrintOffColumn(port, runs, cards, boxes.hide, d);
+    if (boxes.table) PrintOffColumn(port, runs, cards, boxes.hide, true, d);
 }
 
 void DrawInverseBoard(Port& port, const InverseRuns& runs, Cards& cards, const BoardBoxes& boxes, double d) {

@@ -16,7 +16,8 @@ void DrawKmLine(Port& port, double d, bool values);
 // The table of x = -6 to 6 over y: the times of the runs in it, "×" under
 // x = 0, which no train reaches Ｂ at; under it the latest run at a speed
 // without a column, "x = 0.5 のとき y = 24". The times go through
-// WriteValue: under cards while hiding.
+// WriteValue: under cards while hiding, but for those the class has seen
+// since they were covered, which stay shown.
 void DrawInverseTable(Port& port, const InverseRuns& runs, Cards& cards, bool hiding, double d);
 // A run at x has reached Ｂ: its time joins the table while it is ticked.
 void MarkInverseRun(Port& port, const InverseRuns& runs, Cards& cards, const BoardBoxes& boxes, double d, double x);

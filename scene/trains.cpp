@@ -10,11 +10,13 @@ void PlaceTrains(Port& port, FrameSchedule& frames, Direction active, double wai
     const Picture parked = TrainOf(Opposite(active));
     const bool east = active == Direction::East;
     EraseBeam(port, active);
-    port.SetPictureLeft(train, east ? kEastStartX : kWestStartX);
-    port.SetPictureTop(train, kTrainTop);
-    DrawBeam(port, frames, active, wait_ms);
     port.SetPictureLeft(parked, east ? kWestStartX : kEastStartX);
     port.SetPictureTop(parked, kParkedTop);
+    port.SetPictureLeft(train, east ? kEastStartX : kWestStartX);
+    port.SetPictureTop(train, kTrainTop);
+    // The beam's wait comes last: a direction picked inside it places the
+    // trains afresh, and nothing here undoes that after the wait.
+    DrawBeam(port, frames, active, wait_ms);
 }
 
 }  // namespace hirei

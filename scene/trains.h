@@ -5,8 +5,9 @@
 
 namespace hirei {
 
-// Puts the train of direction active at its start with its beam lit and
-// parks the other one below the window; the beam's frame lasts wait_ms.
+// Parks the train of the other direction below the window and puts the
+// train of direction active at its start with its beam lit; the beam's
+// frame, which lasts wait_ms, ends it.
 void PlaceTrains(Port& port, FrameSchedule& frames, Direction active, double wait_ms);
 
 }  // namespace hirei

@@ -26,7 +26,7 @@ struct BandCase {
 TEST(Board, EachBandIsClearedOneWhiteRowAtATimeFromTheTop) {
     const BandCase cases[] = {
         {"number line", EraseNumberLine, 51, "seg 0 210 1000 0 15", "seg 0 260 1000 0 15"},
-        {"table", EraseTable, 81, "seg 5 310 990 0 15", "seg 5 390 990 0 15"},
+        {"table", EraseTable, 81, "seg 0 310 1000 0 15", "seg 0 390 1000 0 15"},
         {"board", EraseBoard, 191, "seg 0 210 1000 0 15", "seg 0 400 1000 0 15"},
     };
     for (const BandCase& c : cases) {
@@ -65,11 +65,11 @@ std::vector<std::string> Summary(const RecordingPort& s) {
         std::string word = e;
         if (e == "seg 0 210 1000 0 15")
             word = "erase-number-line";
-        else if (e == "seg 5 310 990 0 15")
+        else if (e == "seg 0 310 1000 0 15")
             word = "erase-table";
         else if (e.rfind("seg 0 2", 0) == 0 && e.back() == '5' && e.find(" 15") != std::string::npos)
             continue;
-        else if (e.rfind("seg 5 3", 0) == 0 && e.find(" 15") != std::string::npos)
+        else if (e.rfind("seg 0 3", 0) == 0 && e.find(" 15") != std::string::npos)
             continue;
         out.push_back(word);
     }

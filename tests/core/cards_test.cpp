@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -69,6 +72,33 @@ TEST_F(Cards, AClickOnACardShowsThatValueAndNothingElse) {
     EXPECT_EQ(Shown(s), (std::vector<std::string>{"fill 585 235 54 27 15", "print 585 235 [ 2km]"}));
 }
 
+// A finger on a phone: the board at 0.39 of its size, a reach of 22 CSS
+// pixels is 56 stage pixels round a card's middle.
+TEST_F(Cards, APressBesideACardLiftsTheNearestCardWithinReachAndOnlyThatOne) {
+    Run();
+    constexpr float kPhoneReach = 56;
+    // Three pixels left of minute 3's card; without a reach, nothing.
+    EXPECT_FALSE(s.ClickStage(782, 373));
+    EXPECT_TRUE(s.ClickStage(782, 373, kPhoneReach));
+    EXPECT_EQ(Shown(s), (std::vector<std::string>{"fill 785 360 27 27 15", "print 785 360 [ 6]"}));
+    s.ClearLog();
+    // Between minute 1's card (585 to 612) and minute 2's (685 to 712), both
+    // within reach: the nearer lifts, the other stays down.
+    EXPECT_TRUE(s.ClickStage(645, 373, kPhoneReach));
+    EXPECT_EQ(Shown(s), (std::vector<std::string>{"fill 585 360 27 27 15", "print 585 360 [ 2]"}));
+    s.ClearLog();
+    // Under minute 2's card: 56 below its middle lifts it, 57 does not.
+    EXPECT_FALSE(s.ClickStage(698.5f, 430.5f, kPhoneReach));
+    EXPECT_TRUE(s.ClickStage(698.5f, 429.5f, kPhoneReach));
+    EXPECT_EQ(Shown(s), (std::vector<std::string>{"fill 685 360 27 27 15", "print 685 360 [ 4]"}));
+    s.ClearLog();
+    // Beside a lifted card, the next card down lies beyond reach.
+    EXPECT_FALSE(s.ClickStage(800, 373, kPhoneReach));
+    // Midway between minute 4's km card and its y card, beyond both.
+    EXPECT_FALSE(s.ClickStage(898.5f, 311, kPhoneReach));
+    EXPECT_TRUE(Shown(s).empty());
+}
+
 // Long values reach into the next card's place: lifting one draws its
 // neighbours again in the order they were written.
 TEST_F(Cards, LiftingACardThatOverlapsAnotherKeepsTheOtherWhole) {
@@ -111,14 +141,102 @@ TEST_F(Cards, StepsBeforeACoverTheirValuesAndKeepALiftedOneShown) {
     ASSERT_TRUE(s.Click(Control::ForwardButton));
     s.ClearLog();
     ASSERT_TRUE(s.Click(Control::BackButton));
-    // Written again: the lifted y prints, the km never lifted is covered.
-    EXPECT_EQ(Shown(s), (std::vector<std::string>{"fill 385 235 54 27 6", "print 398.5 235 [？]", "print 385 310 [-1]",
-                                                  "print 385 360 [-2]"}));
+    // Written again, each over its old place whitened: the lifted y prints,
+    // the km never lifted is covered.
+    EXPECT_EQ(Shown(s),
+              (std::vector<std::string>{"fill 385 235 54 27 15", "fill 385 235 54 27 6", "print 398.5 235 [？]",
+                                        "print 385 310 [-1]", "fill 385 360 27 27 15", "print 385 360 [-2]"}));
     // In the table's order: minute -1's km, then minute 0's two cards from
     // the step onto it.
     std::vector<std::string> values;
     while (LiftNextCard(s.lesson)) values.push_back(s.log.back());
     EXPECT_EQ(values, (std::vector<std::string>{"print 385 235 [-2km]", "print 485 235 [ 0km]", "print 485 360 [ 0]"}));
+}
+
+// A step writes a minute's values again at the speed typed since: a card
+// narrower than the one it replaces leaves none of the old one showing,
+// down or lifted.
+TEST_F(Cards, AValueWrittenAgainNarrowerLeavesNothingOfItsWiderCard) {
+    s.lesson.state.train_x = 377;
+    s.SetPictureLeft(Picture::EastTrain, 377);
+    s.SetEnabled(Control::StopButton, true);
+    ASSERT_TRUE(s.Click(Control::StopButton));
+    for (bool lifted : {false, true}) {
+        SCOPED_TRACE(lifted ? "lifted" : "down");
+        s.TypeSpeed("1.125");
+        ASSERT_TRUE(s.Click(Control::BackButton));
+        // Minute -1's km and y, 108 and 81 wide; lifted at the end of the
+        // first pass, they stay lifted.
+        ASSERT_TRUE(s.Click(Control::ForwardButton));
+        s.TypeSpeed("2");
+        ASSERT_TRUE(s.Click(Control::BackButton));
+        std::vector<std::string> texts;
+        for (const auto& t : s.Board().Texts()) {
+            if (t.x < 470 && t.text != kCardSign)
+                texts.push_back(std::to_string(static_cast<int>(t.y)) + " [" + t.text + "]");
+        }
+        std::vector<std::string> cards;
+        for (const auto& c : s.Board().Cards()) {
+            if (c.left < 470)
+                cards.push_back(std::to_string(c.left) + " " + std::to_string(c.top) + " " + std::to_string(c.width));
+        }
+        if (lifted) {
+            EXPECT_EQ(texts, (std::vector<std::string>{"235 [-2km]", "310 [-1]", "360 [-2]"}));
+            EXPECT_TRUE(cards.empty());
+        } else {
+            EXPECT_EQ(texts, (std::vector<std::string>{"310 [-1]"}));
+            EXPECT_EQ(cards, (std::vector<std::string>{"385 235 54", "385 360 27"}));
+            ASSERT_TRUE(s.ClickStage(390, 365));
+            ASSERT_TRUE(s.ClickStage(390, 240));
+        }
+        ASSERT_TRUE(s.Click(Control::ForwardButton));
+    }
+}
+
+// Minute 4's y checked against a long wrong prediction: the × and the
+// prediction struck through reach past the table's rule to the stage's
+// edge. Unticking 表 whitens every pixel of the table's rows that was drawn.
+TEST_F(Cards, UntickingTheTableErasesAWideCheckedCardToTheStagesEdge) {
+    ASSERT_TRUE(s.Click(Control::PredictBox));
+    Run();
+    ASSERT_TRUE(s.ClickStage(890, 370));
+    ASSERT_TRUE(s.TypePrediction("1234567890"));
+    ASSERT_TRUE(s.ClickStage(890, 370));
+    // Across the stage, what the table's rows were drawn with: prints,
+    // fills and segments from row 310 to 390.
+    float drawn_left = 1000;
+    float drawn_right = 0;
+    for (const std::string& e : s.log) {
+        float x = 0, y = 0, a = 0, b = 0;
+        char text[64] = {};
+        float right = 0;
+        if (std::sscanf(e.c_str(), "print %f %f [%63[^]]", &x, &y, text) == 3) {
+            right = x + s.PrintWidth(text);
+        } else if (std::sscanf(e.c_str(), "fill %f %f %f %f", &x, &y, &a, &b) == 4) {
+            right = x + a;
+        } else {
+            continue;
+        }
+        if (y < 310 || y > 390) continue;
+        drawn_left = std::min(drawn_left, x);
+        drawn_right = std::max(drawn_right, std::min(right, 1000.0f));
+    }
+    ASSERT_GT(drawn_right, 995);
+    s.ClearLog();
+    ASSERT_TRUE(s.Click(Control::TableBox));
+    // Each row's white pen, 3 pixels wide, from its left to its right.
+    for (int row = 310; row <= 390; ++row) {
+        bool whole = false;
+        for (const std::string& e : s.log) {
+            float x = 0, y = 0, dx = 0, dy = 0;
+            int colour = 0;
+            if (std::sscanf(e.c_str(), "seg %f %f %f %f %d", &x, &y, &dx, &dy, &colour) == 5 && colour == 15 &&
+                dy == 0 && std::abs(y - static_cast<float>(row)) <= 1) {
+                whole = whole || (x - 1 <= drawn_left && x + dx + 1 >= drawn_right);
+            }
+        }
+        EXPECT_TRUE(whole) << "row " << row << " from " << drawn_left << " to " << drawn_right;
+    }
 }
 
 TEST_F(Cards, AResetADirectionAndAListPickClearTheCards) {

@@ -60,15 +60,45 @@ TEST_F(InverseCards, AClickOnTheCardShowsYAndTheDotAndTwoDotsTheFormula) {
     Run("2");
     EXPECT_EQ(s.GraphDescription(), "");
     s.ClearLog();
-    ASSERT_TRUE(DispatchStageClick(s.lesson, 720, 370));
+    ASSERT_TRUE(s.ClickStage(720, 370));
     EXPECT_TRUE(Logged("print 714 360 [ 4]"));
     EXPECT_EQ(Dots(), (std::vector<std::string>{"graph-dot 280 224 7 12"})) << "(3, 4)";
     EXPECT_EQ(s.GraphDescription(), "");
-    EXPECT_FALSE(DispatchStageClick(s.lesson, 720, 370));
-    ASSERT_TRUE(DispatchStageClick(s.lesson, 650, 370));
+    EXPECT_FALSE(s.ClickStage(720, 370));
+    ASSERT_TRUE(s.ClickStage(650, 370));
     EXPECT_EQ(Dots(), (std::vector<std::string>{"graph-dot 252 196 7 12", "graph-dot 280 224 7 12"}));
     // The formula waits for the hide box to be unticked.
     EXPECT_EQ(s.GraphDescription(), "");
+}
+
+// The class has seen x = 3's time: the table drawn again, after 表 is
+// unticked and ticked or for a new direction, shows it and covers only
+// x = 2's, still unseen; so for the runs seen before かくす was ticked.
+TEST_F(InverseCards, ATableDrawnAgainCoversOnlyTheTimesTheClassHasNotSeen) {
+    Run("3");
+    Run("2");
+    ASSERT_TRUE(s.ClickStage(720, 370));
+    for (const std::vector<Control>& redraw :
+         {std::vector<Control>{Control::TableBox, Control::TableBox}, std::vector<Control>{Control::WestOption}}) {
+        s.ClearLog();
+        for (Control c : redraw) ASSERT_TRUE(s.Click(c));
+        EXPECT_TRUE(Logged("print 714 360 [ 4]"));
+        EXPECT_FALSE(Logged("fill 714 360 27 27 6"));
+        EXPECT_TRUE(Logged("fill 642 360 27 27 6"));
+        EXPECT_EQ(Dots(), (std::vector<std::string>{"graph-dot 280 224 7 12"})) << "(3, 4) alone";
+    }
+    ASSERT_TRUE(s.Click(Control::EastOption));
+    // A run with かくす unticked shows every time; ticked again, a table
+    // drawn again keeps them shown.
+    ASSERT_TRUE(s.Click(Control::HideBox));
+    Run("4");
+    ASSERT_TRUE(s.Click(Control::HideBox));
+    s.ClearLog();
+    ASSERT_TRUE(s.Click(Control::NumberLineBox));
+    EXPECT_TRUE(Logged("print 714 360 [ 4]"));
+    EXPECT_TRUE(Logged("print 642 360 [ 6]"));
+    EXPECT_TRUE(Logged("print 786 360 [ 3]"));
+    EXPECT_TRUE(s.Entries("fill ").empty());
 }
 
 TEST_F(InverseCards, TheRevealKeyLiftsInTheOrderOfXUnderTheLineToo) {
@@ -104,7 +134,7 @@ TEST_F(InverseCards, AResetOrASwitchOfLessonClearsTheCards) {
         Run("3");
         ASSERT_TRUE(Logged("fill 714 360 27 27 6"));
         ASSERT_TRUE(s.Click(clears));
-        EXPECT_FALSE(DispatchStageClick(s.lesson, 720, 370));
+        EXPECT_FALSE(s.ClickStage(720, 370));
         EXPECT_FALSE(LiftNextCard(s.lesson));
     }
 }

@@ -202,8 +202,9 @@ private:
             const bool picked = Press(Control::DistanceBox, nested, [&] { return s_.PickDistance(item); });
             return {"pick-distance", picked ? std::optional(Control::DistanceBox) : std::nullopt};
         }
-        if (choice < 22) return PressOnTheDrawing(nested);
-        if (choice < 36) return PressAKey(nested);
+        if (choice < 20) return FinishAPrediction(nested);
+        if (choice < 25) return PressOnTheDrawing(nested);
+        if (choice < 38) return PressAKey(nested);
         return ClickAControl(nested);
     }
 
@@ -214,12 +215,15 @@ private:
             Control::BackButton,  Control::EastOption,    Control::WestOption,       Control::NumberLineBox,
             Control::TableBox,    Control::ValuesBox,     Control::GraphBox,         Control::HideBox,
             Control::HideBox,     Control::CurveBox,      Control::ProportionOption, Control::InverseOption,
-            Control::ClockBox,    Control::SpeedBox,      Control::ExitButton};
+            Control::ClockBox,    Control::SpeedBox,      Control::PredictBox,       Control::PredictBox,
+            Control::CheckButton, Control::ExitButton};
         const Control c = Any(kClickable);
         // Exit now and then, so that ending is tried at every depth.
         if (c == Control::ExitButton && Roll(8) != 0) return {};
-        // The curve box shows only in 反比例.
+        // The curve box shows only in 反比例; 予想 only while かくす is
+        // ticked, 確かめる only while 予想 is.
         if (c == Control::CurveBox && !Inverse()) return {};
+        if (!s_.Shown(c)) return {};
         if (!s_.Enabled(c)) return {};
         // Clicking the option already selected raises nothing.
         if ((c == Control::EastOption || c == Control::WestOption) &&
@@ -242,23 +246,50 @@ private:
         return {words, c};
     }
 
-    // A press on a card, most often, or anywhere on the stage.
+    // A press on a card, most often, or by a finger beside one, within
+    // the reach of a phone's 22 CSS pixels at its scale, or anywhere on the
+    // stage.
     Action PressOnTheDrawing(bool nested) {
+        constexpr int kPhoneReach = 56;
         const auto cards = s_.Board().WholeCards();
         float x = static_cast<float>(Roll(1000));
         float y = static_cast<float>(Roll(509));
         const bool on_a_card = !cards.empty() && Roll(4) != 0;
+        const bool beside = on_a_card && Roll(3) == 0;
         if (on_a_card) {
             const auto& card = cards[static_cast<std::size_t>(Roll(static_cast<int>(cards.size())))];
             x = static_cast<float>(card.left + Roll(card.width));
             y = static_cast<float>(card.top + Roll(card.height));
+            if (beside) {
+                x = static_cast<float>(card.left) + static_cast<float>(card.width) / 2 +
+                    static_cast<float>(Roll(2 * kPhoneReach + 1) - kPhoneReach);
+                y = static_cast<float>(card.top) + static_cast<float>(card.height) / 2 +
+                    static_cast<float>(Roll(2 * kPhoneReach + 1) - kPhoneReach);
+            }
         }
-        Note("press " + std::to_string(static_cast<int>(x)) + " " + std::to_string(static_cast<int>(y)), nested);
-        const bool lifted = s_.ClickStage(x, y);
+        Note("press " + std::to_string(x) + " " + std::to_string(y) + (beside ? " within reach" : ""), nested);
+        const bool lifted = s_.ClickStage(x, y, beside ? kPhoneReach : 0);
         // Inside a reset's frame the board still shows what the reset is
         // about to erase, such as the cards of the lesson just left.
-        if (on_a_card && !lifted && fresh_under_way_ == 0) Fail("a press on a card showing lifted nothing");
-        return {on_a_card ? "press on a card" : "press", std::nullopt};
+        if (on_a_card && !lifted && fresh_under_way_ == 0) Fail("a press on or beside a card showing lifted nothing");
+        return {beside ? "press beside a card" : on_a_card ? "press on a card" : "press", std::nullopt};
+    }
+
+    // While the prediction input is open over a card: a prediction kept, a
+    // number or not, or the input left with Esc.
+    Action FinishAPrediction(bool nested) {
+        static const std::vector<std::string> kPredictions{
+            "8", " 6", "-2", "0.5", "2.4", "abc", "", "12/5", "1234567890123456789012345"};
+        if (!s_.PredictionInput()) return {};
+        if (Roll(3) == 0) {
+            Note("cancel the prediction", nested);
+            if (!s_.CancelPrediction()) Fail("Esc found no prediction input open");
+            return {"cancel a prediction", std::nullopt};
+        }
+        const std::string& text = Any(kPredictions);
+        Note("predict [" + text + "]", nested);
+        if (!s_.TypePrediction(text)) Fail("the prediction input took no text");
+        return {"predict", std::nullopt};
     }
 
     // A key with the focus on a button, now and then held down.
@@ -343,22 +374,13 @@ private:
             Under(int& count, bool on) : count(count), on(on) { count += on; }
             ~Under() { count -= on; }
         };
-        const bool inside_a_reset = resets_under_way_ > 0;
-        const Direction before = s_.SelectedDirection();
         const Under fresh_one(fresh_under_way_, fresh);
         const Under reset_one(resets_under_way_, resets);
         const Under moving_one(moving_under_way_, moves);
         // 反比例's step at a speed of the other sign turns the train round to
         // its start instead.
         if (!nested && moves) turns_round_ = TurnsRound();
-        const bool pressed = press();
-        // A direction chosen inside the frame of another reset, by its
-        // option or in 反比例 by a speed of the other sign, leaves that reset
-        // to park both trains once the frame is over, the beam it drew still
-        // lit: from then on the model leaves the trains and stray beams
-        // alone.
-        if (inside_a_reset && s_.SelectedDirection() != before) strays_ = true;
-        return pressed;
+        return press();
     }
 
     // 比例 forgets what the class has seen when its scene is set afresh or
@@ -545,9 +567,9 @@ private:
             Fail(std::string("the curve box ") + (s_.Ticked(Control::HideBox) ? "open" : "locked") + " with かくす " +
                  (s_.Ticked(Control::HideBox) ? "ticked" : "unticked"));
         }
-        // A card written again narrower leaves a strip of the old one, which
-        // lifting the new one does not take away: only whole cards count.
-        const auto cards = s_.Board().WholeCards();
+        // Not a pixel of a card: a card written again narrower leaves
+        // nothing of the old one.
+        const auto cards = s_.Board().Cards();
         if (!s_.Ticked(Control::HideBox) && !cards.empty()) {
             Fail("a card shows with かくす unticked at " + std::to_string(cards.front().left) + " " +
                  std::to_string(cards.front().top));
@@ -562,11 +584,11 @@ private:
         // One train stands on the track, 136 rows down; the other is parked
         // below the window.
         const float tops[2] = {s_.PictureTop(Picture::EastTrain), s_.PictureTop(Picture::WestTrain)};
-        if (!strays_ && !((tops[0] == 136 && tops[1] == 600) || (tops[0] == 600 && tops[1] == 136))) {
+        if (!((tops[0] == 136 && tops[1] == 600) || (tops[0] == 600 && tops[1] == 136))) {
             Fail("the trains stand at " + std::to_string(tops[0]) + " and " + std::to_string(tops[1]));
         }
         // No fan stays lit on the stage where no train stands.
-        if (s_.LitBeams() > 1 && !strays_) Fail(std::to_string(s_.LitBeams()) + " beams lit on the stage");
+        if (s_.LitBeams() > 1) Fail(std::to_string(s_.LitBeams()) + " beams lit on the stage");
     }
 
     // The graph's x of a card or a value on the board, read from where it
@@ -621,9 +643,7 @@ private:
         if (!Inverse() && mixed_) return;
         std::set<double> cards;
         std::set<double> shown;
-        // A card cut down to a strip, as one beyond the table's end when the
-        // table is erased, covers nothing.
-        for (const auto& card : s_.Board().Cards(0.5)) {
+        for (const auto& card : s_.Board().Cards()) {
             if (const auto x = GraphXOf(card.left, card.top)) cards.insert(*x);
         }
         for (const auto& t : s_.Board().Texts()) {
@@ -654,8 +674,7 @@ private:
     // set afresh.
     std::set<double> told_;
     std::size_t prints_read_ = 0;
-    // Handlers that set the scene afresh under way, and whether one of
-    // them has been left to park both trains.
+    // Handlers that set the scene afresh under way.
     int fresh_under_way_ = 0;
     int resets_under_way_ = 0;
     // Whether the top-level action's speed chose the other direction.
@@ -664,7 +683,6 @@ private:
     int moving_under_way_ = 0;
     // The lesson shown when the model last looked.
     bool inverse_seen_ = false;
-    bool strays_ = false;
     // What the action under way was, should it end the program.
     std::string ending_;
     // Whether a speed has been typed since then, or a direction chosen in
@@ -689,6 +707,7 @@ const char* const kDoneInBoth[] = {
     "click ResetButton", "click StartButton", "click StopButton", "click ForwardButton", "click BackButton",
     "click ExitButton", "click EastOption", "click WestOption", "click NumberLineBox", "click TableBox",
     "click ValuesBox", "click GraphBox", "click HideBox", "click SpeedBox", "click ClockBox",
+    "click PredictBox", "click CheckButton", "predict", "cancel a prediction", "press beside a card",
     "key F5", "key b", "key .", "key PageDown", "key PageUp", "key Home", "key g", "key h", "key k",
     "key ArrowDown", "key Ctrl+q", "key F5 held",
 };

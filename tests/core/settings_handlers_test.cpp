@@ -51,9 +51,9 @@ TEST(Startup, SetsTheTitleThenResetsTheSceneEastbound) {
     EXPECT_EQ(Outline(s),
               (std::vector<std::string>{"title [62 比例と反比例 (by t.Varno)]",
                                         "unbeam 741 175",  // where the layout put EastTrain
-                                        "left EastTrain -100", "top EastTrain 136", "beam 25 175", "left WestTrain 977",
-                                        "top WestTrain 600", "erase-board", "clock []", "disable StopButton",
-                                        "disable ForwardButton", "disable BackButton"}));
+                                        "left WestTrain 977", "top WestTrain 600", "left EastTrain -100",
+                                        "top EastTrain 136", "beam 25 175", "erase-board", "clock []",
+                                        "disable StopButton", "disable ForwardButton", "disable BackButton"}));
     EXPECT_EQ(s.ClockText(), "");
     EXPECT_EQ(s.Focus(), Control::ResetButton);
     // The reset waited one frame at the initial speed.
@@ -80,8 +80,8 @@ TEST(ChooseDirection, WestErasesTheEastBeamThenPutsTheWestTrainOnTheTrack) {
     ASSERT_TRUE(s.Click(Control::WestOption));
     EXPECT_EQ(Outline(s),
               (std::vector<std::string>{"click WestOption", "direction-label [西へ]", "unbeam 25 175", "unbeam 975 639",
-                                        "left WestTrain 977", "top WestTrain 136", "beam 975 175",
-                                        "left EastTrain -100", "top EastTrain 600", "erase-board", "clock []",
+                                        "left EastTrain -100", "top EastTrain 600", "left WestTrain 977",
+                                        "top WestTrain 136", "beam 975 175", "erase-board", "clock []",
                                         "disable StopButton", "disable ForwardButton", "disable BackButton"}));
     EXPECT_EQ(s.DirectionLabel(), "西へ");
     ASSERT_TRUE(s.Click(Control::EastOption));
@@ -90,6 +90,27 @@ TEST(ChooseDirection, WestErasesTheEastBeamThenPutsTheWestTrainOnTheTrack) {
     EXPECT_EQ(s.PictureTop(Picture::EastTrain), 136);
     EXPECT_EQ(s.PictureTop(Picture::WestTrain), 600);
     EXPECT_EQ(s.PictureLeft(Picture::WestTrain), 977);
+}
+
+// A class picking 西へ while 初期設定 or 東へ waits out its frame: the west train
+// stands on the track with its beam lit, the east train parked, however the
+// two handlers nest.
+TEST(ChooseDirection, PickedInsideAResetsWaitLeavesTheNewTrainOnTheTrackAndTheOtherParked) {
+    for (Control outer : {Control::ResetButton, Control::EastOption}) {
+        SCOPED_TRACE(testing::ControlName(outer));
+        RecordingPort s;
+        Load(s);
+        if (outer == Control::EastOption) ASSERT_TRUE(s.Click(Control::WestOption));
+        s.TypeSpeed("0.5");
+        s.When([] { return true; }, [&] { ASSERT_TRUE(s.Click(Control::WestOption)); });
+        ASSERT_TRUE(s.Click(outer));
+        EXPECT_EQ(s.PictureTop(Picture::WestTrain), 136);
+        EXPECT_EQ(s.PictureLeft(Picture::WestTrain), 977);
+        EXPECT_EQ(s.PictureTop(Picture::EastTrain), 600);
+        EXPECT_TRUE(s.BeamLitAt(Picture::WestTrain));
+        EXPECT_EQ(s.LitBeams(), 1);
+        EXPECT_EQ(s.lesson.state.direction, Direction::West);
+    }
 }
 
 TEST(SettingsHandlers, ListPickAndInitialSettingsResetButTypingDoesNot) {

@@ -24,8 +24,9 @@ QAccessibleInterface* StageChildNamed(LessonWindow& form, const QString& name) {
     return nullptr;
 }
 
-// Which lessons show an element: both, or only 反比例.
-enum class Shown { Both, Inverse };
+// Where an element shows: in both lessons, only in 反比例, or in both
+// once かくす is ticked, or 予想.
+enum class Shown { Both, Inverse, Hiding, Predicting };
 
 // A control as a screen reader finds it: its name and its role.
 struct AnnouncedControl {
@@ -55,6 +56,9 @@ const AnnouncedControl kControls[] = {
     {"HideBox", "かくす", QAccessible::CheckBox, Shown::Both},
     {"DistanceBox", "ＡＢ間（km）", QAccessible::ComboBox, Shown::Inverse},
     {"CurveBox", "曲線", QAccessible::CheckBox, Shown::Inverse},
+    {"ShareButton", "共有", QAccessible::Button, Shown::Both},
+    {"PredictBox", "予想", QAccessible::CheckBox, Shown::Hiding},
+    {"CheckButton", "確かめる", QAccessible::Button, Shown::Predicting},
 };
 
 // What the stage paints, announced as its children: the pictures, the
@@ -104,7 +108,16 @@ protected:
         if (Inverse()) Click("InverseOption");
     }
     bool Inverse() const { return GetParam(); }
-    bool ShownNow(Shown shown) const { return shown == Shown::Both || Inverse(); }
+    // At start-up, or, with ticked, once かくす and 予想 are ticked.
+    bool ShownNow(Shown shown, bool ticked = false) const {
+        switch (shown) {
+            case Shown::Both: return true;
+            case Shown::Inverse: return Inverse();
+            case Shown::Hiding:
+            case Shown::Predicting: return ticked;
+        }
+        return false;
+    }
     // The stage's child with the name at the stage place, or nullptr.
     QAccessibleInterface* Decoration(const AnnouncedDecoration& d) {
         QAccessibleInterface* stage = QAccessible::queryAccessibleInterface(&form.stage());
@@ -118,16 +131,22 @@ protected:
 };
 
 TEST_P(AnnouncedInEachLesson, EveryControlByItsNameAndRoleWhereItShows) {
-    for (const AnnouncedControl& c : kControls) {
-        SCOPED_TRACE(c.element);
-        QWidget* widget = form.element(QString::fromUtf8(c.element));
-        ASSERT_NE(widget, nullptr);
-        QAccessibleInterface* announced = QAccessible::queryAccessibleInterface(widget);
-        ASSERT_NE(announced, nullptr);
-        EXPECT_EQ(announced->text(QAccessible::Name).toStdString(), c.name);
-        EXPECT_EQ(announced->role(), c.role);
-        EXPECT_EQ(announced->state().invisible, !ShownNow(c.shown));
-        EXPECT_EQ(announced->parent(), QAccessible::queryAccessibleInterface(&form.stage()));
+    for (bool ticked : {false, true}) {
+        if (ticked) {
+            Click("HideBox");
+            Click("PredictBox");
+        }
+        for (const AnnouncedControl& c : kControls) {
+            SCOPED_TRACE(std::string(c.element) + (ticked ? " with かくす and 予想" : ""));
+            QWidget* widget = form.element(QString::fromUtf8(c.element));
+            ASSERT_NE(widget, nullptr);
+            QAccessibleInterface* announced = QAccessible::queryAccessibleInterface(widget);
+            ASSERT_NE(announced, nullptr);
+            EXPECT_EQ(announced->text(QAccessible::Name).toStdString(), c.name);
+            EXPECT_EQ(announced->role(), c.role);
+            EXPECT_EQ(announced->state().invisible, !ShownNow(c.shown, ticked));
+            EXPECT_EQ(announced->parent(), QAccessible::queryAccessibleInterface(&form.stage()));
+        }
     }
 }
 

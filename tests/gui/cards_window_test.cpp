@@ -2,6 +2,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "tests/gui/window_fixture.h"
 #include "ui/qt/drawing/drawing_surface.h"
 #include "ui/qt/drawing/window_font.h"
@@ -98,6 +100,31 @@ TEST_F(CardsWindow, AZoomKeepsTheCardsAndAResetClearsThem) {
     Click("ResetButton");
     QTest::mouseClick(&form.stage(), Qt::LeftButton, Qt::NoModifier, QPoint(795, 372));
     EXPECT_EQ(Count(YCell(3), kWhite), YCell(3).width() * YCell(3).height());
+}
+
+// A card takes a press within 22 of the window's pixels of its middle, at
+// every zoom; the stage pixels that makes grow as the stage shrinks.
+TEST_F(CardsWindow, APressBesideACardLiftsItWithinAFingersReach) {
+    RunCovered();
+    const auto press = [this](double x, int y) {
+        QTest::mouseClick(&form.stage(), Qt::LeftButton, Qt::NoModifier, QPoint(static_cast<int>(std::lround(x)), y));
+    };
+    // At 1: 23 pixels left of minute 3's card's middle, then 21.
+    const QRect three = Bounds(YCell(3), kCard);
+    const double middle = three.left() + three.width() / 2.0;
+    press(middle - 23, 372);
+    EXPECT_EQ(Bounds(YCell(3), kCard), three) << "beyond reach";
+    press(middle - 21, 372);
+    EXPECT_EQ(Grab(YCell(3)), Printed(YCell(3), " 6", 785));
+    // At 0.5, 17 of the window's pixels left of minute 4's card's middle,
+    // some 34 stage pixels, lift it; minute 2's stays down.
+    form.SetZoom(0.5);
+    const QRect cell4(440, 179, 23, 16);
+    const QRect four = Bounds(cell4, kCard);
+    ASSERT_FALSE(four.isEmpty());
+    press(four.left() + four.width() / 2.0 - 17, 186);
+    EXPECT_EQ(Count(cell4, kCard), 0);
+    EXPECT_GT(Count({340, 179, 23, 16}, kCard), 0) << "minute 2 stays down";
 }
 
 TEST_F(CardsWindow, TheHideBoxNamesItsKeyAndTheKeyTicksIt) {

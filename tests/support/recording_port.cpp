@@ -341,9 +341,9 @@ bool RecordingPort::Click(Control control) {
     return true;
 }
 
-bool RecordingPort::ClickStage(float x, float y) {
+bool RecordingPort::ClickStage(float x, float y, float reach) {
     if (Logging()) Record("click-stage " + Number(x) + " " + Number(y));
-    return DispatchStageClick(lesson, x, y);
+    return DispatchStageClick(lesson, x, y, reach);
 }
 
 bool RecordingPort::PickSpeed(const std::string& item) {

@@ -78,8 +78,9 @@ public:
     bool Click(Control control);
     // Picks an item of the speed list (any text stands in for an item).
     bool PickSpeed(const std::string& item);
-    // A click on the stage's drawing, at stage pixels.
-    bool ClickStage(float x, float y);
+    // A click on the stage's drawing, at stage pixels, taking a card within
+    // reach of its middle; none by default, as the cards' own places do.
+    bool ClickStage(float x, float y, float reach = 0);
     void TypeSpeed(const std::string& text) { combo_text_ = text; }
     // Picks an item of the distance list.
     bool PickDistance(const std::string& item);

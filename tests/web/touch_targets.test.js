@@ -2,8 +2,9 @@
 // hits: on a phone held upright (390 x 844) each control takes a tap anywhere
 // in a square of 44 CSS pixels round its middle, on a tablet (1024 x 768,
 // the graph pane shown, the smallest the stage gets there) one of 24, and so
-// do the speed list's items once it is open. WebKitGTK's window cannot be
-// that narrow: there the phone's page is measured in a frame of its size.
+// do 予想 and 確かめる once かくす and 予想 are ticked, and the speed list's
+// items once it is open. WebKitGTK's window cannot be that narrow: there the
+// phone's page is measured in a frame of its size.
 const assert = require('node:assert/strict');
 const { describe, it, before, after } = require('node:test');
 const d = require('./support/page_driver');
@@ -14,6 +15,8 @@ const { openSized } = require('./support/sized_page');
 const CONTROLS = ['SpeedBox', 'SpeedDrop', 'DistanceBox', 'ClockBox', 'ResetButton', 'EastOption', 'WestOption',
   'StartButton', 'NumberLineBox', 'TableBox', 'ValuesBox', 'HideBox', 'StopButton', 'BackButton', 'ForwardButton',
   'ProportionOption', 'InverseOption', 'GraphBox', 'CurveBox', 'FullScreenButton', 'ExitButton'];
+// Shown only while かくす, and 予想, are ticked.
+const PREDICTION_CONTROLS = ['PredictBox', 'CheckButton'];
 const ITEMS = ['SpeedItem0', 'SpeedItem1', 'SpeedItem2', 'SpeedItem3', 'SpeedItem4', 'SpeedItem5'];
 
 // Runs in the document: for each id, the middle of what shows it (a box or
@@ -100,6 +103,14 @@ for (const engine of d.ENGINES) describe(`touch targets in ${engine}`, () => {
       const controls = await run(targetsOf, CONTROLS);
       t.diagnostic(JSON.stringify(controls));
       assertTargets(controls, least, `at ${width} x ${height}`);
+      // 予想 shows once かくす is ticked, 確かめる once 予想 is.
+      await click('HideBox');
+      await wait((doc) => !doc.getElementById('PredictBox').closest('[hidden]'));
+      await click('PredictBox');
+      await wait((doc) => !doc.getElementById('CheckButton').closest('[hidden]'));
+      const predictions = await run(targetsOf, PREDICTION_CONTROLS);
+      t.diagnostic(JSON.stringify(predictions));
+      assertTargets(predictions, least, `at ${width} x ${height} with 予想`);
       await click('SpeedDrop');
       await wait((doc) => !doc.getElementById('SpeedList').hidden);
       const items = await run(targetsOf, ITEMS);

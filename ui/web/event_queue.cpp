@@ -88,6 +88,10 @@ EM_JS(void, InstallQueueJs, (), {
         queue.push(event);
         if (Module.wake && Module.hasNext()) Module.wake();
     };
+    // What lands on the element itself, not what bubbles up from those on it.
+    Module.queueOwn = (event) => {
+        if (event.target === event.currentTarget) Module.queue(event);
+    };
 });
 // clang-format on
 
@@ -138,6 +142,10 @@ void InstallEventQueue() { InstallQueueJs(); }
 
 void QueueEvents(const val& target, const char* type) {
     target.call<void>("addEventListener", val(type), val::module_property("queue"));
+}
+
+void QueueOwnEvents(const val& target, const char* type) {
+    target.call<void>("addEventListener", val(type), val::module_property("queueOwn"));
 }
 
 void TakeKeys(const std::string& focus_kind, const std::vector<std::string>& names) {

@@ -14,6 +14,9 @@ namespace hirei::web {
 void InstallEventQueue();
 // Queues every event of this type on target.
 void QueueEvents(const emscripten::val& target, const char* type);
+// Queues those of this type that land on target itself, none that bubble up
+// to it from the elements on it.
+void QueueOwnEvents(const emscripten::val& target, const char* type);
 
 // The keys a listener stops the browser from acting on, by the focus kind
 // of the element that has the focus ("speed", "clock", "button", "other";

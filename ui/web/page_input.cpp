@@ -8,6 +8,7 @@
 #include <variant>
 #include <vector>
 
+#include "layout/layout.h"
 #include "lesson/dispatch.h"
 #include "ui/web/event_queue.h"
 #include "ui/web/full_screen.h"
@@ -80,6 +81,14 @@ void PageInput::Listen() {
          {&page_.canvas, &page_.speed_drop, &page_.speed_cover, &page_.full_screen_button, &page_.key_card}) {
         QueueEvents(*element, "click");
     }
+    // A tap where no control lies, on the graph pane or the page's own
+    // ground, is a tap beside the drawing: a card near the edge of what the
+    // page shows of the stage still takes a finger beside it, as the narrow
+    // arrangement ends the stage just under the table.
+    const val document = val::global("document");
+    for (const val& ground : {page_.graph, document["body"], document["documentElement"]}) {
+        QueueOwnEvents(ground, "click");
+    }
     InstallFullScreen();
     // Where the browser has no full screen, the button would do nothing.
     page_.full_screen_button.set("hidden", !HasFullScreen());
@@ -120,7 +129,7 @@ void PageInput::Listen() {
 void PageInput::Handle(const val& event) {
     const std::string type = event["type"].as<std::string>();
     if (port_.HasEnded() && type != "resize") return;
-    if (type == "click" && event["target"].strictlyEquals(page_.canvas)) {
+    if (type == "click" && BesideDrawing(event["target"])) {
         ClickDrawing(event);
     } else if (type == "click") {
         Click(event["target"]["id"].as<std::string>());
@@ -177,6 +186,12 @@ void PageInput::Click(const std::string& id) {
     }
 }
 
+bool PageInput::BesideDrawing(const val& target) const {
+    const val document = val::global("document");
+    return target.strictlyEquals(page_.canvas) || target.strictlyEquals(page_.graph) ||
+           target.strictlyEquals(document["body"]) || target.strictlyEquals(document["documentElement"]);
+}
+
 void PageInput::ClickDrawing(const val& event) {
     if (key_card_shown_) {
         ShowKeyCard(false);
@@ -189,7 +204,7 @@ void PageInput::ClickDrawing(const val& event) {
     if (width <= 0 || height <= 0) return;
     const double x = (event["clientX"].as<double>() - box["left"].as<double>()) * kStageWidth / width;
     const double y = (event["clientY"].as<double>() - box["top"].as<double>()) * kStageHeight / height;
-    DispatchStageClick(lesson_, static_cast<float>(x), static_cast<float>(y));
+    DispatchStageClick(lesson_, static_cast<float>(x), static_cast<float>(y), CardReach(width / kStageWidth));
 }
 
 void PageInput::PredictionKey(const std::string& key) {

@@ -36,6 +36,9 @@ private:
     void ClickControl(Control control);
     // A click or tap on the stage's drawing, where the cards lie.
     void ClickDrawing(const emscripten::val& event);
+    // The drawing, the graph pane or the page's ground: where a click goes
+    // to the drawing.
+    bool BesideDrawing(const emscripten::val& target) const;
     void Key(const emscripten::val& event);
     // Enter, Esc or ↓ in the prediction input, and the input left.
     void PredictionKey(const std::string& key);

@@ -32,7 +32,8 @@ void ConnectSpeedBox(QComboBox* speed, Lesson& lesson) {
 }  // namespace
 
 void ConnectDrawing(Stage& stage, Lesson& lesson) {
-    stage.OnDrawingPressed([&lesson](float x, float y) { DispatchStageClick(lesson, x, y); });
+    stage.OnDrawingPressed(
+        [&lesson, &stage](float x, float y) { DispatchStageClick(lesson, x, y, CardReach(stage.factor())); });
 }
 
 void ConnectControls(const StageControls& controls, Lesson& lesson) {
