@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,10 +25,13 @@ constexpr double kDistance = 12;
 constexpr std::size_t kRunWaits = 1102;
 constexpr std::size_t kShortStopAtWait = 200;
 constexpr double kMinuteTargetRatio = 1.01;
+// The speed of the list whose frames come fastest, 5 ms apart.
+constexpr int kFloorSpeed = 6;
 
 }  // namespace
 
-void MeasureInversePace(LessonWindow& window, bool quick) {
+void MeasureInversePace(LessonWindow& window, bool quick, const FloorAfter& floor_after,
+                        const CpuClock& server_cpu_ms) {
     window.controls().button(Control::InverseOption)->click();
     const std::vector<int> speeds = quick ? std::vector<int>{6} : std::vector<int>{1, 2, 3, 4, 5, 6};
     for (int speed : speeds) {
@@ -41,11 +45,13 @@ void MeasureInversePace(LessonWindow& window, bool quick) {
             });
         }
         const double nominal_ms = InverseFrameMs(speed, kDistance);
+        const double server0 = server_cpu_ms ? server_cpu_ms() : 0;
         const double wall0 = WallMs();
         const double cpu0 = ProcessCpuMs();
         InverseStart(lesson);
         const double wall_ms = WallMs() - wall0;
         const double cpu_ms = ProcessCpuMs() - cpu0;
+        const std::optional<double> server_ms = server_cpu_ms ? std::optional(server_cpu_ms() - server0) : std::nullopt;
         const std::vector<WaitSpan> waits = timed.TakeWaits();
         std::vector<double> errors;
         for (const WaitSpan& w : waits) errors.push_back(w.end_ms - w.start_ms - nominal_ms);
@@ -57,6 +63,12 @@ void MeasureInversePace(LessonWindow& window, bool quick) {
         ReportFigure(stdout, key + "error_p99_ms", Percentile(errors, 99));
         ReportFigure(stdout, key + "cpu_over_wall", cpu_ms / wall_ms);
         ReportTarget(stdout, key + "minute_ms", minute_ms, 1000 * kMinuteTargetRatio);
+        if (speed == kFloorSpeed) {
+            const FloorFigures floor = floor_after(nominal_ms, waits.size());
+            const std::string name = "inverse" + std::to_string(speed);
+            ReportFloor(stdout, "floor", name, floor, "frames of the bare moving box");
+            ReportAgainstFloor(stdout, key, cpu_ms, server_ms, waits.size(), floor, kFrameOverFloorTarget);
+        }
         if (!quick && waits.size() != kRunWaits) {
             std::printf("# %s: %zu frame waits, not %zu\n", key.c_str(), waits.size(), kRunWaits);
         }

@@ -43,11 +43,13 @@ BlockFigures MeasureBlock(LessonWindow& window, WaitKind kind, const BlockPlan& 
             if (before == plan.stop_at_wait) Stop(lesson);
         });
     }
+    const double server0 = plan.server_cpu_ms ? plan.server_cpu_ms() : 0;
     const double wall0 = WallMs();
     const double cpu0 = ProcessCpuMs();
     const long sleeps0 = ThreadSleeps();
     Start(lesson);
     f.run_cpu_ms = ProcessCpuMs() - cpu0;
+    if (plan.server_cpu_ms) f.run_server_cpu_ms = plan.server_cpu_ms() - server0;
     f.run_sleeps = ThreadSleeps() - sleeps0;
     f.run_wall_ms = WallMs() - wall0;
     timed.SetWaitStartHook({});
