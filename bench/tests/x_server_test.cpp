@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "bench/process_usage.h"
+
 namespace hirei::bench {
 namespace {
 
@@ -41,7 +43,7 @@ private:
 // A display number no real server uses, the same for the whole test.
 int UnusedNumber() { return 40000 + static_cast<int>(getpid() % 20000); }
 
-TEST(XServer, TheServerOfALocalDisplayIsTheProcessListeningOnItsSocket) {
+TEST(XServerOfDisplay, IsTheProcessListeningOnTheDisplaysLocalSocket) {
     const int number = UnusedNumber();
     EXPECT_EQ(XServerPid(":" + std::to_string(number)), std::nullopt) << "no one listens yet";
     const FakeServer server(number);
@@ -56,8 +58,13 @@ TEST(XServer, TheServerOfALocalDisplayIsTheProcessListeningOnItsSocket) {
     }
 }
 
-TEST(XServer, AnotherProcessesCpuIsReadUntilItIsGone) {
-    EXPECT_GT(OtherProcessCpuMs(getpid()), 0);
+TEST(XServerOfDisplay, AnotherProcessesCpuIsReadUntilItIsGone) {
+    // Some CPU, then a sleep: the kernel counts a thread's time as it stops.
+    const double start = ProcessCpuMs();
+    while (ProcessCpuMs() - start < 5) {
+    }
+    usleep(1000);
+    EXPECT_GE(OtherProcessCpuMs(getpid()), 5);
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) _exit(0);
