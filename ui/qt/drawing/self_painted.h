@@ -5,6 +5,8 @@
 #include <QRegion>
 #include <QWidget>
 
+#include <vector>
+
 class QPainter;
 
 namespace hirei {
@@ -34,7 +36,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QRegion touched_;
+    // The frame's area as rectangles that each hold one or more touches.
+    std::vector<QRect> touched_;
 };
 
 }  // namespace hirei
