@@ -30,6 +30,29 @@ QRect PrintReach(QPoint top_left, const QString& text, const QFont& font, int sl
     return (cell | ink).adjusted(-slack, -slack, slack, slack);
 }
 
+// Joins the stamp to the run where it lies on the same rows, or on the
+// same columns, and overlaps the run or lies beside it: then the two are one
+// rectangle. False, with the run as it was, otherwise.
+bool Extend(StageRect& run, const StageRect& stamp) {
+    const int run_right = run.left + run.width;
+    const int run_bottom = run.top + run.height;
+    if (stamp.top == run.top && stamp.height == run.height && stamp.left <= run_right &&
+        stamp.left + stamp.width >= run.left) {
+        const int left = std::min(run.left, stamp.left);
+        run.width = std::max(run_right, stamp.left + stamp.width) - left;
+        run.left = left;
+        return true;
+    }
+    if (stamp.left == run.left && stamp.width == run.width && stamp.top <= run_bottom &&
+        stamp.top + stamp.height >= run.top) {
+        const int top = std::min(run.top, stamp.top);
+        run.height = std::max(run_bottom, stamp.top + stamp.height) - top;
+        run.top = top;
+        return true;
+    }
+    return false;
+}
+
 QRgb ToQRgb(Colour colour) {
     const Rgb rgb = PaletteRgb(colour);
     return qRgb(rgb.red, rgb.green, rgb.blue);
@@ -80,15 +103,28 @@ QRect DrawingSurface::Fill(const StageRect& part, QRgb rgb) {
 
 QRect DrawingSurface::Segment(float x, float y, float dx, float dy, Colour colour) {
     const QRgb rgb = ToQRgb(colour);
-    const QRect stage(0, 0, width_, height_);
     QRect touched;
-    RasterizeSegment(x, y, x + dx, y + dy, [&](int left, int top, int width, int height) {
-        const QRect part = QRect(left, top, width, height).intersected(stage);
-        if (part.isEmpty()) return;
-        const StageRect clipped{part.left(), part.top(), part.width(), part.height()};
+    const auto fill = [&](const StageRect& r) {
+        const int left = std::max(r.left, 0);
+        const int top = std::max(r.top, 0);
+        const int right = std::min(r.left + r.width, width_);
+        const int bottom = std::min(r.top + r.height, height_);
+        if (right <= left || bottom <= top) return;
+        const StageRect clipped{left, top, right - left, bottom - top};
         record_.Fill(clipped, colour);
         touched |= Fill(clipped, rgb);
+    };
+    // The pen's stamps along a slanting segment overlap their neighbours: a
+    // run of them on the same rows (or columns) is one rectangle, the same
+    // pixels in a fraction of the fills.
+    StageRect run{0, 0, 0, 0};
+    RasterizeSegment(x, y, x + dx, y + dy, [&](int left, int top, int width, int height) {
+        const StageRect stamp{left, top, width, height};
+        if (run.width > 0 && Extend(run, stamp)) return;
+        if (run.width > 0) fill(run);
+        run = stamp;
     });
+    if (run.width > 0) fill(run);
     return touched;
 }
 
