@@ -42,6 +42,9 @@ QtPort::QtPort(Stage& stage, const StageControls& controls, GraphPane& graph, Fr
       graph_(graph),
       frame_paint_(frame_paint),
       hold_(*stage.window(), std::move(lets_through)) {
+    for (const Picture picture : {Picture::EastTrain, Picture::WestTrain}) {
+        PlaceOf(picture) = stage_.decorations().PlaceOf(picture).topLeft();
+    }
     // The frame waits run on this thread.
     AskForShortTimeSlices();
 }
@@ -72,22 +75,18 @@ void QtPort::SetGraphDescription(const std::string& text) { graph_.setAccessible
 
 // Pictures keep their places in stage pixels; the stage shows them at the
 // zoom factor.
-float QtPort::PictureLeft(Picture picture) const {
-    return static_cast<float>(stage_.decorations().PlaceOf(picture).x());
-}
+float QtPort::PictureLeft(Picture picture) const { return static_cast<float>(PlaceOf(picture).x()); }
 
-float QtPort::PictureTop(Picture picture) const {
-    return static_cast<float>(stage_.decorations().PlaceOf(picture).y());
-}
+float QtPort::PictureTop(Picture picture) const { return static_cast<float>(PlaceOf(picture).y()); }
 
 void QtPort::SetPictureLeft(Picture picture, float left) {
-    const QRect place = stage_.decorations().PlaceOf(picture);
-    stage_.MovePicture(picture, QPoint(WholePixel(left), place.y()));
+    PlaceOf(picture).setX(WholePixel(left));
+    stage_.MovePicture(picture, PlaceOf(picture));
 }
 
 void QtPort::SetPictureTop(Picture picture, float top) {
-    const QRect place = stage_.decorations().PlaceOf(picture);
-    stage_.MovePicture(picture, QPoint(place.x(), WholePixel(top)));
+    PlaceOf(picture).setY(WholePixel(top));
+    stage_.MovePicture(picture, PlaceOf(picture));
 }
 
 void QtPort::SetEnabled(Control control, bool enabled) { controls_.control(control)->setEnabled(enabled); }

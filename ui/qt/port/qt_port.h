@@ -1,5 +1,9 @@
 #pragma once
 
+#include <QPoint>
+
+#include <array>
+
 #include "core/port.h"
 #include "ui/qt/port/input_hold.h"
 #include "ui/qt/port/wake_alarm.h"
@@ -58,12 +62,18 @@ public:
     const InputHold& hold() const { return hold_; }
 
 private:
+    QPoint& PlaceOf(Picture picture) { return places_[static_cast<std::size_t>(picture)]; }
+    const QPoint& PlaceOf(Picture picture) const { return places_[static_cast<std::size_t>(picture)]; }
+
     Stage& stage_;
     const StageControls& controls_;
     GraphPane& graph_;
     FramePaint& frame_paint_;
     WakeAlarm alarm_;
     InputHold hold_;
+    // The pictures' places in stage pixels as last set: only the port moves
+    // them, and a beam reads them ray by ray every frame.
+    std::array<QPoint, 2> places_;
 };
 
 }  // namespace hirei
