@@ -4,9 +4,10 @@
 #include <functional>
 #include <vector>
 
-#include "bench/timed_port.h"
-
 namespace hirei::bench {
+
+// A clock in milliseconds, such as the process's CPU time.
+using CpuClock = std::function<double()>;
 
 // One stretch of a floor's frames: how many, and the wall time, the
 // process's CPU and the X server's CPU they took (0 where it is not known).

@@ -4,7 +4,6 @@
 #include <functional>
 
 #include "bench/floor_figures.h"
-#include "bench/timed_port.h"
 
 namespace hirei {
 class LessonWindow;

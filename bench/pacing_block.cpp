@@ -4,7 +4,6 @@
 
 #include "bench/process_usage.h"
 #include "bench/run_settings.h"
-#include "bench/sleep_floor.h"
 #include "core/number_text.h"
 #include "lesson/lesson.h"
 #include "lesson/start_run.h"
@@ -35,7 +34,9 @@ BlockFigures MeasureBlock(LessonWindow& window, WaitKind kind, const BlockPlan& 
     BlockFigures f;
     f.nominal_wait_ms = FrameWaitMs(ReadNumber(plan.speed));
 
-    TimedPort timed(window.port(), kind, ProcessCpuMs);
+    // The CPU is read around the whole run only: a reading costs a system
+    // call, which a reading at every wait would add to the frames measured.
+    TimedPort timed(window.port(), kind);
     Lesson lesson{timed, {}};
     if (plan.stop_at_wait > 0) {
         // Stands for a click on the stop button handled inside the wait.
@@ -61,7 +62,6 @@ BlockFigures MeasureBlock(LessonWindow& window, WaitKind kind, const BlockPlan& 
     }
     f.run_waits = run.size();
     f.run_waited_ms = WaitedMs(run);
-    f.run_wait_cpu_ms = WaitCpuMs(run);
     Collect(run, f);
 
     Stop(lesson);

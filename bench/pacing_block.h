@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/floor_figures.h"
 #include "bench/timed_port.h"
 
 namespace hirei {
@@ -40,9 +41,8 @@ struct BlockFigures {
     std::optional<double> run_server_cpu_ms;
     // Times the window's thread went to sleep during the run.
     long run_sleeps = 0;
-    // The time the run spent in its waits, and the CPU they took.
+    // The time the run spent in its waits.
     double run_waited_ms = 0;
-    double run_wait_cpu_ms = 0;
     // The run and the steps together.
     double total_wall_ms = 0;
     double total_cpu_ms = 0;

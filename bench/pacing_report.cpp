@@ -1,7 +1,6 @@
 #include "bench/pacing_report.h"
 
 #include "bench/sample_stats.h"
-#include "bench/sleep_floor.h"
 
 namespace hirei::bench {
 namespace {
@@ -24,9 +23,9 @@ const char* WaitName(bool product) { return product ? "product" : "reference"; }
 
 // name: the block's name in the keys, such as "2" or "2.scale2"; speed: the
 // speed key whose targets apply. A product block's run is set against the
-// floor measured after it, and its waits against the old wake-up floor
-// where one is given; only the plain run of a speed, named by its key, is
-// held to the targets.
+// floor measured after it, and against the old wake-up floor where one is
+// given; only the plain run of a speed, named by its key, is held to the
+// targets.
 void ReportBlock(std::FILE* out, const std::string& name, const std::string& speed, bool product, const BlockFigures& f,
                  const FloorFigures* floor, const FloorFigures* wakeup_floor) {
     const std::string block = std::string("pace.") + WaitName(product) + "." + name;
@@ -48,8 +47,6 @@ void ReportBlock(std::FILE* out, const std::string& name, const std::string& spe
                  "%.1f ms outside the waits; run and steps %.1f ms wall, %.1f ms CPU\n",
                  block.c_str(), f.run_waits, f.nominal_wait_ms, f.wait_errors_ms.size(), f.run_wall_ms, f.run_cpu_ms,
                  drawing_ms, f.total_wall_ms, f.total_cpu_ms);
-    const double wait_cpu_us = f.run_wait_cpu_ms * 1e3 / static_cast<double>(f.run_waits);
-    ReportFigure(out, key + "wait_cpu_us", wait_cpu_us);
     if (!product) return;
     const bool held = name == speed;
     if (floor != nullptr) {
@@ -58,8 +55,8 @@ void ReportBlock(std::FILE* out, const std::string& name, const std::string& spe
                            held && limit != kFrameOverFloorTargets.end() ? std::optional(limit->second) : std::nullopt);
     }
     if (wakeup_floor != nullptr) {
-        ReportFigure(out, key + "wait_over_wakeup_floor",
-                     OverFloor(f.run_wait_cpu_ms, f.run_waits, FloorCpuUs(*wakeup_floor)));
+        ReportFigure(out, key + "frame_over_wakeup_floor",
+                     OverFloor(f.run_cpu_ms, f.run_waits, FloorCpuUs(*wakeup_floor)));
     }
     const auto target = kPaceTargets.find(speed);
     if (!held || target == kPaceTargets.end()) return;

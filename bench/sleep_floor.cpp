@@ -16,10 +16,4 @@ FloorFigures MeasureSleepFloor(double period_ms, std::size_t frames, std::size_t
     });
 }
 
-double WaitCpuMs(const std::vector<WaitSpan>& waits) {
-    double sum = 0;
-    for (const WaitSpan& w : waits) sum += w.end_cpu_ms - w.start_cpu_ms;
-    return sum;
-}
-
 }  // namespace hirei::bench

@@ -1,10 +1,8 @@
 #pragma once
 
 #include <cstddef>
-#include <vector>
 
 #include "bench/floor_figures.h"
-#include "bench/timed_port.h"
 
 namespace hirei::bench {
 
@@ -14,8 +12,5 @@ namespace hirei::bench {
 // by a sleep costs on this machine, painting nothing. Throws if the system
 // gives no timer.
 FloorFigures MeasureSleepFloor(double period_ms, std::size_t frames, std::size_t samples, const FloorClocks& clocks);
-
-// The CPU the waits took together.
-double WaitCpuMs(const std::vector<WaitSpan>& waits);
 
 }  // namespace hirei::bench

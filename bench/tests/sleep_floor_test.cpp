@@ -3,17 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
-#include <vector>
 
 #include "bench/process_usage.h"
-#include "lesson/start_run.h"
-#include "support/loaded_lesson.h"
 
 namespace hirei::bench {
 namespace {
-
-using hirei::testing::Load;
-using hirei::testing::RecordingPort;
 
 TEST(SleepFloor, SleepsEachFrameToItsOwnDeadlineInSamples) {
     int clock_reads = 0;
@@ -44,24 +38,6 @@ TEST(SleepFloor, ANonPositivePeriodIsAnError) {
     const FloorClocks clocks{WallMs, ProcessCpuMs, {}};
     EXPECT_THROW(MeasureSleepFloor(0, 10, 2, clocks), std::invalid_argument);
     EXPECT_THROW(MeasureSleepFloor(-1, 10, 2, clocks), std::invalid_argument);
-}
-
-TEST(SleepFloor, TheWaitsCpuIsWhatTheClockAdvancedInsideThem) {
-    RecordingPort fake;
-    Load(fake);
-    // A CPU clock that runs at a quarter of the fake's wall clock, which
-    // moves only in pumps: the CPU falls inside the waits alone.
-    TimedPort timed(fake, WaitKind::Product, [&fake] { return fake.NowMs() / 4; });
-    Lesson lesson{timed, {}};
-    Start(lesson);
-    const std::vector<WaitSpan> waits = timed.TakeWaits();
-    ASSERT_FALSE(waits.empty());
-    double waited = 0;
-    for (const WaitSpan& w : waits) {
-        ASSERT_GE(w.end_cpu_ms, w.start_cpu_ms);
-        waited += w.end_ms - w.start_ms;
-    }
-    EXPECT_NEAR(WaitCpuMs(waits), waited / 4, 1e-6);
 }
 
 }  // namespace
