@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <functional>
 
 #include "core/colour.h"
 #include "core/segment_raster.h"
@@ -30,6 +32,11 @@ QRect PrintReach(QPoint top_left, const QString& text, const QFont& font, int sl
     return (cell | ink).adjusted(-slack, -slack, slack, slack);
 }
 
+// Enough for every short extent a frame draws, the beam's rays among them.
+constexpr std::size_t kShapesKept = 32;
+// Longer segments (axes, the graph's lines) are drawn once each.
+constexpr int kLongestShape = 64;
+
 // Joins the stamp to the run where it lies on the same rows, or on the
 // same columns, and overlaps the run or lies beside it: then the two are one
 // rectangle. False, with the run as it was, otherwise.
@@ -51,6 +58,21 @@ bool Extend(StageRect& run, const StageRect& stamp) {
         return true;
     }
     return false;
+}
+
+// The pen's pixels of a segment as RasterizeSegment gives them, its stamps
+// on the same rows (or columns) joined: along a slanting segment the stamps
+// overlap their neighbours, and a run of them is one rectangle, the same
+// pixels in a fraction of the fills.
+void ForEachRun(float x0, float y0, float x1, float y1, const std::function<void(const StageRect&)>& use) {
+    StageRect run{0, 0, 0, 0};
+    RasterizeSegment(x0, y0, x1, y1, [&](int left, int top, int width, int height) {
+        const StageRect stamp{left, top, width, height};
+        if (run.width > 0 && Extend(run, stamp)) return;
+        if (run.width > 0) use(run);
+        run = stamp;
+    });
+    if (run.width > 0) use(run);
 }
 
 QRgb ToQRgb(Colour colour) {
@@ -101,6 +123,23 @@ QRect DrawingSurface::Fill(const StageRect& part, QRgb rgb) {
     return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
 }
 
+const std::vector<StageRect>& DrawingSurface::ShapeOf(int dx, int dy) {
+    for (const PenShape& shape : shapes_) {
+        if (shape.dx == dx && shape.dy == dy) return shape.runs;
+    }
+    PenShape shape{dx, dy, {}};
+    ForEachRun(0, 0, static_cast<float>(dx), static_cast<float>(dy),
+               [&shape](const StageRect& run) { shape.runs.push_back(run); });
+    if (shapes_.size() < kShapesKept) {
+        shapes_.push_back(std::move(shape));
+        return shapes_.back().runs;
+    }
+    PenShape& replaced = shapes_[next_shape_];
+    next_shape_ = (next_shape_ + 1) % kShapesKept;
+    replaced = std::move(shape);
+    return replaced.runs;
+}
+
 QRect DrawingSurface::Segment(float x, float y, float dx, float dy, Colour colour) {
     const QRgb rgb = ToQRgb(colour);
     QRect touched;
@@ -114,17 +153,18 @@ QRect DrawingSurface::Segment(float x, float y, float dx, float dy, Colour colou
         record_.Fill(clipped, colour);
         touched |= Fill(clipped, rgb);
     };
-    // The pen's stamps along a slanting segment overlap their neighbours: a
-    // run of them on the same rows (or columns) is one rectangle, the same
-    // pixels in a fraction of the fills.
-    StageRect run{0, 0, 0, 0};
-    RasterizeSegment(x, y, x + dx, y + dy, [&](int left, int top, int width, int height) {
-        const StageRect stamp{left, top, width, height};
-        if (run.width > 0 && Extend(run, stamp)) return;
-        if (run.width > 0) fill(run);
-        run = stamp;
-    });
-    if (run.width > 0) fill(run);
+    const float x1 = x + dx;
+    const float y1 = y + dy;
+    const bool finite = std::isfinite(x) && std::isfinite(y) && std::isfinite(x1) && std::isfinite(y1);
+    const int left = WholePixel(x);
+    const int top = WholePixel(y);
+    const int extent_x = WholePixel(x1) - left;
+    const int extent_y = WholePixel(y1) - top;
+    if (!finite || std::abs(extent_x) > kLongestShape || std::abs(extent_y) > kLongestShape) {
+        ForEachRun(x, y, x1, y1, fill);
+        return touched;
+    }
+    for (const StageRect& r : ShapeOf(extent_x, extent_y)) fill({r.left + left, r.top + top, r.width, r.height});
     return touched;
 }
 
