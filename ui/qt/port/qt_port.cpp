@@ -28,6 +28,10 @@ namespace {
 // a frame at the initial speed, less than a screen's refresh. Waking the
 // dispatcher costs more than a plain sleep.
 constexpr double kLongestDeafSleepMs = 10.0;
+// A frame wait ends with one more pass of the pump right after the pass that
+// followed its wake: one this soon after the last finds nothing new worth
+// a pass of its own, and what comes meanwhile waits a frame at most.
+constexpr double kFreshPassMs = 0.05;
 
 QString FromUtf8(const std::string& text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -157,7 +161,9 @@ void QtPort::SetTitle(const std::string& text) { stage_.window()->setWindowTitle
 
 void QtPort::PumpEvents() {
     frame_paint_.PaintTouched();
+    if (NowMs() - passed_ms_ < kFreshPassMs) return;
     QCoreApplication::processEvents();
+    passed_ms_ = NowMs();
 }
 
 void QtPort::PumpEventsUntil(double deadline_ms) {
@@ -175,6 +181,7 @@ void QtPort::PumpEventsUntil(double deadline_ms) {
         alarm_.SleepUntilRung();
         QCoreApplication::processEvents();
     }
+    passed_ms_ = NowMs();
     // The alarm rings early by its usual lateness; the last microseconds
     // are read off the clock.
     if (alarm_.HasRung()) {

@@ -71,6 +71,8 @@ private:
     FramePaint& frame_paint_;
     WakeAlarm alarm_;
     InputHold hold_;
+    // When the last pass of the event loop ended.
+    double passed_ms_ = -1e300;
     // The pictures' places in stage pixels as last set: only the port moves
     // them, and a beam reads them ray by ray every frame.
     std::array<QPoint, 2> places_;
