@@ -29,8 +29,10 @@
 #include "bench/sample_stats.h"
 #include "bench/sleep_floor.h"
 #include "bench/x_server.h"
+#include "core/number_text.h"
 #include "layout/layout.h"
 #include "lesson/start_run.h"
+#include "scene/frame_wait.h"
 #include "ui/qt/startup/application_setup.h"
 #include "ui/qt/startup/window_startup.h"
 #include "ui/qt/window/lesson_window.h"
@@ -49,8 +51,8 @@ constexpr std::size_t kShortStopAtWait = 100;
 constexpr double kStartupTargetMs = 300;
 constexpr double kPeakRssTargetMb = 80;
 
-// Each floor is measured in this many samples, and the median kept.
-constexpr std::size_t kFloorSamples = 5;
+// The wake-up floor is measured in this many samples, and the median kept.
+constexpr std::size_t kWakeupFloorSamples = 5;
 
 struct Settings {
     bool quick = false;
@@ -141,18 +143,35 @@ hb::CpuClock ServerCpuClock() {
 
 hb::FloorClocks Clocks(const Settings& settings) { return {hb::WallMs, hb::ProcessCpuMs, settings.server_cpu_ms}; }
 
-// The floor of as many frames at the period as a run just made, on a widget
-// of the window's stage with a box of its train, at the window's zoom.
-hb::FloorFigures FloorAfter(const hirei::LessonWindow& form, const Settings& settings, double period_ms,
-                            std::size_t frames) {
+// The floor of frames at the period in samples, on a widget of the window's
+// stage with a box of its train, at the window's zoom.
+hb::FloorFigures FloorOf(const hirei::LessonWindow& form, const Settings& settings, double period_ms,
+                         std::size_t frames, std::size_t samples) {
     const hirei::StageRect& train = hirei::ElementOf(hirei::Picture::EastTrain).place;
     hb::BoxFloorPlan plan;
     plan.period_ms = period_ms;
     plan.frames = frames;
-    plan.samples = kFloorSamples;
+    plan.samples = samples;
     plan.stage = form.stage().size();
     plan.box = form.stage().ToScreen(QRect(0, train.top, train.width, train.height));
     return hb::MeasureMovingBoxFloor(plan, Clocks(settings));
+}
+
+struct BesideFloor {
+    hb::BlockFigures block;
+    hb::FloorFigures floor;
+};
+
+// A block of the program's wait and its floor: as many frames at the run's
+// period as the run makes, half of them sampled right before the run and
+// half right after it.
+BesideFloor MeasureBesideFloor(hirei::LessonWindow& form, const hb::BlockPlan& plan, const Settings& settings) {
+    const double period_ms = hirei::FrameWaitMs(hirei::ReadNumber(plan.speed));
+    const std::size_t before = plan.expected_run_waits / 2;
+    const hb::FloorFigures first = FloorOf(form, settings, period_ms, before, hb::kFloorSamplesBefore);
+    const hb::BlockFigures f = hb::MeasureBlock(form, hb::WaitKind::Product, plan);
+    const hb::FloorFigures second = FloorOf(form, settings, period_ms, f.run_waits - before, hb::kFloorSamplesAfter);
+    return {f, hb::Joined(first, second)};
 }
 
 void MeasurePacing(const Settings& settings) {
@@ -172,16 +191,17 @@ void MeasurePacing(const Settings& settings) {
         // The order of the two waits alternates from one speed to the next.
         const bool product_first = i % 2 == 0;
         for (bool product : {product_first, !product_first}) {
-            (product ? figures.product : figures.reference) =
-                hb::MeasureBlock(form, product ? hb::WaitKind::Product : hb::WaitKind::Reference, plan);
-            // The floors make as many frames at the run's period right
-            // after it, under the same load.
-            if (product) {
-                const double period_ms = figures.product.nominal_wait_ms;
-                const std::size_t frames = figures.product.run_waits;
-                figures.floor = FloorAfter(form, settings, period_ms, frames);
-                figures.wakeup_floor = hb::MeasureSleepFloor(period_ms, frames, kFloorSamples, Clocks(settings));
+            if (!product) {
+                figures.reference = hb::MeasureBlock(form, hb::WaitKind::Reference, plan);
+                continue;
             }
+            BesideFloor measured = MeasureBesideFloor(form, plan, settings);
+            figures.product = measured.block;
+            figures.floor = std::move(measured.floor);
+            // The bare sleeps as many frames at the run's period right
+            // after it, under the same load.
+            figures.wakeup_floor = hb::MeasureSleepFloor(figures.product.nominal_wait_ms, figures.product.run_waits,
+                                                         kWakeupFloorSamples, Clocks(settings));
         }
     }
     hb::ReportPacing(stdout, speeds, "2");
@@ -199,12 +219,11 @@ void ShowWithFullBoard(hirei::LessonWindow& form) {
 
 // The runs and steps at " 2" and "20" with the program's wait, their pace and
 // CPU reported under the name's suffix, such as "scale2", each beside the
-// floor measured right after it; the figures of " 2".
+// floor measured around it; the figures of " 2".
 hb::BlockFigures MeasureProductRuns(hirei::LessonWindow& form, const Settings& settings, const std::string& suffix) {
     hb::BlockFigures at_2;
     for (const std::string speed : {" 2", "20"}) {
-        const hb::BlockFigures f = hb::MeasureBlock(form, hb::WaitKind::Product, PlanAt(speed, settings));
-        const hb::FloorFigures floor = FloorAfter(form, settings, f.nominal_wait_ms, f.run_waits);
+        const auto [f, floor] = MeasureBesideFloor(form, PlanAt(speed, settings), settings);
         const std::string key = SpeedKey(speed);
         hb::ReportProductBlock(stdout, key + "." + suffix, key, f, floor);
         if (key == "2") at_2 = f;
@@ -308,8 +327,8 @@ void MeasureInverse(const Settings& settings) {
     hb::TickAllBoxes(form);
     hb::MeasureInversePace(
         form, settings.quick,
-        [&form, &settings](double period_ms, std::size_t frames) {
-            return FloorAfter(form, settings, period_ms, frames);
+        [&form, &settings](double period_ms, std::size_t frames, std::size_t samples) {
+            return FloorOf(form, settings, period_ms, frames, samples);
         },
         settings.server_cpu_ms);
 }

@@ -25,6 +25,14 @@ std::vector<double> UsPerFrame(const FloorFigures& floor, double (*part)(const F
 
 }  // namespace
 
+FloorFigures Joined(const FloorFigures& before, const FloorFigures& after) {
+    if (before.period_ms != after.period_ms) throw std::invalid_argument("floors of different periods");
+    FloorFigures both = before;
+    both.samples.insert(both.samples.end(), after.samples.begin(), after.samples.end());
+    both.server_known = before.server_known && after.server_known;
+    return both;
+}
+
 std::vector<std::size_t> SplitFrames(std::size_t frames, std::size_t samples) {
     if (samples == 0 || frames < samples) throw std::invalid_argument("fewer floor frames than samples");
     std::vector<std::size_t> out(samples, frames / samples);

@@ -28,6 +28,12 @@ struct FloorFigures {
     bool server_known = false;
 };
 
+// A run's floor is sampled this many times right before the run and this
+// many right after it, so that its median meets the load the run met even
+// while the load moves.
+inline constexpr std::size_t kFloorSamplesBefore = 2;
+inline constexpr std::size_t kFloorSamplesAfter = 3;
+
 // The clocks a floor reads around each sample, in milliseconds: the wall,
 // the process's CPU and the X server's CPU (none where it is not known).
 struct FloorClocks {
@@ -41,6 +47,9 @@ struct FloorClocks {
 // frame's work and sleeps to its deadline.
 FloorFigures SampleFloor(double period_ms, std::size_t frames, std::size_t samples, const FloorClocks& clocks,
                          const std::function<void(std::size_t)>& frame);
+
+// The samples of both, one floor. Throws if their periods differ.
+FloorFigures Joined(const FloorFigures& before, const FloorFigures& after);
 
 // How many frames each of samples stretches takes so that together they
 // make frames, the first ones one longer where it does not divide. Throws

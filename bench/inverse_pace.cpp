@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 
+#include <algorithm>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -30,7 +31,7 @@ constexpr int kFloorSpeed = 6;
 
 }  // namespace
 
-void MeasureInversePace(LessonWindow& window, bool quick, const FloorAfter& floor_after,
+void MeasureInversePace(LessonWindow& window, bool quick, const FloorOfFrames& floor_of,
                         const CpuClock& server_cpu_ms) {
     window.controls().button(Control::InverseOption)->click();
     const std::vector<int> speeds = quick ? std::vector<int>{6} : std::vector<int>{1, 2, 3, 4, 5, 6};
@@ -45,6 +46,10 @@ void MeasureInversePace(LessonWindow& window, bool quick, const FloorAfter& floo
             });
         }
         const double nominal_ms = InverseFrameMs(speed, kDistance);
+        // Half the floor's frames come right before the run, half after.
+        const std::size_t floor_before = (quick ? kShortStopAtWait : kRunWaits) / 2;
+        FloorFigures floor;
+        if (speed == kFloorSpeed) floor = floor_of(nominal_ms, floor_before, kFloorSamplesBefore);
         const double server0 = server_cpu_ms ? server_cpu_ms() : 0;
         const double wall0 = WallMs();
         const double cpu0 = ProcessCpuMs();
@@ -64,7 +69,8 @@ void MeasureInversePace(LessonWindow& window, bool quick, const FloorAfter& floo
         ReportFigure(stdout, key + "cpu_over_wall", cpu_ms / wall_ms);
         ReportTarget(stdout, key + "minute_ms", minute_ms, 1000 * kMinuteTargetRatio);
         if (speed == kFloorSpeed) {
-            const FloorFigures floor = floor_after(nominal_ms, waits.size());
+            const std::size_t after = std::max(waits.size(), floor_before + kFloorSamplesAfter) - floor_before;
+            floor = Joined(floor, floor_of(nominal_ms, after, kFloorSamplesAfter));
             const std::string name = "inverse" + std::to_string(speed);
             ReportFloor(stdout, "floor", name, floor, "frames of the bare moving box");
             ReportAgainstFloor(stdout, key, cpu_ms, server_ms, waits.size(), floor, kFrameOverFloorTarget);

@@ -89,6 +89,24 @@ TEST(FloorFigures, TheFloorIsTheMedianSampleOfCpuAFrame) {
     EXPECT_DOUBLE_EQ(FloorCpuUs(floor), 60);
 }
 
+TEST(FloorFigures, SamplesBeforeAndAfterARunMakeOneFloor) {
+    FloorFigures before;
+    before.period_ms = 10;
+    before.server_known = true;
+    before.samples = {Sample(100, 9), Sample(100, 8)};
+    FloorFigures after = before;
+    after.samples = {Sample(100, 4), Sample(100, 5), Sample(100, 6)};
+    const FloorFigures both = Joined(before, after);
+    EXPECT_EQ(both.samples.size(), 5u);
+    EXPECT_TRUE(both.server_known);
+    // 90, 80, 40, 50 and 60 µs a frame: the load fell during the run.
+    EXPECT_DOUBLE_EQ(FloorCpuUs(both), 60);
+    after.server_known = false;
+    EXPECT_FALSE(Joined(before, after).server_known);
+    after.period_ms = 1;
+    EXPECT_THROW(Joined(before, after), std::invalid_argument);
+}
+
 TEST(FloorFigures, ARunOverTheFloorIsItsCpuAFrameOverTheFloorsMedian) {
     // 100 frames that took 6 ms of CPU: 60 µs each, against 40 µs.
     EXPECT_DOUBLE_EQ(OverFloor(6, 100, 40), 1.5);
