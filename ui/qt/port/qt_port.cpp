@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QLineEdit>
 #include <QSignalBlocker>
 
 #include <chrono>
@@ -49,6 +50,12 @@ QtPort::QtPort(Stage& stage, const StageControls& controls, GraphPane& graph, Fr
     for (const Picture picture : {Picture::EastTrain, Picture::WestTrain}) {
         PlaceOf(picture) = stage_.decorations().PlaceOf(picture).topLeft();
     }
+    // The line reports every change of its text, typed or set, even while
+    // the box itself is kept quiet.
+    QLineEdit* line = controls_.speed_box()->lineEdit();
+    speed_text_ = line->text().toStdString();
+    speed_changes_ = QObject::connect(line, &QLineEdit::textChanged,
+                                      [this](const QString& text) { speed_text_ = text.toStdString(); });
     // The frame waits run on this thread.
     AskForShortTimeSlices();
 }
@@ -117,7 +124,9 @@ Direction QtPort::SelectedDirection() const {
     return controls_.button(Control::EastOption)->isChecked() ? Direction::East : Direction::West;
 }
 
-std::string QtPort::SpeedText() const { return controls_.speed_box()->currentText().toStdString(); }
+QtPort::~QtPort() { QObject::disconnect(speed_changes_); }
+
+std::string QtPort::SpeedText() const { return speed_text_; }
 
 std::string QtPort::DistanceText() const { return controls_.distance_box()->currentText().toStdString(); }
 

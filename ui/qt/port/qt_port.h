@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QMetaObject>
 #include <QPoint>
 
 #include <array>
+#include <string>
 
 #include "core/port.h"
 #include "ui/qt/port/input_hold.h"
@@ -23,6 +25,9 @@ public:
     // While the lesson holds input, what lets_through names still passes.
     QtPort(Stage& stage, const StageControls& controls, GraphPane& graph, FramePaint& frame_paint,
            InputHold::Filter lets_through);
+    ~QtPort() override;
+    QtPort(const QtPort&) = delete;
+    QtPort& operator=(const QtPort&) = delete;
 
     void Segment(float x, float y, float dx, float dy, Colour colour) override;
     void Print(float x, float y, const std::string& text) override;
@@ -71,6 +76,10 @@ private:
     FramePaint& frame_paint_;
     WakeAlarm alarm_;
     InputHold hold_;
+    // The speed box's text, kept as its line changes: the lesson reads it
+    // every frame.
+    std::string speed_text_;
+    QMetaObject::Connection speed_changes_;
     // When the last pass of the event loop ended.
     double passed_ms_ = -1e300;
     // The pictures' places in stage pixels as last set: only the port moves
