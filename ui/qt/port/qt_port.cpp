@@ -56,6 +56,10 @@ QtPort::QtPort(Stage& stage, const StageControls& controls, GraphPane& graph, Fr
     speed_text_ = line->text().toStdString();
     speed_changes_ = QObject::connect(line, &QLineEdit::textChanged,
                                       [this](const QString& text) { speed_text_ = text.toStdString(); });
+    QLineEdit* clock = controls_.clock_box();
+    clock_text_ = clock->text().toStdString();
+    clock_changes_ = QObject::connect(clock, &QLineEdit::textChanged,
+                                      [this](const QString& text) { clock_text_ = text.toStdString(); });
     // The frame waits run on this thread.
     AskForShortTimeSlices();
 }
@@ -124,7 +128,10 @@ Direction QtPort::SelectedDirection() const {
     return controls_.button(Control::EastOption)->isChecked() ? Direction::East : Direction::West;
 }
 
-QtPort::~QtPort() { QObject::disconnect(speed_changes_); }
+QtPort::~QtPort() {
+    QObject::disconnect(speed_changes_);
+    QObject::disconnect(clock_changes_);
+}
 
 std::string QtPort::SpeedText() const { return speed_text_; }
 
@@ -156,9 +163,8 @@ void QtPort::SetPointB(int x) {
 void QtPort::SetClockText(const std::string& text) {
     // A run sets the minutes every frame; the box is laid out and repainted
     // only when they change. A change of zoom fits the shown text itself.
-    const QString shown = FromUtf8(text);
-    if (shown == controls_.clock_box()->text()) return;
-    ShowClockText(*controls_.clock_box(), shown, stage_.factor());
+    if (text == clock_text_) return;
+    ShowClockText(*controls_.clock_box(), FromUtf8(text), stage_.factor());
 }
 
 void QtPort::SetDirectionLabel(const std::string& text) {

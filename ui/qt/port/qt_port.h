@@ -76,10 +76,13 @@ private:
     FramePaint& frame_paint_;
     WakeAlarm alarm_;
     InputHold hold_;
-    // The speed box's text, kept as its line changes: the lesson reads it
+    // The texts of the speed box and the clock box, kept as their lines
+    // report each change: the lesson reads the one and writes the other
     // every frame.
     std::string speed_text_;
+    std::string clock_text_;
     QMetaObject::Connection speed_changes_;
+    QMetaObject::Connection clock_changes_;
     // When the last pass of the event loop ended.
     double passed_ms_ = -1e300;
     // The pictures' places in stage pixels as last set: only the port moves
