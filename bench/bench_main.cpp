@@ -31,7 +31,7 @@
 #include "bench/x_server.h"
 #include "core/number_text.h"
 #include "layout/layout.h"
-#include "lesson/start_run.h"
+#include "lesson/settings_handlers.h"
 #include "scene/frame_wait.h"
 #include "ui/qt/startup/application_setup.h"
 #include "ui/qt/startup/window_startup.h"

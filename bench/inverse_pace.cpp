@@ -13,8 +13,7 @@
 #include "bench/run_settings.h"
 #include "bench/sample_stats.h"
 #include "bench/timed_port.h"
-#include "lesson/inverse_run.h"
-#include "lesson/steps.h"
+#include "lesson/settings_handlers.h"
 #include "scene/inverse_track.h"
 #include "ui/qt/window/lesson_window.h"
 
@@ -24,7 +23,8 @@ namespace {
 constexpr double kDistance = 12;
 // From the edge at -100 to the one at 1000, and the last beam.
 constexpr std::size_t kRunWaits = 1102;
-constexpr std::size_t kShortStopAtWait = 200;
+// Frames into the lesson's time at which a short pass stops.
+constexpr std::size_t kShortStopAfter = 200;
 constexpr double kMinuteTargetRatio = 1.01;
 // The speed of the list whose frames come fastest, 5 ms apart.
 constexpr int kFloorSpeed = 6;
@@ -38,30 +38,40 @@ void MeasureInversePace(LessonWindow& window, bool quick, const FloorOfFrames& f
     for (int speed : speeds) {
         TypeSpeed(window, " " + std::to_string(speed));
         TimedPort timed(window.port(), WaitKind::Product);
-        Lesson lesson{timed, {}};
-        lesson.state.subject = Subject::Inverse;
+        Lesson lesson{timed, Subject::Inverse};
+        ReadControls(lesson);
+        // Frame i has the front i pixels from its start; only the lesson's
+        // time keeps the pace of a minute a second.
+        const InverseCourse course = CourseOf(speed, kDistance);
+        const auto first_timed = static_cast<std::size_t>(course.timed_from - course.start);
+        const auto timed_frames = static_cast<std::size_t>(course.timed_to - course.timed_from);
         if (quick) {
-            timed.SetWaitStartHook([&lesson](std::size_t before) {
-                if (before == kShortStopAtWait) Stop(lesson);
+            timed.SetWaitStartHook([&lesson, first_timed](std::size_t before) {
+                if (before == first_timed + kShortStopAfter) Stop(lesson);
             });
         }
         const double nominal_ms = InverseFrameMs(speed, kDistance);
         // Half the floor's frames come right before the run, half after.
-        const std::size_t floor_before = (quick ? kShortStopAtWait : kRunWaits) / 2;
+        const auto run_frames =
+            quick ? first_timed + kShortStopAfter : static_cast<std::size_t>(course.gone - course.start);
+        const std::size_t floor_before = run_frames / 2;
         FloorFigures floor;
         if (speed == kFloorSpeed) floor = floor_of(nominal_ms, floor_before, kFloorSamplesBefore);
         const double server0 = server_cpu_ms ? server_cpu_ms() : 0;
         const double wall0 = WallMs();
         const double cpu0 = ProcessCpuMs();
-        InverseStart(lesson);
+        Start(lesson);
         const double wall_ms = WallMs() - wall0;
         const double cpu_ms = ProcessCpuMs() - cpu0;
         const std::optional<double> server_ms = server_cpu_ms ? std::optional(server_cpu_ms() - server0) : std::nullopt;
         const std::vector<WaitSpan> waits = timed.TakeWaits();
+        const std::size_t end_timed = std::min(first_timed + timed_frames, waits.size() - 1);
         std::vector<double> errors;
-        for (const WaitSpan& w : waits) errors.push_back(w.end_ms - w.start_ms - nominal_ms);
+        for (std::size_t i = first_timed; i < end_timed; ++i)
+            errors.push_back(waits[i].end_ms - waits[i].start_ms - nominal_ms);
         // Each frame is one pixel; a minute is as many frames as pixels.
-        const double minute_ms = 1000 * wall_ms / (static_cast<double>(waits.size()) * nominal_ms);
+        const double minute_ms = 1000 * (waits[end_timed].start_ms - waits[first_timed].start_ms) /
+                                 (static_cast<double>(end_timed - first_timed) * nominal_ms);
         const std::string key = "inverse.pace." + std::to_string(speed) + ".";
         ReportFigure(stdout, key + "minute_ms", minute_ms);
         ReportFigure(stdout, key + "error_median_ms", Median(errors));
@@ -79,7 +89,7 @@ void MeasureInversePace(LessonWindow& window, bool quick, const FloorOfFrames& f
             std::printf("# %s: %zu frame waits, not %zu\n", key.c_str(), waits.size(), kRunWaits);
         }
     }
-    std::printf("# inverse.pace.*: 反比例 runs edge to edge, 12 km to Ｂ, a frame of %g ms at 1 km a minute\n",
+    std::printf("# inverse.pace.*: the lesson's time of 反比例 runs, 12 km to Ｂ, a frame of %g ms at 1 km a minute\n",
                 InverseFrameMs(1, kDistance));
 }
 

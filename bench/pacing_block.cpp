@@ -6,8 +6,7 @@
 #include "bench/run_settings.h"
 #include "core/number_text.h"
 #include "lesson/lesson.h"
-#include "lesson/start_run.h"
-#include "lesson/steps.h"
+#include "lesson/settings_handlers.h"
 #include "scene/frame_wait.h"
 #include "ui/qt/window/lesson_window.h"
 
@@ -37,7 +36,8 @@ BlockFigures MeasureBlock(LessonWindow& window, WaitKind kind, const BlockPlan& 
     // The CPU is read around the whole run only: a reading costs a system
     // call, which a reading at every wait would add to the frames measured.
     TimedPort timed(window.port(), kind);
-    Lesson lesson{timed, {}};
+    Lesson lesson{timed};
+    ReadControls(lesson);
     if (plan.stop_at_wait > 0) {
         // Stands for a click on the stop button handled inside the wait.
         timed.SetWaitStartHook([&lesson, &plan](std::size_t before) {

@@ -12,19 +12,19 @@ void TickAllBoxes(LessonWindow& window) {
     const StageControls& controls = window.controls();
     for (Control box : {Control::NumberLineBox, Control::TableBox}) {
         controls.button(box)->setChecked(true);
-        BoardBoxClicked(window.lesson());
+        BoxClicked(window.lesson(), box);
     }
     controls.button(Control::ValuesBox)->setChecked(true);
 }
 
 void ShowGraph(LessonWindow& window, bool shown) {
     window.controls().button(Control::GraphBox)->setChecked(shown);
-    GraphBoxClicked(window.lesson());
+    BoxClicked(window.lesson(), Control::GraphBox);
 }
 
 void HideValues(LessonWindow& window, bool hidden) {
     window.controls().button(Control::HideBox)->setChecked(hidden);
-    HideBoxClicked(window.lesson());
+    BoxClicked(window.lesson(), Control::HideBox);
 }
 
 void TypeSpeed(LessonWindow& window, const std::string& text) {

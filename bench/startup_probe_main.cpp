@@ -12,7 +12,7 @@
 #include "bench/first_frame.h"
 #include "bench/process_usage.h"
 #include "bench/run_settings.h"
-#include "lesson/start_run.h"
+#include "lesson/settings_handlers.h"
 #include "ui/qt/startup/application_setup.h"
 #include "ui/qt/startup/window_startup.h"
 #include "ui/qt/window/lesson_window.h"

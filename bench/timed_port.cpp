@@ -59,6 +59,11 @@ void TimedPort::Print(float x, float y, const std::string& text) {
     inner_.Print(x, y, text);
 }
 
+void TimedPort::PrintInColour(float x, float y, const std::string& text, Colour colour) {
+    EndWait();
+    inner_.PrintInColour(x, y, text, colour);
+}
+
 void TimedPort::FillRect(int left, int top, int width, int height, Colour colour) {
     EndWait();
     inner_.FillRect(left, top, width, height, colour);
@@ -139,6 +144,11 @@ std::string TimedPort::SpeedText() const {
     return inner_.SpeedText();
 }
 
+void TimedPort::SetSpeedText(const std::string& text) {
+    EndWait();
+    inner_.SetSpeedText(text);
+}
+
 void TimedPort::SetClockText(const std::string& text) {
     EndWait();
     inner_.SetClockText(text);
@@ -169,9 +179,39 @@ std::string TimedPort::DistanceText() const {
     return inner_.DistanceText();
 }
 
+void TimedPort::SetDistanceItem(int item) {
+    EndWait();
+    inner_.SetDistanceItem(item);
+}
+
 void TimedPort::SetPointB(int x) {
     EndWait();
     inner_.SetPointB(x);
+}
+
+void TimedPort::SetShown(Control control, bool shown) {
+    EndWait();
+    inner_.SetShown(control, shown);
+}
+
+void TimedPort::OpenPredictionInput(const StageRect& place, const std::string& text) {
+    EndWait();
+    inner_.OpenPredictionInput(place, text);
+}
+
+void TimedPort::ClosePredictionInput() {
+    EndWait();
+    inner_.ClosePredictionInput();
+}
+
+void TimedPort::SetPredictionTally(const std::string& tally, const std::string& said) {
+    EndWait();
+    inner_.SetPredictionTally(tally, said);
+}
+
+void TimedPort::ShowShare(const std::string& setup_text) {
+    EndWait();
+    inner_.ShowShare(setup_text);
 }
 
 void TimedPort::PumpEvents() {

@@ -41,6 +41,7 @@ public:
 
     void Segment(float x, float y, float dx, float dy, Colour colour) override;
     void Print(float x, float y, const std::string& text) override;
+    void PrintInColour(float x, float y, const std::string& text, Colour colour) override;
     float PrintWidth(const std::string& text) const override { return inner_.PrintWidth(text); }
     void FillRect(int left, int top, int width, int height, Colour colour) override;
     void ShowGraph(bool shown) override;
@@ -60,13 +61,20 @@ public:
     bool IsEnabled(Control control) const override;
     Direction SelectedDirection() const override;
     std::string SpeedText() const override;
+    void SetSpeedText(const std::string& text) override;
     void SetClockText(const std::string& text) override;
     void SetDirectionLabel(const std::string& text) override;
     void SetTitle(const std::string& text) override;
     void ShowSubject(Subject subject) override;
     void SetSpeedItems(std::span<const char* const> items, int shown) override;
     std::string DistanceText() const override;
+    void SetDistanceItem(int item) override;
     void SetPointB(int x) override;
+    void SetShown(Control control, bool shown) override;
+    void OpenPredictionInput(const StageRect& place, const std::string& text) override;
+    void ClosePredictionInput() override;
+    void SetPredictionTally(const std::string& tally, const std::string& said) override;
+    void ShowShare(const std::string& setup_text) override;
 
     void PumpEvents() override;
     void PumpEventsUntil(double deadline_ms) override;

@@ -54,11 +54,11 @@ void DrawingRecord::Fill(StageRect rect, Colour colour) {
     for (const Printed& p : prints_) prints_reach_ = Union(prints_reach_, p.ink);
 }
 
-void DrawingRecord::Print(float x, float y, std::string text, StageRect ink) {
+void DrawingRecord::Print(float x, float y, std::string text, StageRect ink, std::optional<Colour> colour) {
     const StageRect visible = Clipped(ink, width_, height_);
     ++prints_made_;
     if (visible.width == 0 || visible.height == 0) return;
-    prints_.push_back({x, y, std::move(text), visible, prints_made_});
+    prints_.push_back({x, y, std::move(text), visible, prints_made_, colour});
     prints_reach_ = Union(prints_reach_, visible);
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,13 +25,15 @@ public:
         // The stage pixels its glyphs can reach.
         StageRect ink;
         std::uint32_t order;
+        // A palette colour, or nothing for the front-end's print colour.
+        std::optional<Colour> colour;
     };
 
     DrawingRecord(int width, int height);
 
     // An opaque fill in a palette colour; the part outside the stage is dropped.
     void Fill(StageRect rect, Colour colour);
-    void Print(float x, float y, std::string text, StageRect ink);
+    void Print(float x, float y, std::string text, StageRect ink, std::optional<Colour> colour = std::nullopt);
 
     // Hands everything still visible to fill and print in drawing order, as
     // horizontal runs of one colour; white over nothing earlier is left out.

@@ -248,6 +248,14 @@ std::string NumberText(double value) {
 
 std::string NumberText(std::int16_t value) { return NumberText(static_cast<double>(value)); }
 
+std::string TextbookNumberText(double value) {
+    std::string text = NumberText(value);
+    // The sign or its blank comes first; a point right after it has no
+    // whole digits before it.
+    if (text.size() > 1 && text[1] == '.') text.insert(1, "0");
+    return text;
+}
+
 double FloorWhole(double value) { return std::floor(value); }
 
 // The program never changes the rounding mode, so it is to nearest, ties

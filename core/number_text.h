@@ -16,6 +16,11 @@ double ReadNumber(std::string_view text);
 std::string NumberText(double value);
 std::string NumberText(std::int16_t value);
 
+// A number as pupils write it, for the lessons' texts that the board's own
+// formats leave open: as NumberText, but with a 0 before the point of a
+// fraction under 1: " 0.5", "-0.012".
+std::string TextbookNumberText(double value);
+
 // Rounds toward minus infinity.
 double FloorWhole(double value);
 

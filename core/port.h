@@ -5,6 +5,7 @@
 
 #include "core/colour.h"
 #include "core/graph_shape.h"
+#include "core/stage_scale.h"
 
 namespace hirei {
 
@@ -35,8 +36,13 @@ enum class Control : int {
     DistanceBox,
     CurveBox,
     HideBox,
+    // 予想: pupils write their predictions on the cards.
+    PredictBox,
+    // 確かめる: lifts every card that holds a prediction.
+    CheckButton,
+    ShareButton,
 };
-inline constexpr int kControlCount = static_cast<int>(Control::HideBox) + 1;
+inline constexpr int kControlCount = static_cast<int>(Control::ShareButton) + 1;
 
 // The two train pictures that move.
 enum class Picture : int { EastTrain, WestTrain };
@@ -53,6 +59,8 @@ public:
     virtual void Segment(float x, float y, float dx, float dy, Colour colour) = 0;
     // Prints text with its top-left corner at (x, y), glyphs only.
     virtual void Print(float x, float y, const std::string& text) = 0;
+    // The same in a colour of the palette instead of black.
+    virtual void PrintInColour(float x, float y, const std::string& text, Colour colour) = 0;
     // How far a print of text reaches right of its x, in stage pixels: the
     // print face is the front-end's, and proportional.
     virtual float PrintWidth(const std::string& text) const = 0;
@@ -87,6 +95,8 @@ public:
     virtual void SetCheckValue(Control box, int value) = 0;
     virtual Direction SelectedDirection() const = 0;
     virtual std::string SpeedText() const = 0;
+    // Writes the speed box's text, reporting nothing.
+    virtual void SetSpeedText(const std::string& text) = 0;
     virtual void SetClockText(const std::string& text) = 0;
     virtual void SetDirectionLabel(const std::string& text) = 0;
     virtual void SetTitle(const std::string& text) = 0;
@@ -98,9 +108,31 @@ public:
     virtual void SetSpeedItems(std::span<const char* const> items, int shown) = 0;
     // The item shown in the distance box.
     virtual std::string DistanceText() const = 0;
+    // Shows item number item of the distance list, reporting nothing.
+    virtual void SetDistanceItem(int item) = 0;
+    // Shows or hides a control; a hidden one takes no input.
+    virtual void SetShown(Control control, bool shown) = 0;
+
+    // A pupil's prediction: a one-line input over place on the stage,
+    // holding text, with the focus. The front-end reports what was typed
+    // (DispatchPrediction) or that it was left as it was
+    // (DispatchPredictionCancelled). Only one is open; opening another
+    // replaces it.
+    virtual void OpenPredictionInput(const StageRect& place, const std::string& text) = 0;
+    virtual void ClosePredictionInput() = 0;
+    // The tally of the predictions checked, shown on the stage (hidden when
+    // empty), and what has just happened to say to assistive technology
+    // (nothing to say when empty).
+    virtual void SetPredictionTally(const std::string& tally, const std::string& said) = 0;
+
     // Moves the marks of Ｂ (its dot and its label) so that Ｂ stands on
     // track pixel x.
     virtual void SetPointB(int x) = 0;
+
+    // 共有: shows over the stage the lesson's setup (core/setup_text.h) as
+    // a link to this lesson for the pupils' copies and as its QR code, until
+    // the user closes it.
+    virtual void ShowShare(const std::string& setup_text) = 0;
 
     // Handles every pending event, running handlers nested inside the caller.
     virtual void PumpEvents() = 0;

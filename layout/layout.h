@@ -81,18 +81,28 @@ struct Element {
     // The lesson the element belongs to, shown only while it is chosen; none
     // for an element of both.
     std::optional<Subject> subject;
+    // For a label over a picture: drawn without the white box labels stand
+    // on, its letters edged in white so that they read over the picture.
+    bool outlined = false;
+    // For a control: where a finger's tap takes it, its place grown on the
+    // page to at least kTouchTarget pixels each way without reaching into
+    // another control's; empty for a control whose place is already as large.
+    StageRect touch;
 
-    bool IsControl() const { return control.has_value(); }
+    constexpr bool IsControl() const { return control.has_value(); }
 };
 
 // Every element of the stage, the bottom of the stack first; the controls
-// come last, in tab order.
+// come last, in tab order: through the top band from left to right, then
+// through the panels from left to right, down each column of a panel.
 std::span<const Element> StageElements();
 
 const Element& ElementOf(Control control);
 const Element& ElementOf(Picture picture);
 // The label that names the direction, whose text the lesson changes.
 const Element& DirectionLabel();
+// The label that shows the predictions' tally.
+const Element& PredictionTally();
 
 // The direction options' captions; the direction label shows the selected one.
 const char* DirectionCaption(Direction direction);
@@ -102,7 +112,8 @@ std::span<const char* const> SpeedItems();
 inline constexpr int kInitialSpeedItem = 1;
 // The speed box takes at most this many characters, typed or pasted: room
 // for any speed a lesson writes ("-0.125", "1.5e-2"), while the speed text,
-// read every frame, never grows long enough to slow a run.
+// read every frame, never grows long enough to slow a run. The box is wide
+// enough to show six of them whole, as every list item is.
 inline constexpr int kLongestSpeedText = 24;
 
 // The lesson chosen at start, and whether an element shows while a lesson
@@ -131,8 +142,30 @@ inline constexpr const char* kGraphPaneId = "GraphPane";
 const char* GraphPaneName();
 
 // The page's full-screen button, for devices without an F11 key: a row of
-// its own kind, after the stage's rows.
+// its own kind, after the stage's rows. In tab order it comes before the
+// control it stands left of: 終了.
 const Element& FullScreenButton();
+inline constexpr Control kAfterFullScreenButton = Control::ExitButton;
+
+// The page's arrangement for a narrow screen, such as a phone held upright:
+// the scene and the board across the screen's width, and under them the
+// controls with their captions in rows of targets a finger can take, as
+// they stand on the stage from left to right and top to bottom. A row's
+// elements by name, in order, and the panel whose colours it takes, or
+// nullptr; every control and the full-screen button stand in one row.
+struct DeckRow {
+    const char* panel;
+    std::span<const char* const> names;
+};
+std::span<const DeckRow> DeckRows();
+
+// The least width and height, in stage pixels, of a control's touch area
+// (Element::touch): 24 CSS pixels, the least a finger's target takes, at
+// the stage's scale beside the graph pane on a tablet (1024 pixels for
+// 1400 of stage and pane).
+inline constexpr int kTouchTarget = 34;
+// Where a tap takes a control: its touch area, or its place.
+StageRect TouchPlace(const Element& e);
 
 // The pictures' files are drawn at 1, 2 and 4 times their size: shown at a
 // scale (screen or device pixels per stage pixel), a picture takes the

@@ -1,90 +1,94 @@
 #include "lesson/dispatch.h"
 
+#include <optional>
+#include <vector>
+
 #include "layout/layout.h"
-#include "lesson/inverse_run.h"
-#include "lesson/inverse_scene.h"
+#include "lesson/lesson_setup.h"
+#include "lesson/predictions.h"
+#include "lesson/running_handler.h"
 #include "lesson/settings_handlers.h"
-#include "lesson/start_run.h"
-#include "lesson/steps.h"
-#include "lesson/subject.h"
+#include "lesson/subject_rules.h"
+#include "lesson/subjects.h"
 
 namespace hirei {
 namespace {
 
-// Counts a handler as running for as long as it lives, however it leaves,
-// and holds the user's input while the handlers nest too deep.
-class RunningHandler {
-public:
-    explicit RunningHandler(Lesson& lesson) : lesson_(lesson) {
-        LessonState& state = lesson_.state;
-        if (++state.handlers_running >= kDeepestNesting && !state.input_held) {
-            state.input_held = true;
-            lesson_.port.HoldInput(true);
-        }
-    }
-    // Letting input in only at half the depth lets the held clicks nest a
-    // few hundred at a time, rather than one for each handler that ends.
-    ~RunningHandler() {
-        LessonState& state = lesson_.state;
-        if (--state.handlers_running <= kDeepestNesting / 2 && state.input_held) {
-            state.input_held = false;
-            lesson_.port.HoldInput(false);
-        }
-    }
-    RunningHandler(const RunningHandler&) = delete;
-    RunningHandler& operator=(const RunningHandler&) = delete;
+bool MovesTheTrain(Control control) {
+    return control == Control::StartButton || control == Control::ForwardButton || control == Control::BackButton;
+}
 
-private:
-    Lesson& lesson_;
-};
+// A switch of lesson waits for the run or the step under way
+// (ChooseSubject), so the lessons' options are locked, and look it, while
+// one moves the train. Returns the options it locked, for UnlockOptions:
+// those a handler further out has locked stay locked until it ends.
+std::vector<Control> LockOptions(Port& port) {
+    std::vector<Control> locked;
+    for (const SubjectRow& row : Subjects()) {
+        if (!port.IsEnabled(row.option)) continue;
+        port.SetEnabled(row.option, false);
+        locked.push_back(row.option);
+    }
+    return locked;
+}
+
+void UnlockOptions(Port& port, const std::vector<Control>& locked) {
+    for (Control option : locked) port.SetEnabled(option, true);
+}
 
 }  // namespace
 
 bool Dispatch(Lesson& lesson, Control control) {
     // A key, or an event queued before the control was disabled, must not
-    // reach a handler that the control's state now forbids.
-    if (!lesson.port.IsEnabled(control)) return false;
+    // reach a handler that the control's state now forbids; a list that
+    // took the pick before it was reported shows the lesson's value again.
+    if (!lesson.port.IsEnabled(control)) {
+        if (control == Control::DistanceBox) lesson.rules->ShowHeldPicks(lesson);
+        return false;
+    }
     const RunningHandler running(lesson);
-    const bool inverse = lesson.state.subject == Subject::Inverse;
+    const std::vector<Control> locked = MovesTheTrain(control) ? LockOptions(lesson.port) : std::vector<Control>{};
     switch (control) {
         case Control::ResetButton: Reset(lesson); break;
-        case Control::StartButton: inverse ? InverseStart(lesson) : Start(lesson); break;
+        case Control::StartButton: Start(lesson); break;
         case Control::StopButton: Stop(lesson); break;
-        case Control::ForwardButton: inverse ? InverseStep(lesson, true) : StepForward(lesson); break;
-        case Control::BackButton: inverse ? InverseStep(lesson, false) : StepBack(lesson); break;
+        case Control::ForwardButton: StepForward(lesson); break;
+        case Control::BackButton: StepBack(lesson); break;
         case Control::ExitButton: Exit(lesson); break;
         case Control::EastOption: ChooseDirection(lesson, Direction::East); break;
         case Control::WestOption: ChooseDirection(lesson, Direction::West); break;
         case Control::NumberLineBox:
-        case Control::TableBox: BoardBoxClicked(lesson); break;
-        case Control::GraphBox: GraphBoxClicked(lesson); break;
-        case Control::HideBox: HideBoxClicked(lesson); break;
+        case Control::TableBox:
+        case Control::ValuesBox:
+        case Control::GraphBox:
+        case Control::CurveBox:
+        case Control::HideBox: BoxClicked(lesson, control); break;
         case Control::SpeedBox: SpeedPicked(lesson); break;
-        case Control::ValuesBox: ValuesBoxClicked(lesson); break;
-        case Control::ProportionOption: ChooseSubject(lesson, Subject::Proportion); break;
-        case Control::InverseOption: ChooseSubject(lesson, Subject::Inverse); break;
         case Control::DistanceBox: DistancePicked(lesson); break;
-        case Control::CurveBox: CurveBoxClicked(lesson); break;
+        case Control::ProportionOption:
+        case Control::InverseOption: ChooseSubject(lesson, RowOfOption(control)->subject); break;
+        case Control::PredictBox: PredictBoxClicked(lesson); break;
+        case Control::CheckButton: CheckAllPredictions(lesson); break;
+        case Control::ShareButton: Share(lesson); break;
         case Control::ClockBox: break;
     }
+    UnlockOptions(lesson.port, locked);
+    ChooseAskedSubject(lesson);
+    ShowPredictions(lesson);
     return true;
 }
 
-bool DispatchStageClick(Lesson& lesson, float x, float y) {
-    const bool lifted = LiftCardAt(lesson.port, lesson.state.cards, lesson.state.graph, x, y);
-    if (lifted) ShowLiftedDots(lesson);
-    return lifted;
-}
+bool DispatchStageClick(Lesson& lesson, float x, float y) { return PressCard(lesson, x, y); }
 
-bool LiftNextCard(Lesson& lesson) {
-    const bool lifted = LiftNextCard(lesson.port, lesson.state.cards, lesson.state.graph);
-    if (lifted) ShowLiftedDots(lesson);
-    return lifted;
-}
+bool LiftNextCard(Lesson& lesson) { return RevealNext(lesson); }
+
+bool DispatchPrediction(Lesson& lesson, std::string_view text) { return KeepPrediction(lesson, text); }
+
+bool DispatchPredictionCancelled(Lesson& lesson) { return DropPredictionInput(lesson); }
 
 bool PressControl(Lesson& lesson, Control button) {
-    // The lessons' key chooses the lesson not chosen.
-    if (button == Control::ProportionOption || button == Control::InverseOption) button = OtherSubjectOption(lesson);
+    // The lessons' key chooses the lesson after the one chosen.
+    if (RowOfOption(button)) button = NextRow(lesson.subject).option;
     if (!lesson.port.IsEnabled(button)) return false;
     lesson.port.SetFocus(button);
     if (ElementOf(button).kind == ElementKind::CheckBox) {

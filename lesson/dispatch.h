@@ -1,6 +1,9 @@
 #pragma once
 
+#include <string_view>
+
 #include "lesson/lesson.h"
+#include "lesson/running_handler.h"
 
 namespace hirei {
 
@@ -18,18 +21,25 @@ namespace hirei {
 // slowest speeds nests handlers faster than they end, and a browser's stack
 // holds about a thousand of them. What ends the program is never held.
 bool Dispatch(Lesson& lesson, Control control);
-inline constexpr int kDeepestNesting = 500;
 
 // The control whose click or key the port lets through while it holds the
 // user's input: 終了 ends the program at once, so it nests no further.
 inline bool EndsProgram(Control control) { return control == Control::ExitButton; }
 
 // A click or a tap on the stage's drawing, at stage pixels (x, y), where no
-// control is: it lifts the card there. Returns whether a card was there.
+// control is: it lifts the card there, or, while 予想 is ticked, opens the
+// input on a card that holds no prediction yet. Returns whether a card was
+// there.
 bool DispatchStageClick(Lesson& lesson, float x, float y);
-// The reveal key: lifts the card first written of those still down.
-// Returns whether one was down.
+// The reveal key: lifts the next card still down in the table's order, or,
+// while 予想 is ticked, opens the input on the next card that holds no
+// prediction yet. Returns whether one was down.
 bool LiftNextCard(Lesson& lesson);
+// The prediction input was left with text (Enter, or the focus gone): the
+// card shows it. Returns false when no input was open.
+bool DispatchPrediction(Lesson& lesson, std::string_view text);
+// The prediction input was left with Esc: the card stays as it was.
+bool DispatchPredictionCancelled(Lesson& lesson);
 
 // A button pressed by its key, as a click presses it: the button takes the
 // focus, a check box changes its tick, then its handler runs; none of this

@@ -18,9 +18,11 @@ const KeyBinding kBindings[] = {
     // Pressed while 反比例 is chosen, it chooses 比例 (PressControl).
     {"h",         "H",          Control::InverseOption,         kTyped,              "比例と切りかえ"},
     {"k",         "K",          Control::HideBox,               kTyped,              "数値をカードでかくす ／ 全部見せる"},
+    {"y",         "Y",          Control::PredictBox,            kTyped,              "めくる前にカードへ書く"},
+    {"s",         "S",          Control::ShareButton,           kTyped,              "今の設定をリンクと QR コードで配る"},
     // A remote's other keys all have their commands; many remotes can send
     // the arrows instead of Page Up and Page Down.
-    {"ArrowDown", "↓",          BoardCommand::LiftNextCard,     kTyped | kMovesChoice, "カードを1枚めくる（かいた順）"},
+    {"ArrowDown", "↓",          BoardCommand::LiftNextCard,     kTyped | kMovesChoice, "カードを1枚めくる（x の小さい順）"},
     {"q",         "Ctrl+Q",     Control::ExitButton,            kCtrl},
     {"F11",       "F11",        ViewCommand::ToggleFullScreen,  kPlain,              "全画面にする"},
     {"Escape",    "Esc",        ViewCommand::LeaveFullScreen,   kSameLine,           "元にもどす"},

@@ -4,35 +4,40 @@
 
 namespace hirei {
 
-// The reset of the scene, and the handlers of the reset button and of the
-// settings (the direction, the speed, the board boxes), which all come back
-// to it.
+// One handler for each control, for whichever lesson is chosen: those the
+// lessons share, and those that pass the control on to the chosen lesson's
+// rules (lesson/subject_rules.h).
 
-// The window opens: the title, then a reset scene.
+// The window opens: the title, then the controls read and a reset scene.
 void Open(Lesson& lesson);
-// Puts the selected train at its start with its beam, parks the other one,
-// clears the board with its cards and the graph and redraws what the boxes ask for.
-void ResetScene(Lesson& lesson);
+// Reads what the lesson keeps of its controls: the direction, the boxes and
+// the chosen lesson's own, such as the distance.
+void ReadControls(Lesson& lesson);
+// 初期設定.
 void Reset(Lesson& lesson);
-// An option became selected.
-void ChooseDirection(Lesson& lesson, Direction direction);
-// An item picked from the speed list.
+// The scene as the settings ask, the records kept.
+void ResetScene(Lesson& lesson);
+void Start(Lesson& lesson);
+void StepForward(Lesson& lesson);
+void StepBack(Lesson& lesson);
 void SpeedPicked(Lesson& lesson);
-// An item picked from the distance list: Ｂ moves, the runs are cleared.
 void DistancePicked(Lesson& lesson);
-// Either box of the number line and the table was ticked or unticked; both
-// are re-applied.
-void BoardBoxClicked(Lesson& lesson);
-// The graph box was ticked or unticked: the pane shows the graph or goes.
-void GraphBoxClicked(Lesson& lesson);
-// The values box: the 反比例 number line shows or drops its km at once; the
-// 比例 lesson reads the box when it draws a mark.
-void ValuesBoxClicked(Lesson& lesson);
-// The curve's box: the 反比例 graph is drawn again with or without it.
-void CurveBoxClicked(Lesson& lesson);
-// The hide box was ticked or unticked: values written from now on go under
-// cards while it is ticked; unticking lifts every card.
-void HideBoxClicked(Lesson& lesson);
+// The box clicked has taken its new tick: the lesson reads the boxes again,
+// then applies the change.
+void BoxClicked(Lesson& lesson, Control box);
+// A direction's option became selected.
+void ChooseDirection(Lesson& lesson, Direction direction);
+// A lesson's option became selected: its elements and speed list come,
+// and it starts afresh as after the reset button, with nothing of the
+// lesson before. While a run or a step moves the train the lesson stays,
+// and so does its option; while another handler is under way (a reset's
+// frame) the switch waits until that handler has returned.
+void ChooseSubject(Lesson& lesson, Subject subject);
+// Carries out a switch that waited, once the handler that runs now is the
+// only one.
+void ChooseAskedSubject(Lesson& lesson);
+// ストップ: asks a running board run to end and unlocks the step buttons.
+void Stop(Lesson& lesson);
 void Exit(Lesson& lesson);
 
 }  // namespace hirei

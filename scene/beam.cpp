@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "core/number_text.h"
 #include "core/track.h"
 #include "scene/frame_wait.h"
 
@@ -29,10 +28,6 @@ void PaintFan(Port& port, Direction d, Colour colour) {
 }
 
 }  // namespace
-
-double Speed(const Port& port) { return ReadNumber(port.SpeedText()); }
-
-void DrawBeam(Port& port, FrameSchedule& frames, Direction d) { DrawBeam(port, frames, d, FrameWaitMs(Speed(port))); }
 
 void DrawBeam(Port& port, FrameSchedule& frames, Direction d, double wait_ms) {
     PaintFan(port, d, Colour::Yellow);

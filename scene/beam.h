@@ -6,14 +6,9 @@
 namespace hirei {
 
 // The headlight fan in front of the train of a direction, drawn at the
-// picture's current place. Drawing ends with the frame wait, on the frames'
-// schedule; erasing does not wait. The frame lasts as the speed asks, or
-// wait_ms.
-void DrawBeam(Port& port, FrameSchedule& frames, Direction d);
+// picture's current place. Drawing ends with the frame wait of wait_ms, on
+// the frames' schedule; erasing does not wait.
 void DrawBeam(Port& port, FrameSchedule& frames, Direction d, double wait_ms);
 void EraseBeam(Port& port, Direction d);
-
-// The speed a as typed into the speed box, read afresh at each call.
-double Speed(const Port& port);
 
 }  // namespace hirei

@@ -23,8 +23,18 @@ struct AxisNames {
 inline constexpr AxisNames kProportionAxes{"x（分）", "y（km）"};
 inline constexpr AxisNames kInverseAxes{"x（分速km）", "y（分）"};
 
+// The pair of opposite quadrants a graph lies in: those of y = x (first and
+// third) or those of y = -x (second and fourth). A line y = kx through the
+// origin and a curve y = d / x lie in one pair, by the sign of k or d; the
+// plane writes its values and the x axis's name in the other pair, where
+// no dot, trace or curve of the graph can be.
+enum class GraphDiagonal { Rising, Falling };
+GraphDiagonal DiagonalOf(double k_or_d);
+
 // The white plane: the grey grid, the black axes with their arrows and
-// names, the origin and the grid's values on both axes.
-void DrawPlane(Port& port, double step, const AxisNames& names = kProportionAxes);
+// names, the origin and the values of every other grid line on both axes,
+// all beside the graph's quadrants.
+void DrawPlane(Port& port, double step, const AxisNames& names = kProportionAxes,
+               GraphDiagonal diagonal = GraphDiagonal::Rising);
 
 }  // namespace hirei

@@ -5,11 +5,13 @@
 namespace hirei {
 
 std::string GraphNumber(double value) {
-    const std::string text = NumberText(value);
+    std::string text = NumberText(value);
     if (text.empty()) return text;
-    if (text[0] == ' ') return text.substr(1);
-    if (text[0] == '-') return "−" + text.substr(1);
-    return text;
+    const bool negative = text[0] == '-';
+    if (text[0] == ' ' || negative) text.erase(0, 1);
+    // A textbook writes a zero before the point.
+    if (text[0] == '.') text.insert(0, "0");
+    return negative ? "−" + text : text;
 }
 
 std::string GraphFormula(double coefficient) {

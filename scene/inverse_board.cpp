@@ -31,12 +31,12 @@ constexpr int kOffColumnBottom = 302;
 float ColumnX(int x) { return static_cast<float>(kColumnsLeft + (x + kLastColumnSpeed) * kColumnWidth + kColumnInset); }
 
 // The time of a column's run; "×" under x = 0 is no answer and stays shown.
-void PrintColumnTime(Port& port, Cards& cards, double d, int x) {
+void PrintColumnTime(Port& port, Cards& cards, bool hiding, double d, int x) {
     const float left = ColumnX(x);
     if (x == 0) {
         port.Print(left, kTableDistanceTop, "×");
     } else {
-        WriteValue(port, cards, CardRow::Time, x, left, kTableDistanceTop, QuotientText(d, x));
+        WriteValue(port, cards, hiding, CardRow::Time, x, left, kTableDistanceTop, QuotientText(d, x));
     }
 }
 
@@ -44,23 +44,23 @@ void PrintColumnTime(Port& port, Cards& cards, double d, int x) {
 std::string AfterEquals(const std::string& text) { return text[0] == ' ' ? text : " " + text; }
 
 // Only y is an answer: x is printed, y written after it as a value.
-void PrintOffColumn(Port& port, const InverseRuns& runs, Cards& cards, double d) {
+void PrintOffColumn(Port& port, const InverseRuns& runs, Cards& cards, bool hiding, double d) {
     for (int y = kOffColumnTop; y <= kOffColumnBottom; ++y) {
         port.Segment(0, static_cast<float>(y), kStageWidth, 0, Colour::White);
     }
     const std::optional<double> off = runs.off_column;
     // The erased time of an earlier speed keeps no card.
-    std::erase_if(cards, [off](const Card& c) { return c.row == CardRow::OffColumnTime && c.minute != off; });
+    std::erase_if(cards, [off](const Card& c) { return c.row == CardRow::OffColumnTime && c.graph_x != off; });
     if (!off) return;
-    const std::string named = "x =" + AfterEquals(NumberText(*off)) + " のとき y =";
+    const std::string named = "x =" + AfterEquals(TextbookNumberText(*off)) + " のとき y =";
     port.Print(kOffColumnLeft, kOffColumnTop, named);
-    WriteValue(port, cards, CardRow::OffColumnTime, *off, kOffColumnLeft + port.PrintWidth(named), kOffColumnTop,
-               AfterEquals(QuotientText(d, *off)));
+    WriteValue(port, cards, hiding, CardRow::OffColumnTime, *off, kOffColumnLeft + port.PrintWidth(named),
+               kOffColumnTop, AfterEquals(QuotientText(d, *off)));
 }
 
 }  // namespace
 
-void DrawKmLine(Port& port, double d) {
+void DrawKmLine(Port& port, double d, bool values) {
     DrawNumberLine(port);
     const double label_step = std::fabs(d) / kLabelledParts;
     const double reach = std::fabs(d) * kStageWidth / kPixelsToB;
@@ -71,7 +71,7 @@ void DrawKmLine(Port& port, double d) {
         const bool labelled = parts == std::round(parts);
         const auto x = static_cast<float>(pixel);
         port.Segment(x, kTickTop, 0, labelled ? kTickLength : kShortTick, Colour::Black);
-        if (!labelled || !port.Ticked(Control::ValuesBox)) continue;
+        if (!labelled || !values) continue;
         if (km == 0) {
             port.Print(x - kZeroMarkInset, kKmLabelTop, "0km");
         } else {
@@ -80,28 +80,32 @@ void DrawKmLine(Port& port, double d) {
     }
 }
 
-void DrawInverseTable(Port& port, const InverseRuns& runs, Cards& cards, double d) {
+void DrawInverseTable(Port& port, const InverseRuns& runs, Cards& cards, bool hiding, double d) {
     DrawTableFrame(port);
     for (int x = -kLastColumnSpeed; x <= kLastColumnSpeed; ++x) {
         port.Print(ColumnX(x), kTableMinutesTop, NumberText(static_cast<double>(x)));
-        if (x == 0 || runs.speeds.count(x) > 0) PrintColumnTime(port, cards, d, x);
+        if (x == 0 || runs.speeds.count(x) > 0) PrintColumnTime(port, cards, hiding, d, x);
     }
-    PrintOffColumn(port, runs, cards, d);
+    PrintOffColumn(port, runs, cards, hiding, d);
 }
 
-void MarkInverseRun(Port& port, const InverseRuns& runs, Cards& cards, double d, double x) {
-    if (!port.Ticked(Control::TableBox)) return;
+void MarkInverseRun(Port& port, const InverseRuns& runs, Cards& cards, const BoardBoxes& boxes, double d, double x) {
+    if (!boxes.table) return;
     if (HasColumn(x)) {
-        PrintColumnTime(port, cards, d, static_cast<int>(x));
+        PrintColumnTime(port, cards, boxes.hide, d, static_cast<int>(x));
     } else {
-        PrintOffColumn(port, runs, cards, d);
+        PrintOffColumn(port, runs, cards, boxes.hide, d);
     }
 }
 
-void DrawInverseBoard(Port& port, const InverseRuns& runs, Cards& cards, double d) {
+void DrawOffColumn(Port& port, const InverseRuns& runs, Cards& cards, const BoardBoxes& boxes, double d) {
+    if (boxes.table) PrintOffColumn(port, runs, cards, boxes.hide, d);
+}
+
+void DrawInverseBoard(Port& port, const InverseRuns& runs, Cards& cards, const BoardBoxes& boxes, double d) {
     EraseBoard(port);
-    if (port.Ticked(Control::NumberLineBox)) DrawKmLine(port, d);
-    if (port.Ticked(Control::TableBox)) DrawInverseTable(port, runs, cards, d);
+    if (boxes.number_line) DrawKmLine(port, d, boxes.values);
+    if (boxes.table) DrawInverseTable(port, runs, cards, boxes.hide, d);
 }
 
 }  // namespace hirei

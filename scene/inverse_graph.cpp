@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "scene/graph.h"
+#include "scene/graph_marks.h"
 #include "scene/graph_plane.h"
 #include "scene/graph_scale.h"
 #include "scene/graph_texts.h"
@@ -36,43 +36,50 @@ void DrawBranch(Port& port, double d, double step, double sign) {
     }
 }
 
-// The formula would tell the covered times.
-std::string Formula(const InverseRuns& runs, const Cards& cards, double d) {
+bool Shown(const InverseRuns& runs, double x) { return !runs.hidden_times.contains(x); }
+
+// The formula would tell every time still to be found: it waits for the
+// hide box to be unticked.
+std::string Formula(const InverseRuns& runs, const BoardBoxes& boxes, double d) {
     const auto shown =
-        std::count_if(runs.speeds.begin(), runs.speeds.end(), [&cards](double x) { return !MinuteHidden(cards, x); });
-    return shown >= 2 ? InverseFormula(d) : "";
+        std::count_if(runs.speeds.begin(), runs.speeds.end(), [&runs](double x) { return Shown(runs, x); });
+    return shown >= 2 && !boxes.hide ? InverseFormula(d) : "";
 }
 
-}  // namespace
-
-double InverseGraphStep(const InverseRuns& runs, double d) {
+// The y step: six steps reach |d|, the time at x = 1, and every shown dot.
+double Step(const InverseRuns& runs, double d) {
     double reach = std::fabs(d);
     for (double x : runs.speeds) {
-        if (OnPlane(x)) reach = std::max(reach, std::fabs(d / x));
+        if (OnPlane(x) && Shown(runs, x)) reach = std::max(reach, std::fabs(d / x));
     }
     return GraphStep(reach);
 }
 
-void DrawInverseGraph(Port& port, const InverseRuns& runs, const Cards& cards, double d) {
-    if (!port.Ticked(Control::GraphBox)) return;
-    const double step = InverseGraphStep(runs, d);
-    DrawPlane(port, step, kInverseAxes);
-    if (port.Ticked(Control::CurveBox)) {
+}  // namespace
+
+void DrawInverseGraph(Port& port, InverseRuns& runs, const Cards& cards, const BoardBoxes& boxes, double d) {
+    for (double x : runs.speeds) {
+        if (Covered(cards, x)) runs.hidden_times.insert(x);
+    }
+    if (!boxes.graph) return;
+    const double step = Step(runs, d);
+    DrawPlane(port, step, kInverseAxes, DiagonalOf(d));
+    if (boxes.curve) {
         DrawBranch(port, d, step, 1);
         DrawBranch(port, d, step, -1);
     }
     for (double x : runs.speeds) {
-        if (OnPlane(x) && !MinuteHidden(cards, x))
+        if (OnPlane(x) && Shown(runs, x))
             port.GraphDraw(DotShape(GraphPaneX(x), GraphPaneY(d / x, step), kGraphDotSize, Colour::Red));
     }
-    const std::string formula = Formula(runs, cards, d);
+    const std::string formula = Formula(runs, boxes, d);
     if (!formula.empty()) DrawGraphFormula(port, formula);
     port.SetGraphDescription(formula);
 }
 
-void ShowInverseGraphPane(Port& port, const InverseRuns& runs, const Cards& cards, double d) {
-    port.ShowGraph(port.Ticked(Control::GraphBox));
-    DrawInverseGraph(port, runs, cards, d);
+void ShowInverseGraphPane(Port& port, InverseRuns& runs, const Cards& cards, const BoardBoxes& boxes, double d) {
+    port.ShowGraph(boxes.graph);
+    DrawInverseGraph(port, runs, cards, boxes, d);
 }
 
 }  // namespace hirei

@@ -11,6 +11,9 @@ namespace hirei {
 struct InverseRuns {
     std::set<double> speeds;
     std::optional<double> off_column;
+    // The speeds whose times the graph keeps hidden: covered by a card, and
+    // not shown since, even if the board has erased the card.
+    std::set<double> hidden_times;
 };
 
 // The table's columns: x = -6 to 6.

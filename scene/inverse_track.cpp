@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/number_text.h"
 #include "core/track.h"
 #include "scene/frame_wait.h"
 
@@ -49,6 +50,25 @@ double InverseFrameMs(double x, double d) {
     const double ms = kMsPerMinute / std::fabs(PixelsAtMinute(1, x, d));
     if (!(ms >= 1)) return 1;
     return std::min(ms, static_cast<double>(kLongestFrameWaitMs));
+}
+
+InverseCourse CourseOf(double x, double d) {
+    const bool east = x > 0;
+    // Pixels counted along the direction of travel.
+    const auto along = [east](int front) { return east ? front : -front; };
+    const int start = east ? kEastStartX + kTrainWidth : kWestStartX;
+    const int gone = east ? kEastGoneX + kTrainWidth : kWestGoneX;
+    const double y = d / x;
+    const std::optional<int> lead_end = FrontAtMinute(FloorWhole(std::min(0.0, y)) - 1, x, d);
+    const int timed_from = lead_end && along(*lead_end) > along(start) ? *lead_end : start;
+    return {start, timed_from, y > 0 ? PointBX(d) : kPointA, gone};
+}
+
+bool InTimedPart(const InverseCourse& course, int front) {
+    const int low = std::min(course.timed_from, course.timed_to);
+    const int high = std::max(course.timed_from, course.timed_to);
+    // The frame on the later of Ａ and Ｂ paces the train's leaving.
+    return front >= low && front <= high && front != course.timed_to;
 }
 
 }  // namespace hirei

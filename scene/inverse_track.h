@@ -19,7 +19,9 @@ int PointBX(double d);
 // The track pixel of the place d_km east of Ａ, a fraction.
 double KmPixel(double km, double d);
 
-// x: the signed speed, east positive. A train with x of 0 stands.
+// The direction a train of speed x runs in, x as the speed box holds it:
+// east when positive, west when negative; one with x of 0 stands facing the
+// direction selected.
 Direction TravelOf(double x, Direction selected);
 // The minutes since the front passed Ａ when it stands on track pixel
 // front: y = d / x at Ｂ, negative before Ａ.
@@ -31,5 +33,26 @@ std::optional<int> FrontAtMinute(double k, double x, double d);
 // One pixel a frame at one second a minute; never under a millisecond, so
 // that events get in, nor over the longest frame wait.
 double InverseFrameMs(double x, double d);
+
+// The pace of a run outside the lesson's time: the train comes in from the
+// window's edge and leaves it again at this many milliseconds a pixel, or
+// at the lesson's pace where that is faster, so that no speed keeps the
+// class waiting before Ａ or after the run's end.
+inline constexpr double kLeadFrameMs = 2;
+
+// The course of a run at x != 0 over the track, as the front's pixels in
+// the order of travel: it starts beyond the window's edge, the lesson's time
+// runs from the whole minute a minute or more before the first of Ａ and Ｂ
+// (or from the start, if that is nearer) to the later of them, and the run
+// ends once the picture has left the window.
+struct InverseCourse {
+    int start;
+    int timed_from;
+    int timed_to;
+    int gone;
+};
+InverseCourse CourseOf(double x, double d);
+// Whether front lies in the lesson's time, which paces its frame.
+bool InTimedPart(const InverseCourse& course, int front);
 
 }  // namespace hirei

@@ -49,7 +49,7 @@ std::string QuotientText(double d, double x) {
         if (EndsAsDecimal(q)) break;
         return (p < 0 ? "-" : " ") + std::to_string(std::llabs(p)) + "/" + std::to_string(q);
     }
-    return NumberText(d / x);
+    return TextbookNumberText(d / x);
 }
 
 }  // namespace hirei

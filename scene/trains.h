@@ -6,7 +6,7 @@
 namespace hirei {
 
 // Puts the train of direction active at its start with its beam lit and
-// parks the other one below the window.
-void PlaceTrains(Port& port, FrameSchedule& frames, Direction active);
+// parks the other one below the window; the beam's frame lasts wait_ms.
+void PlaceTrains(Port& port, FrameSchedule& frames, Direction active, double wait_ms);
 
 }  // namespace hirei

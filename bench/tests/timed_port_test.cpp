@@ -6,8 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "lesson/start_run.h"
-#include "lesson/steps.h"
+#include "lesson/settings_handlers.h"
 #include "scene/frame_wait.h"
 #include "support/loaded_lesson.h"
 
@@ -49,7 +48,8 @@ TEST(TimedPort, ABoardRunIsTimedFrameByFrameWithEitherWait) {
         LoadTicked(fake);
         fake.TypeSpeed(c.speed);
         TimedPort timed(fake, c.kind);
-        Lesson lesson{timed, {}};
+        Lesson lesson{timed};
+        ReadControls(lesson);
         Start(lesson);
         const std::vector<WaitSpan> waits = timed.TakeWaits();
         ASSERT_EQ(waits.size(), c.waits);
@@ -74,7 +74,8 @@ TEST(TimedPort, ABoardRunIsTimedFrameByFrameWithEitherWait) {
 
 TEST_F(TimedPortOnFake, StepsAreTimedApartFromTheRun) {
     TimedPort timed(fake, WaitKind::Product);
-    Lesson lesson{timed, {}};
+    Lesson lesson{timed};
+    ReadControls(lesson);
     Start(lesson);
     EXPECT_EQ(timed.TakeWaits().size(), 1101u);
     Stop(lesson);
@@ -88,7 +89,8 @@ TEST_F(TimedPortOnFake, StepsAreTimedApartFromTheRun) {
 
 TEST_F(TimedPortOnFake, AStopInsideAnApproachWaitEndsTheRunAtA) {
     TimedPort timed(fake, WaitKind::Product);
-    Lesson lesson{timed, {}};
+    Lesson lesson{timed};
+    ReadControls(lesson);
     std::vector<std::size_t> seen;
     timed.SetWaitStartHook([&](std::size_t before) {
         seen.push_back(before);

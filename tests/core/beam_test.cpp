@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/number_text.h"
 #include "support/recording_port.h"
 
 namespace hirei {
@@ -20,7 +21,7 @@ TEST(Beam, EastFanOpensRightOfTheEastTrainFromLeftPlus125AndWaitsOneFrame) {
     s.SetPictureLeft(Picture::EastTrain, -100);
     s.SetPictureTop(Picture::EastTrain, 136);
     s.ClearLog();
-    DrawBeam(s, frames, Direction::East);
+    DrawBeam(s, frames, Direction::East, 10);
     EXPECT_EQ(Rays(s), (std::vector<std::string>{"seg 25 175 23 -4 14", "seg 25 175 24 -2 14", "seg 25 175 25 0 14",
                                                  "seg 25 175 24 2 14", "seg 25 175 23 4 14"}));
     EXPECT_GE(s.pumps, 1);
@@ -33,7 +34,7 @@ TEST(Beam, WestFanOpensLeftOfTheWestTrainFromLeftMinus2) {
     s.SetPictureLeft(Picture::WestTrain, 977);
     s.SetPictureTop(Picture::WestTrain, 136);
     s.ClearLog();
-    DrawBeam(s, frames, Direction::West);
+    DrawBeam(s, frames, Direction::West, 10);
     EXPECT_EQ(Rays(s),
               (std::vector<std::string>{"seg 975 175 -23 -4 14", "seg 975 175 -24 -2 14", "seg 975 175 -25 0 14",
                                         "seg 975 175 -24 2 14", "seg 975 175 -23 4 14"}));
@@ -48,7 +49,7 @@ TEST(Beam, EraseIsTheSameFanInWhiteWithoutAWait) {
     s.SetPictureTop(Picture::WestTrain, 136);
     for (Direction east : {Direction::East, Direction::West}) {
         s.ClearLog();
-        DrawBeam(s, frames, east);
+        DrawBeam(s, frames, east, 10);
         std::vector<std::string> drawn = Rays(s);
         s.ClearLog();
         EraseBeam(s, east);
@@ -58,15 +59,14 @@ TEST(Beam, EraseIsTheSameFanInWhiteWithoutAWait) {
     }
 }
 
-TEST(Beam, ReadsTheSpeedAfreshAtEveryDraw) {
+TEST(Beam, EndsWithTheFrameWaitItIsGiven) {
     RecordingPort s;
     FrameSchedule frames;
     const double t0 = s.NowMs();
-    DrawBeam(s, frames, Direction::East);
+    DrawBeam(s, frames, Direction::East, 10);
     const double at_two = s.NowMs() - t0;
-    s.TypeSpeed("20");
     const double t1 = s.NowMs();
-    DrawBeam(s, frames, Direction::East);
+    DrawBeam(s, frames, Direction::East, 1);
     const double at_twenty = s.NowMs() - t1;
     EXPECT_GE(at_two, 10);
     EXPECT_LT(at_two, 11);
@@ -78,8 +78,7 @@ TEST(Beam, ASpeedOfFortyOrANegativeOneDrawsWithoutPumping) {
     for (const char* speed : {"40", "-2", "100"}) {
         RecordingPort s;
         FrameSchedule frames;
-        s.TypeSpeed(speed);
-        DrawBeam(s, frames, Direction::East);
+        DrawBeam(s, frames, Direction::East, FrameWaitMs(ReadNumber(speed)));
         EXPECT_EQ(s.pumps, 0) << speed;
     }
 }

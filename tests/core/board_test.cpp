@@ -110,7 +110,7 @@ TEST(Board, BoardBoxClickedNeverEnablesAButton) {
     RecordingPort s;
     s.SetEnabled(Control::ForwardButton, false);
     s.SetCheck(Control::NumberLineBox, 1);
-    BoardBoxClicked(s.lesson);
+    BoxClicked(s.lesson, Control::NumberLineBox);
     EXPECT_FALSE(s.Enabled(Control::ForwardButton));
     EXPECT_TRUE(s.Entries("enable").empty());
 }

@@ -114,10 +114,11 @@ TEST_F(Cards, StepsBeforeACoverTheirValuesAndKeepALiftedOneShown) {
     // Written again: the lifted y prints, the km never lifted is covered.
     EXPECT_EQ(Shown(s), (std::vector<std::string>{"fill 385 235 54 27 6", "print 398.5 235 [？]", "print 385 310 [-1]",
                                                   "print 385 360 [-2]"}));
-    // Minute 0's two cards from the step onto it, then the km written last.
+    // In the table's order: minute -1's km, then minute 0's two cards from
+    // the step onto it.
     std::vector<std::string> values;
     while (LiftNextCard(s.lesson)) values.push_back(s.log.back());
-    EXPECT_EQ(values, (std::vector<std::string>{"print 485 235 [ 0km]", "print 485 360 [ 0]", "print 385 235 [-2km]"}));
+    EXPECT_EQ(values, (std::vector<std::string>{"print 385 235 [-2km]", "print 485 235 [ 0km]", "print 485 360 [ 0]"}));
 }
 
 TEST_F(Cards, AResetADirectionAndAListPickClearTheCards) {
@@ -149,7 +150,7 @@ TEST_F(Cards, UntickingTheHideBoxLiftsEveryCardAndLaterValuesPrint) {
     s.ClearLog();
     ASSERT_TRUE(s.Click(Control::HideBox));
     const std::vector<std::string> shown = Shown(s);
-    EXPECT_EQ(shown.size(), 18u);
+    ASSERT_EQ(shown.size(), 18u);
     EXPECT_EQ(std::count(shown.begin(), shown.end(), "print 785 360 [ 6]"), 0);
     EXPECT_EQ(shown.front(), "fill 493 235 41 27 15");
     EXPECT_EQ(shown.back(), "print 885 360 [ 8]");
@@ -195,8 +196,10 @@ TEST_F(Cards, TheGraphHidesTheDotsAndTheFormulaOfCoveredValues) {
     EXPECT_EQ(dots().size(), 1u);
     ASSERT_TRUE(s.ClickStage(590, 240));
     EXPECT_EQ(dots().size(), 2u);
-    EXPECT_TRUE(formula_shown());
-    EXPECT_EQ(s.GraphDescription(), "y = 2x");
+    // The formula would tell the values still covered: it waits for the hide
+    // box to be unticked.
+    EXPECT_FALSE(formula_shown());
+    EXPECT_EQ(s.GraphDescription(), "");
     // Hiding and showing the pane keeps what is hidden.
     ASSERT_TRUE(s.Click(Control::GraphBox));
     ASSERT_TRUE(s.Click(Control::GraphBox));

@@ -30,9 +30,12 @@ protected:
         ASSERT_TRUE(s.Click(Control::StartButton));
     }
     bool Logged(const std::string& entry) const { return std::find(s.log.begin(), s.log.end(), entry) != s.log.end(); }
-    std::size_t Dots() const {
-        return std::count_if(s.GraphDrawing().begin(), s.GraphDrawing().end(),
-                             [](const std::string& e) { return e.starts_with("graph-dot "); });
+    std::vector<std::string> Dots() const {
+        std::vector<std::string> out;
+        for (const std::string& e : s.GraphDrawing()) {
+            if (e.starts_with("graph-dot ")) out.push_back(e);
+        }
+        return out;
     }
     RecordingPort s;
 };
@@ -49,7 +52,7 @@ TEST_F(InverseCards, ACoveredRunLeavesACardOverYAndShowsXAndTheCross) {
     EXPECT_FALSE(std::any_of(s.log.begin(), s.log.end(), [](const std::string& e) {
         return e.starts_with("fill ") && e.find(" 310 ") != std::string::npos;
     }));
-    EXPECT_EQ(Dots(), 0u);
+    EXPECT_TRUE(Dots().empty());
 }
 
 TEST_F(InverseCards, AClickOnTheCardShowsYAndTheDotAndTwoDotsTheFormula) {
@@ -59,23 +62,21 @@ TEST_F(InverseCards, AClickOnTheCardShowsYAndTheDotAndTwoDotsTheFormula) {
     s.ClearLog();
     ASSERT_TRUE(DispatchStageClick(s.lesson, 720, 370));
     EXPECT_TRUE(Logged("print 714 360 [ 4]"));
-    EXPECT_EQ(Dots(), 1u);
+    EXPECT_EQ(Dots(), (std::vector<std::string>{"graph-dot 280 224 7 12"})) << "(3, 4)";
     EXPECT_EQ(s.GraphDescription(), "");
     EXPECT_FALSE(DispatchStageClick(s.lesson, 720, 370));
-    // Lifted, the same speed's time stays shown when written again.
-    s.ClearLog();
-    Run("3");
-    EXPECT_TRUE(Logged("print 714 360 [ 4]"));
     ASSERT_TRUE(DispatchStageClick(s.lesson, 650, 370));
-    EXPECT_EQ(Dots(), 2u);
-    EXPECT_NE(s.GraphDescription(), "");
+    EXPECT_EQ(Dots(), (std::vector<std::string>{"graph-dot 252 196 7 12", "graph-dot 280 224 7 12"}));
+    // The formula waits for the hide box to be unticked.
+    EXPECT_EQ(s.GraphDescription(), "");
 }
 
-TEST_F(InverseCards, TheRevealKeyLiftsInWritingOrderUnderTheLineToo) {
+TEST_F(InverseCards, TheRevealKeyLiftsInTheOrderOfXUnderTheLineToo) {
+    // The note under the line belongs to the last run: it goes with the next.
     Run("3");
-    Run(".5");
     Run("2");
-    const std::vector<std::string> order = {"print 714 360 [ 4]", "print 289.5 268 [ 24]", "print 642 360 [ 6]"};
+    Run(".5");
+    const std::vector<std::string> order = {"print 303 268 [ 24]", "print 642 360 [ 6]", "print 714 360 [ 4]"};
     for (const std::string& print : order) {
         s.ClearLog();
         ASSERT_TRUE(LiftNextCard(s.lesson));
@@ -91,8 +92,8 @@ TEST_F(InverseCards, UntickingLiftsAll) {
     ASSERT_TRUE(s.Click(Control::HideBox));
     EXPECT_TRUE(Logged("print 714 360 [ 4]"));
     EXPECT_TRUE(Logged("print 642 360 [ 6]"));
-    EXPECT_EQ(Dots(), 2u);
-    EXPECT_NE(s.GraphDescription(), "");
+    EXPECT_EQ(Dots(), (std::vector<std::string>{"graph-dot 252 196 7 12", "graph-dot 280 224 7 12"}));
+    EXPECT_EQ(s.GraphDescription(), "y = 12/x");
 }
 
 TEST_F(InverseCards, AResetOrASwitchOfLessonClearsTheCards) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -30,9 +31,10 @@ protected:
         s.SetCheck(Control::NumberLineBox, 1);
         ASSERT_TRUE(s.Click(Control::InverseOption));
     }
+    // The speed box holds x with its sign: westbound speeds go in negative.
     void Run(const std::string& speed, Direction d) {
         s.Click(d == Direction::East ? Control::EastOption : Control::WestOption);
-        s.TypeSpeed(speed);
+        s.TypeSpeed(d == Direction::East ? speed : "-" + speed.substr(speed.find_first_not_of(' ')));
         s.ClearLog();
         ASSERT_TRUE(s.Click(Control::StartButton));
     }
@@ -72,13 +74,15 @@ TEST(InverseTimes, EveryListSpeedRecordsItsTimeInItsColumnForBothDirectionsAndSi
         s.SetCheck(Control::TableBox, 1);
         ASSERT_TRUE(s.Click(Control::InverseOption));
         ASSERT_TRUE(s.PickDistance(c.distance));
-        if (c.direction == Direction::West) ASSERT_TRUE(s.Click(Control::WestOption));
+        if (c.direction == Direction::West) {
+            ASSERT_TRUE(s.Click(Control::WestOption));
+        }
         for (int speed = 1; speed <= 6; ++speed) {
             SCOPED_TRACE(std::string(c.distance) + " km, speed " + std::to_string(speed));
-            ASSERT_TRUE(s.PickSpeed(" " + std::to_string(speed)));
+            const int x = c.direction == Direction::East ? speed : -speed;
+            ASSERT_TRUE(s.PickSpeed((x > 0 ? " " : "") + std::to_string(x)));
             s.ClearLog();
             ASSERT_TRUE(s.Click(Control::StartButton));
-            const int x = c.direction == Direction::East ? speed : -speed;
             std::string y = east_times[speed - 1];
             if (c.sign < 0) y[0] = '-';
             const auto prints = s.Entries("print ");
@@ -100,8 +104,9 @@ TEST_F(InverseLesson, TheTableHeadsItsThirteenColumnsAndMarksZeroWithACross) {
     EXPECT_EQ(s.Entries("print "), expected);
 }
 
-TEST_F(InverseLesson, TheClockCountsWholeMinutesFromAAndTheTimeIsTakenAsTheFrontPassesB) {
+TEST_F(InverseLesson, TheClockCountsWholeMinutesFromAAndStopsAsTheFrontPassesB) {
     // At 3 km a minute and 12 km, a minute is 100 pixels: Ａ at 500, Ｂ at 900.
+    // The lesson's time starts a minute before Ａ.
     s.When([&] { return s.PictureLeft(Picture::EastTrain) == 376; }, [&] { EXPECT_EQ(s.ClockText(), "-1"); });
     s.When([&] { return s.PictureLeft(Picture::EastTrain) == 377; }, [&] { EXPECT_EQ(s.ClockText(), " 0"); });
     s.When([&] { return s.PictureLeft(Picture::EastTrain) == 776; },
@@ -115,20 +120,32 @@ TEST_F(InverseLesson, TheClockCountsWholeMinutesFromAAndTheTimeIsTakenAsTheFront
                EXPECT_TRUE(Logged(CellPrint(3, " 4")));
            });
     Run(" 3", Direction::East);
-    EXPECT_EQ(s.Entries("clock ").front(), "clock [-5]");
-    EXPECT_EQ(s.Entries("clock ").back(), "clock [ 6]");
+    EXPECT_EQ(s.Entries("clock ").at(1), "clock [-1]");
+    EXPECT_EQ(s.Entries("clock ").back(), "clock [ 4]");
     EXPECT_EQ(s.PictureLeft(Picture::EastTrain), 1000);
 }
+
+// Frames in a row at one pace.
+struct PaceStretch {
+    double frame_ms;
+    std::size_t frames;
+    bool operator==(const PaceStretch&) const = default;
+};
 
 struct PaceCase {
     const char* speed;
     const char* distance;
-    double frame_ms;
+    std::vector<PaceStretch> stretches;
 };
 
-TEST(InversePace, EveryFrameIsOnePixelAtOneSecondAMinute) {
+TEST(InversePace, TheLessonsTimeIsOnePixelAFrameAtOneSecondAMinuteAndTheWayInAndOutIsQuick) {
+    // The waits after the run's first frame, one a pixel from -100 to 1000:
+    // quick up to the whole minute a minute or more before the first of Ａ
+    // and Ｂ, at the lesson's pace from there to the later of them, and
+    // quick again to the end.
     for (const PaceCase& c :
-         {PaceCase{" 1", "12", 30}, PaceCase{" 4", "12", 7.5}, PaceCase{" 5", "18", 9}, PaceCase{" 6", "-24", 10}}) {
+         {PaceCase{" 1", "12", {{2, 443}, {30, 433}, {2, 224}}}, PaceCase{" 4", "12", {{2, 343}, {7.5, 533}, {2, 224}}},
+          PaceCase{" 5", "18", {{2, 365}, {9, 511}, {2, 224}}}, PaceCase{" 6", "-24", {{10, 476}, {2, 624}}}}) {
         SCOPED_TRACE(std::string(c.speed) + " at " + c.distance);
         RecordingPort s;
         Load(s);
@@ -137,18 +154,21 @@ TEST(InversePace, EveryFrameIsOnePixelAtOneSecondAMinute) {
         ASSERT_TRUE(s.PickSpeed(c.speed));
         s.block_deadlines.clear();
         ASSERT_TRUE(s.Click(Control::StartButton));
-        // The frames of the run: one a pixel from -100 to 1000, and the rest.
         ASSERT_GE(s.block_deadlines.size(), 1101u);
+        std::vector<PaceStretch> stretches;
         for (std::size_t i = 1; i < 1101; ++i) {
-            ASSERT_NEAR(s.block_deadlines[i] - s.block_deadlines[i - 1], c.frame_ms, 1e-9) << "frame " << i;
+            const double ms = s.block_deadlines[i] - s.block_deadlines[i - 1];
+            if (stretches.empty() || std::abs(stretches.back().frame_ms - ms) > 1e-9) stretches.push_back({ms, 0});
+            ++stretches.back().frames;
         }
+        EXPECT_EQ(stretches, c.stretches);
     }
 }
 
 TEST_F(InverseLesson, TypedSpeedsOutsideTheColumnsAreNamedUnderTheNumberLine) {
     Run(".5", Direction::East);
-    EXPECT_TRUE(Logged("print 60 268 [x = .5 のとき y =]"));
-    EXPECT_TRUE(Logged("print 289.5 268 [ 24]"));
+    EXPECT_TRUE(Logged("print 60 268 [x = 0.5 のとき y =]"));
+    EXPECT_TRUE(Logged("print 303 268 [ 24]"));
     Run("7", Direction::East);
     EXPECT_TRUE(Logged("print 60 268 [x = 7 のとき y =]"));
     EXPECT_TRUE(Logged("print 276 268 [ 12/7]"));
@@ -161,7 +181,9 @@ TEST_F(InverseLesson, ANegativeTypedSpeedRunsTheOtherWay) {
     Run("-2", Direction::East);
     EXPECT_TRUE(Logged(CellPrint(-2, "-6")));
     EXPECT_EQ(s.PictureLeft(Picture::WestTrain), -130);
-    EXPECT_EQ(s.Entries("left EastTrain").size(), 0u);
+    // The eastbound train is only parked.
+    EXPECT_EQ(s.Entries("left EastTrain"), (std::vector<std::string>{"left EastTrain -100"}));
+    EXPECT_EQ(s.PictureTop(Picture::EastTrain), 600);
 }
 
 TEST_F(InverseLesson, ASpeedOfZeroLeavesTheTrainStandingAndRecordsNothing) {
@@ -176,8 +198,10 @@ TEST_F(InverseLesson, ASpeedOfZeroLeavesTheTrainStandingAndRecordsNothing) {
 
 TEST_F(InverseLesson, StepsGoByWholeMinutesBeforeAAndAStepAcrossBRecordsTheTime) {
     // At 5 km a minute a minute is 166 2/3 pixels and Ｂ comes at 2.4.
-    s.When([&] { return s.ClockText() == "-2"; }, [&] { ASSERT_TRUE(s.Click(Control::StopButton)); });
+    s.When([&] { return s.ClockText() == "-1"; }, [&] { ASSERT_TRUE(s.Click(Control::StopButton)); });
     Run(" 5", Direction::East);
+    EXPECT_EQ(s.ClockText(), "-1");
+    ASSERT_TRUE(s.Click(Control::BackButton));
     EXPECT_EQ(s.ClockText(), "-2");
     ASSERT_TRUE(s.Click(Control::ForwardButton));
     EXPECT_EQ(s.ClockText(), "-1");
@@ -190,15 +214,23 @@ TEST_F(InverseLesson, StepsGoByWholeMinutesBeforeAAndAStepAcrossBRecordsTheTime)
         EXPECT_EQ(s.ClockText(), minutes);
     }
     EXPECT_FALSE(Logged(CellPrint(5, " 2.4")));
+    // Ｂ is a stop of its own.
+    ASSERT_TRUE(s.Click(Control::ForwardButton));
+    EXPECT_EQ(s.ClockText(), " 2.4");
+    EXPECT_EQ(s.PictureLeft(Picture::EastTrain), 900 - 123);
+    EXPECT_TRUE(Logged(CellPrint(5, " 2.4")));
     ASSERT_TRUE(s.Click(Control::ForwardButton));
     EXPECT_EQ(s.ClockText(), " 3");
     EXPECT_EQ(s.PictureLeft(Picture::EastTrain), 1000 - 123);
-    EXPECT_TRUE(Logged(CellPrint(5, " 2.4")));
 }
 
 TEST_F(InverseLesson, WestboundStepsCountDownToAFromTheEast) {
-    s.When([&] { return s.ClockText() == "-4"; }, [&] { ASSERT_TRUE(s.Click(Control::StopButton)); });
+    // Ｂ comes first, at -4.
+    s.When([&] { return s.ClockText() == "-5"; }, [&] { ASSERT_TRUE(s.Click(Control::StopButton)); });
     Run(" 3", Direction::West);
+    ASSERT_TRUE(s.Click(Control::ForwardButton));
+    EXPECT_EQ(s.ClockText(), "-4");
+    EXPECT_EQ(s.PictureLeft(Picture::WestTrain), 900);
     ASSERT_TRUE(s.Click(Control::ForwardButton));
     EXPECT_EQ(s.ClockText(), "-3");
     EXPECT_EQ(s.PictureLeft(Picture::WestTrain), 800);
@@ -215,8 +247,8 @@ TEST_F(InverseLesson, TheGraphDotsEachRunOnYEqualsDOverXAndWritesTheFormulaOnceT
               (std::vector<std::string>{"graph-dot 224 112 7 12", "graph-dot 252 196 7 12", "graph-dot 280 224 7 12",
                                         "graph-dot 308 238 7 12", "graph-dot 364 252 7 12"}));
     const auto& drawing = s.GraphDrawing();
-    EXPECT_NE(std::find(drawing.begin(), drawing.end(), "graph-text 12 40 24 left [y = 12/x]"), drawing.end());
-    EXPECT_NE(std::find(drawing.begin(), drawing.end(), "graph-text 191 112 13 right [12]"), drawing.end())
+    EXPECT_NE(std::find(drawing.begin(), drawing.end(), "graph-text 12 40 28 left [y = 12/x]"), drawing.end());
+    EXPECT_NE(std::find(drawing.begin(), drawing.end(), "graph-text 188 112 28 right [12]"), drawing.end())
         << "six steps of 2 minutes reach 12";
     EXPECT_EQ(s.GraphDescription(), "y = 12/x");
     Run(" 3", Direction::West);
@@ -300,6 +332,7 @@ TEST_F(InverseLesson, TheNumberLineTicksEveryKmAndNamesAThirdOfTheWayToB) {
     s.ClearLog();
     ASSERT_TRUE(s.Click(Control::ValuesBox));
     const auto prints = s.Entries("print ");
+    ASSERT_GE(prints.size(), 7u);
     const std::vector<std::string> km(prints.begin(), prints.begin() + 7);
     EXPECT_EQ(km, (std::vector<std::string>{"print 85 235 [-12km]", "print 218 235 [-8km]", "print 352 235 [-4km]",
                                             "print 493 235 [0km]", "print 618 235 [ 4km]", "print 752 235 [ 8km]",
@@ -356,9 +389,14 @@ TEST(Subjects, TheKeySwitchesToTheOtherLessonAndASwitchInTheMiddleOfARunWaits) {
     EXPECT_EQ(s.ShownSubject(), Subject::Proportion);
     EXPECT_EQ(s.CheckValue(Control::ProportionOption), 1);
 
+    // The options are locked for the run.
     s.When([&] { return s.PictureLeft(Picture::EastTrain) == 200; },
-           [&] { ASSERT_TRUE(s.Click(Control::InverseOption)); });
+           [&] {
+               EXPECT_FALSE(s.Click(Control::InverseOption));
+               EXPECT_FALSE(PressControl(s.lesson, Control::InverseOption));
+           });
     ASSERT_TRUE(s.Click(Control::StartButton));
+    EXPECT_TRUE(s.Enabled(Control::InverseOption));
     EXPECT_EQ(s.ShownSubject(), Subject::Proportion);
     EXPECT_EQ(s.CheckValue(Control::ProportionOption), 1);
     EXPECT_EQ(s.CheckValue(Control::InverseOption), 0);

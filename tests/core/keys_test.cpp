@@ -36,7 +36,11 @@ TEST(Keys, EachKeyOfTheTableAndWhereTheFocusKeepsIt) {
         {"F1", false, KeyFocus::Button, ViewCommand::ShowKeyCard},
         {"g", false, KeyFocus::Button, Control::GraphBox},
         {"g", false, KeyFocus::Other, Control::GraphBox},
+        {"h", false, KeyFocus::Button, Control::InverseOption},
+        {"h", false, KeyFocus::Other, Control::InverseOption},
         {"k", false, KeyFocus::Button, Control::HideBox},
+        {"s", false, KeyFocus::Button, Control::ShareButton},
+        {"s", false, KeyFocus::SpeedText, std::nullopt},
         {"ArrowDown", false, KeyFocus::Button, BoardCommand::LiftNextCard},
         {"ArrowDown", false, KeyFocus::Other, BoardCommand::LiftNextCard},
         // The speed box's text edits with letters, Home and "."; its arrow
@@ -47,6 +51,7 @@ TEST(Keys, EachKeyOfTheTableAndWhereTheFocusKeepsIt) {
         {".", false, KeyFocus::SpeedText, std::nullopt},
         {"Home", false, KeyFocus::SpeedText, std::nullopt},
         {"g", false, KeyFocus::SpeedText, std::nullopt},
+        {"h", false, KeyFocus::SpeedText, std::nullopt},
         {"F5", false, KeyFocus::SpeedText, Control::StartButton},
         {"PageDown", false, KeyFocus::SpeedText, Control::ForwardButton},
         // A list or an option moves its choice with the arrow; the lesson's
@@ -71,19 +76,56 @@ TEST(Keys, EachKeyOfTheTableAndWhereTheFocusKeepsIt) {
     }
 }
 
-// Holding any key acts once: the first press carries out its command, the
-// auto-repeats are taken from the focused control and do nothing.
+// Every key of the lesson and what it asks for, written out: its first press
+// carries out that command, and the auto-repeats of a held key are taken
+// from the focused control, so that no button or box acts on them, and do
+// nothing. The window's test of held keys shows what each one does.
+struct HeldKeyCase {
+    const char* key;
+    bool ctrl;
+    KeyCommand command;
+};
+
 TEST(Keys, AHeldKeyActsOnceWhateverItsCommand) {
-    for (const char* key : {"F5", "PageDown", "Home", "F11", "F1", "Escape"}) {
-        SCOPED_TRACE(key);
-        const auto first = TakeKey(key, false, KeyFocus::Button, false);
-        const auto repeat = TakeKey(key, false, KeyFocus::Button, true);
-        ASSERT_TRUE(first && repeat);
-        EXPECT_TRUE(first->acts);
-        EXPECT_FALSE(repeat->acts);
-        EXPECT_EQ(repeat->command, first->command);
+    const HeldKeyCase cases[] = {
+        {"F5", false, Control::StartButton},
+        {"b", false, Control::StopButton},
+        {".", false, Control::StopButton},
+        {"PageDown", false, Control::ForwardButton},
+        {"PageUp", false, Control::BackButton},
+        {"Home", false, Control::ResetButton},
+        {"g", false, Control::GraphBox},
+        {"h", false, Control::InverseOption},
+        {"k", false, Control::HideBox},
+        {"ArrowDown", false, BoardCommand::LiftNextCard},
+        {"q", true, Control::ExitButton},
+        {"F11", false, ViewCommand::ToggleFullScreen},
+        {"Escape", false, ViewCommand::LeaveFullScreen},
+        {"+", true, ViewCommand::ZoomIn},
+        {"=", true, ViewCommand::ZoomIn},
+        {"-", true, ViewCommand::ZoomOut},
+        {"0", true, ViewCommand::ZoomReset},
+        {"F1", false, ViewCommand::ShowKeyCard},
+    };
+    for (const HeldKeyCase& c : cases) {
+        for (KeyFocus focus : {KeyFocus::Button, KeyFocus::Other}) {
+            SCOPED_TRACE(std::string(c.key) + (c.ctrl ? " with Ctrl" : "") + " focus " +
+                         std::to_string(static_cast<int>(focus)));
+            const std::optional<TakenKey> first = TakeKey(c.key, c.ctrl, focus, false);
+            ASSERT_TRUE(first.has_value());
+            EXPECT_EQ(first->command, c.command);
+            EXPECT_TRUE(first->acts);
+            const std::optional<TakenKey> repeat = TakeKey(c.key, c.ctrl, focus, true);
+            ASSERT_TRUE(repeat.has_value()) << "a repeat left to the focused control";
+            EXPECT_EQ(repeat->command, c.command);
+            EXPECT_FALSE(repeat->acts);
+        }
     }
+    // Where the focused control keeps a key, its repeats stay there too: the
+    // text repeats its letters, a list steps on with a held arrow.
     EXPECT_FALSE(TakeKey("b", false, KeyFocus::SpeedText, true)) << "the text's own keys repeat in the text";
+    EXPECT_FALSE(TakeKey("ArrowDown", false, KeyFocus::Choice, true)) << "a list's arrow repeats in the list";
+    EXPECT_FALSE(TakeKey("F5", false, KeyFocus::ClockBox, true)) << "the clock box keeps its keys";
 }
 
 TEST(Keys, TheCardNamesEachKeyOnceWithTheCaptionsOfTheButtons) {
@@ -96,7 +138,9 @@ TEST(Keys, TheCardNamesEachKeyOnceWithTheCaptionsOfTheButtons) {
         {"G", "グラフ（表示 ／ 非表示）"},
         {"H", "反比例（比例と切りかえ）"},
         {"K", "かくす（数値をカードでかくす ／ 全部見せる）"},
-        {"↓", "カードを1枚めくる（かいた順）"},
+        {"Y", "予想（めくる前にカードへ書く）"},
+        {"S", "共有（今の設定をリンクと QR コードで配る）"},
+        {"↓", "カードを1枚めくる（x の小さい順）"},
         {"Ctrl+Q", "終了"},
         {"F11 ／ Esc", "全画面にする ／ 元にもどす"},
         {"Ctrl+＋ ／ Ctrl+－ ／ Ctrl+0", "拡大 ／ 縮小 ／ 100%"},
@@ -115,6 +159,7 @@ TEST(Keys, TooltipsNameTheCaptionAndItsKeys) {
     EXPECT_EQ(KeyTooltip(Control::InverseOption), "反比例（H）");
     EXPECT_EQ(KeyTooltip(Control::GraphBox), "グラフ（G）");
     EXPECT_EQ(KeyTooltip(Control::HideBox), "かくす（K）");
+    EXPECT_EQ(KeyTooltip(Control::ShareButton), "共有（S）");
     EXPECT_EQ(KeyTooltip("全画面", ViewCommand::ToggleFullScreen), "全画面（F11）");
     EXPECT_EQ(KeyTooltip(Control::TableBox), std::nullopt);
     EXPECT_EQ(KeyTooltip(Control::EastOption), std::nullopt);

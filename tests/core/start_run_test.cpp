@@ -1,5 +1,3 @@
-#include "lesson/start_run.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -7,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "lesson/settings_handlers.h"
 #include "support/loaded_lesson.h"
 
 namespace hirei {
@@ -113,13 +112,15 @@ TEST_F(StartRun, LocksAndUnlocksTheControlsInOrderAndFocusesStart) {
         }
         return out;
     }();
-    EXPECT_EQ(switches,
-              (std::vector<std::string>{
-                  "disable ResetButton",   "disable EastOption", "disable WestOption",    "disable StartButton",
-                  "disable ForwardButton", "disable BackButton", "disable NumberLineBox", "disable TableBox",
-                  "disable ValuesBox",     "disable GraphBox",   "enable StopButton",     "enable NumberLineBox",
-                  "enable TableBox",       "enable ValuesBox",   "enable GraphBox",       "enable StartButton",
-                  "enable ResetButton",    "enable EastOption",  "enable WestOption",     "focus StartButton"}));
+    EXPECT_EQ(
+        switches,
+        (std::vector<std::string>{
+            "disable ProportionOption", "disable InverseOption", "disable ResetButton",     "disable EastOption",
+            "disable WestOption",       "disable StartButton",   "disable ForwardButton",   "disable BackButton",
+            "disable NumberLineBox",    "disable TableBox",      "disable ValuesBox",       "disable GraphBox",
+            "enable StopButton",        "enable NumberLineBox",  "enable TableBox",         "enable ValuesBox",
+            "enable GraphBox",          "enable StartButton",    "enable ResetButton",      "enable EastOption",
+            "enable WestOption",        "focus StartButton",     "enable ProportionOption", "enable InverseOption"}));
     EXPECT_TRUE(s.Enabled(Control::StopButton)) << "nothing disables stop at the end";
 }
 

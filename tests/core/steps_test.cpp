@@ -1,5 +1,3 @@
-#include "lesson/steps.h"
-
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -8,6 +6,7 @@
 
 #include "core/number_text.h"
 #include "core/track.h"
+#include "lesson/settings_handlers.h"
 #include "support/loaded_lesson.h"
 
 namespace hirei {

@@ -23,8 +23,7 @@ count() { row | awk -v a="$1" -v b="$2" -v c="$3" '$1 >= a && $1 < b && $3 == c'
 click 280 468   # 表
 click 444 436   # かくす
 click 190 456   # スタート
-sleep 13
-shot
+wait_run_end east
 orange="#FFC070"
 for k in 0 1 2 3 4; do
   n="$(count $((480 + 100 * k)) $((525 + 100 * k)) "$orange")"
@@ -34,15 +33,15 @@ done
 check "no ink beside the cards" "0" "$(row | awk '$3 != "#FFFFFF" && !($1 >= 480 && ($1 - 480) % 100 < 45)' | wc -l)"
 before="$(row)"
 
+lifted() { (($(count "$1" "$2" "$orange") == 0)); }
 click 795 372   # the card of minute 3
-shot
+wait_until "the card of minute 3 to lift" shows lifted 780 825
 check "no card left at minute 3" "0" "$(count 780 825 "$orange")"
 if (($(count 780 825 "#000000") < 20)); then echo "FAIL: no value at minute 3"; fail=1; else echo "ok: value at minute 3"; fi
 check "nothing else changed" "" "$(diff <(echo "$before") <(row) | grep '^[<>]' | awk '$2 < 780 || $2 >= 825' || true)"
 
 xdotool key Down
-sleep 0.3
-shot
+wait_until "the key to lift minute 0's card" shows lifted 480 525
 check "the key lifts minute 0 first" "0" "$(count 480 525 "$orange")"
 if (($(count 580 625 "$orange") < 200)); then echo "FAIL: minute 1 lifted too"; fail=1; else echo "ok: minute 1 still covered"; fi
 

@@ -21,7 +21,9 @@ check "no Ｂ in 比例" "rgb(128,0,0)" "$(pixel 898 192)"
 click 692 473   # 反比例
 click 280 468   # 表
 click 772 456   # グラフ
-sleep 0.5
+graph_shown() { [[ "$(geometry)" == "8,29 1400x509" && "$(pixel 898 192)" == "rgb(0,0,0)" ]]; }
+wait_until "the switch and the graph pane" shows graph_shown
+settled
 shot
 check "dot at Ｂ" "rgb(0,0,0)" "$(pixel 898 192)"
 check "the graph pane beside the stage" "8,29 1400x509" "$(geometry)"
@@ -32,20 +34,22 @@ click 238 92
 xdotool key ctrl+a type "6"
 sleep 0.1
 click 190 456   # スタート
-sleep 6.5
-shot
+wait_run_end east
 check "the time at x = 6" "ink" "$(ink 926 360 56 30)"
 check "the dot (6, 2)" "rgb(255,0,0)" "$(pixel $((1000 + 196 + 6 * 28)) $((280 - 28)))"
 
 click 97 476    # 西へ
+west_at_start() { [[ "$(pixel 960 175)" == "rgb(255,255,0)" ]]; }
+wait_until "the westbound train at its start" shows west_at_start
 click 190 456   # スタート
-sleep 6.5
-shot
+wait_run_end west
 check "the time at x = -6" "ink" "$(ink 62 360 56 30)"
 check "the dot (-6, -2)" "rgb(255,0,0)" "$(pixel $((1000 + 196 - 6 * 28)) $((280 + 28)))"
 
 xdotool key h
-sleep 0.5
+back_in_proportion() { [[ "$(pixel 898 192)" == "rgb(128,0,0)" ]]; }
+wait_until "H to go back to 比例" shows back_in_proportion
+settled
 shot
 check "H goes back to 比例, Ｂ gone" "rgb(128,0,0)" "$(pixel 898 192)"
 check "the table starts afresh" "blank" "$(ink 62 360 56 30)"

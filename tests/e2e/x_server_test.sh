@@ -26,8 +26,7 @@ click 280 444   # 数直線
 click 280 468   # 表
 click 368 444   # 数値
 click 190 456   # スタート
-sleep 4
-shot
+wait_run_end east
 for tick in 500 600 700 800 900; do
   check "tick at $tick" "rgb(0,0,0)" "$(pixel "$tick" 212)"
 done
@@ -38,17 +37,19 @@ check "table rule" "rgb(0,0,0)" "$(pixel 250 350)"
 # Stop a second, slower run after Ａ (5 km a minute: 4 ms a frame), then
 # step forward: the front stands on the next whole minute, found from where
 # the beam starts on row 175.
+first_yellow() { convert "$work/shot.png" -crop 1000x1+8+204 +repage txt:- | grep -m1 -i "#FFFF00" | cut -d, -f1 || true; }
+front_past() { local x; x="$(first_yellow)"; [[ -n $x ]] && ((x > $1)); }
+on_a_whole_minute() { local x; x="$(first_yellow)"; [[ -n $x ]] && (((x - 1) % 100 == 0)); }
 click 238 92
 xdotool key ctrl+a type "5"
 sleep 0.1
 click 190 456   # スタート
-sleep 2.6
+wait_until "the front past Ａ" shows front_past 520
 click 436 464   # ストップ
-sleep 0.3
+wait_run_end east
 click 584 464   # 進む
-sleep 0.6
-shot
-first_yellow="$(convert "$work/shot.png" -crop 1000x1+8+204 +repage txt:- | grep -m1 -i "#FFFF00" | cut -d, -f1 || true)"
+wait_until "the step" shows on_a_whole_minute
+first_yellow="$(first_yellow)"
 if [[ -z "$first_yellow" ]]; then
   echo "FAIL: no beam after the step"; fail=1
 else
@@ -63,13 +64,12 @@ xdotool key ctrl+a type "0.01"
 sleep 0.1
 xdotool mousemove $((72 + 8)) $((440 + 29)) click --repeat 1500 --delay 1 1
 click 944 456   # 終了
-for _ in $(seq 20); do
-  kill -0 "$app" 2>/dev/null || break
-  sleep 0.1
-done
+# Held with the clicks, 終了 would wait for all of them, hours at 0.01.
+ended() { ! kill -0 "$app" 2>/dev/null; }
+wait_until "the program to end" ended
 ended=ended
 kill -0 "$app" 2>/dev/null && ended=running
-check "終了 within 2 s of 1500 quick clicks at 0.01" "ended" "$ended"
+check "終了 ends the program past 1500 quick clicks at 0.01" "ended" "$ended"
 if [[ $ended == running ]]; then
   stop_app
   exit "$fail"

@@ -76,26 +76,28 @@ TEST_F(GraphWindow, TheKeyGActsAsAClickOnTheBoxAndItsTooltipSaysSo) {
     EXPECT_EQ(form.size(), QSize(1000, 509));
 }
 
-TEST_F(GraphWindow, TheMinuteLeftOfTheOriginKeepsClearOfItsO) {
+TEST_F(GraphWindow, TheFirstMinutesValueKeepsClearOfTheOriginsO) {
     Click("GraphBox");
     const QImage pane = Pane();
-    // A column with ink in the row of the minutes' values.
+    // A column with ink in the row of the minutes' values under the x axis,
+    // where a rising line leaves the plane free.
     const auto inked = [&](int x) {
-        for (int y = 284; y <= 300; ++y) {
+        for (int y = 288; y <= 308; ++y) {
             if (qGray(pane.pixel(x, y)) < 128) return true;
         }
         return false;
     };
-    // From the y axis leftwards: the "O", then white, then the "1" of "−1",
-    // which stands on the grid line of minute −1 (x 168) with its sign
-    // hanging to the left.
-    int x = 193;
-    while (x > 150 && !inked(x)) --x;
-    while (x > 150 && inked(x)) --x;
-    const int o_left = x + 1;
-    while (x > 150 && !inked(x)) --x;
-    EXPECT_NEAR(x, 168, 3) << "the right edge of −1";
-    EXPECT_GE(o_left - x - 1, 6) << "white columns between −1 and O";
+    // From the y axis rightwards: the "O", then white, then the "2", which
+    // stands on the grid line of minute 2 (x 252).
+    int x = 199;
+    while (x < 240 && !inked(x)) ++x;
+    while (x < 240 && inked(x)) ++x;
+    const int o_right = x - 1;
+    while (x < 280 && !inked(x)) ++x;
+    const int two_left = x;
+    while (x < 280 && inked(x)) ++x;
+    EXPECT_NEAR((two_left + x - 1) / 2.0, 252, 2) << "the 2 on its grid line";
+    EXPECT_GE(two_left - o_right - 1, 6) << "white columns between O and 2";
 }
 
 TEST_F(GraphWindow, FullScreenFitsTheStageAndThePaneTogether) {

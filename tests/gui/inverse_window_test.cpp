@@ -34,14 +34,25 @@ protected:
         emit combo->activated(index);
     }
     // The table's y row as the stage still shows it: column x to its text.
+    // A print in the row at any other place than a column's fails.
     std::map<int, std::string> TimesShown() {
+        // Where each column of x = -6 to 6 prints, 72 pixels apart.
+        static const std::map<int, int> kColumnOfLeft = {
+            {66, -6}, {138, -5}, {210, -4}, {282, -3}, {354, -2}, {426, -1}, {498, 0},
+            {570, 1}, {642, 2},  {714, 3},  {786, 4},  {858, 5},  {930, 6},
+        };
         std::map<int, std::string> out;
-        form.stage().drawing().record().Replay([](StageRect, Colour) {},
-                                               [&](const DrawingRecord::Printed& p) {
-                                                   if (p.y != 360) return;
-                                                   const int x = (static_cast<int>(p.x) - 66) / 72 - 6;
-                                                   out[x] = p.text;
-                                               });
+        form.stage().drawing().record().Replay(
+            [](StageRect, Colour) {},
+            [&](const DrawingRecord::Printed& p) {
+                if (p.y != 360) return;
+                const auto column = kColumnOfLeft.find(static_cast<int>(p.x));
+                if (column == kColumnOfLeft.end() || static_cast<float>(column->first) != p.x) {
+                    ADD_FAILURE() << "a y at " << p.x << ": " << p.text;
+                    return;
+                }
+                out[column->second] = p.text;
+            });
         return out;
     }
     QString Description() {
@@ -93,8 +104,9 @@ TEST_F(InverseWindow, RunsAtOneToSixFillTheTableAndPutTheirDotsOnTheCurve) {
     }
     EXPECT_EQ(Description().toStdString(), "y = 12/x");
 
+    // Westbound, the list holds the speeds negative.
     Click("WestOption");
-    Pick("SpeedBox", " 3");
+    Pick("SpeedBox", "-3");
     Click("StartButton");
     EXPECT_EQ(TimesShown().at(-3), "-4");
     const QPointF third = LargeDotCentres(Pane()).front();

@@ -25,33 +25,39 @@ struct ControlCase {
     QRect place;
     const char* text;
     int pixels;
-    // The 反比例 lesson's own controls wait hidden while 比例 is chosen.
+    // The 反比例 lesson's own controls wait hidden while 比例 is chosen,
+    // 予想 until かくす is ticked and 確かめる until 予想 is.
     bool shown = true;
 };
 
 void PrintTo(const ControlCase& c, std::ostream* os) { *os << c.name; }
 
-// Every control, in tab order; all in regular weight.
+// Every control, in tab order: the top band from left to right, then the
+// panels from left to right, down each column of a panel; all in regular
+// weight.
 const ControlCase kControls[] = {
+    {"SpeedBox", {224, 80, 89, 24}, " 2", 16},
+    {"DistanceBox", {424, 80, 57, 24}, "12", 16, false},
+    {"ShareButton", {524, 80, 56, 24}, "共有", 12},
+    {"CheckButton", {136, 110, 81, 24}, "確かめる", 12, false},
+    {"ClockBox", {488, 32, 41, 36}, "", 27},
     {"ResetButton", {32, 424, 81, 33}, "初期設定", 12},
-    {"StartButton", {152, 432, 81, 49}, "スタート", 12},
     {"EastOption", {24, 464, 49, 25}, "東へ", 12},
     {"WestOption", {72, 464, 49, 25}, "西へ", 12},
+    {"StartButton", {152, 432, 81, 49}, "スタート", 12},
     {"NumberLineBox", {264, 432, 81, 25}, "数直線", 16},
     {"TableBox", {264, 456, 129, 25}, "表", 16},
-    {"ClockBox", {488, 32, 41, 36}, "", 27},
-    {"StopButton", {408, 448, 57, 33}, "ストップ", 12},
-    {"ForwardButton", {560, 448, 49, 33}, "進む", 12},
-    {"BackButton", {504, 448, 49, 33}, "戻る", 12},
-    {"SpeedBox", {224, 80, 49, 24}, " 2", 16},
-    {"ExitButton", {912, 432, 65, 49}, "終了", 12},
     {"ValuesBox", {344, 432, 49, 25}, "数値", 12},
     {"HideBox", {408, 426, 73, 21}, "かくす", 16},
-    {"GraphBox", {732, 444, 81, 25}, "グラフ", 16},
-    {"ProportionOption", {656, 426, 73, 25}, "比例", 12},
-    {"InverseOption", {656, 461, 73, 25}, "反比例", 12},
-    {"DistanceBox", {224, 108, 57, 24}, "12", 16, false},
-    {"CurveBox", {740, 472, 65, 22}, "曲線", 12, false},
+    {"StopButton", {408, 448, 57, 33}, "ストップ", 12},
+    {"PredictBox", {488, 426, 65, 21}, "予想", 16, false},
+    {"BackButton", {504, 448, 49, 33}, "戻る", 12},
+    {"ForwardButton", {560, 448, 49, 33}, "進む", 12},
+    {"ProportionOption", {656, 424, 92, 30}, "比例", 24},
+    {"InverseOption", {656, 460, 92, 30}, "反比例", 24},
+    {"GraphBox", {754, 428, 84, 30}, "グラフ", 24},
+    {"CurveBox", {754, 464, 70, 30}, "曲線", 24, false},
+    {"ExitButton", {912, 432, 65, 49}, "終了", 12},
 };
 
 struct DecorationCase {
@@ -82,10 +88,12 @@ const DecorationCase kDecorations[] = {
     {"ClockCaption", {432, 8, 154, 16}, "地点Ａを通過してから", 16, true},
     {"MinutesCaption", {544, 48, 34, 16}, "分後", 16, true},
     {"SpeedCaption", {176, 80, 52, 21}, "分速", 21, true},
-    {"KmCaption", {280, 83, 27, 16}, "ｋｍ", 16, true},
+    {"KmCaption", {320, 83, 27, 16}, "ｋｍ", 16, true},
     {"DirectionLabel", {120, 80, 44, 21}, "東へ", 21, true},
-    {"DistanceCaption", {160, 108, 64, 21}, "ＡＢ間", 21, true},
-    {"DistanceKmCaption", {288, 111, 27, 16}, "ｋｍ", 16, true},
+    {"DistanceCaption", {360, 80, 64, 21}, "ＡＢ間", 21, true},
+    {"DistanceKmCaption", {488, 83, 27, 16}, "ｋｍ", 16, true},
+    // Empty until 予想 is ticked.
+    {"PredictionTally", {224, 112, 8, 21}, "", 21, true},
     {"ResetPanel", {16, 416, 113, 81}},
     {"RunPanel", {136, 416, 505, 81}},
     {"BoardPanel", {248, 424, 377, 65}},
@@ -156,13 +164,13 @@ TEST_F(OpenedWindow, DecorationsStandAtTheirPlacesInTheirStackingOrder) {
 
 // The chain of focus follows the tab order. Tab walks it over the enabled
 // controls and, of the two options, the selected one: at start it passes
-// over 西へ, ストップ, 進む and 戻る, 反比例 and the 反比例 lesson's hidden
+// over 西へ, ストップ, 戻る and 進む, 反比例 and the 反比例 lesson's hidden
 // controls.
 TEST_F(OpenedWindow, FocusFollowsTheTabOrder) {
     std::vector<std::string> expected;
     for (const ControlCase& c : kControls) expected.push_back(c.name);
     QStringList chain;
-    QWidget* first = form.element("ResetButton");
+    QWidget* first = form.element("SpeedBox");
     QWidget* widget = first;
     do {
         if (widget->parentWidget() == &form.stage() && (widget->focusPolicy() & Qt::TabFocus)) {
@@ -175,16 +183,17 @@ TEST_F(OpenedWindow, FocusFollowsTheTabOrder) {
     form.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
     QStringList tabbed;
-    for (int i = 0; i < 13; ++i) {
+    for (int i = 0; i < 14; ++i) {
         QWidget* focus = QApplication::focusWidget();
         ASSERT_NE(focus, nullptr);
         // The speed box's text takes the focus inside the box.
         tabbed << (focus->parentWidget() == &form.stage() ? focus : focus->parentWidget())->objectName();
         QTest::keyClick(focus, Qt::Key_Tab);
     }
-    EXPECT_EQ(Texts(tabbed), (std::vector<std::string>{"ResetButton", "StartButton", "EastOption", "NumberLineBox",
-                                                       "TableBox", "ClockBox", "SpeedBox", "ExitButton", "ValuesBox",
-                                                       "HideBox", "GraphBox", "ProportionOption", "ResetButton"}));
+    EXPECT_EQ(Texts(tabbed),
+              (std::vector<std::string>{"ResetButton", "EastOption", "StartButton", "NumberLineBox", "TableBox",
+                                        "ValuesBox", "HideBox", "ProportionOption", "GraphBox", "ExitButton",
+                                        "SpeedBox", "ShareButton", "ClockBox", "ResetButton"}));
 }
 
 TEST_F(OpenedWindow, WindowHasItsPlaceSizeStyleAndIcon) {

@@ -8,6 +8,10 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <ostream>
+#include <string>
+
 #include "core/stage_scale.h"
 #include "tests/gui/window_fixture.h"
 #include "ui/qt/stage/zoom_memory.h"
@@ -131,21 +135,151 @@ TEST_F(KeyDriven, TheKeyCardShowsOverTheWindowAndAnyKeyClosesItDoingNothingElse)
     EXPECT_EQ(TrainLeft(), -100) << "the click only closed the card";
 }
 
-// A key held down sends its press and then its auto-repeats.
-TEST_F(KeyDriven, AHeldF11OrF1ActsOnce) {
-    const auto hold = [this](Qt::Key key) {
-        QTest::simulateEvent(form.focusWidget(), true, key, Qt::NoModifier, QString(), false);
-        for (int i = 0; i < 5; ++i)
-            QTest::simulateEvent(form.focusWidget(), true, key, Qt::NoModifier, QString(), true);
-        QTest::simulateEvent(form.focusWidget(), false, key, Qt::NoModifier, QString(), false);
+// A key held down sends its press and then its auto-repeats; whatever its
+// command, the key acts as one press. Each case holds its key from where the
+// lesson stands after its setup; between the press and the repeats the
+// board is marked, which only a reset clears.
+struct HeldKeyCase {
+    const char* name;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+};
+
+void PrintTo(const HeldKeyCase& c, std::ostream* os) { *os << c.name; }
+
+class HeldKey : public KeyDriven, public testing::WithParamInterface<HeldKeyCase> {
+protected:
+    void Hold(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+        QTest::simulateEvent(form.focusWidget(), true, key, modifiers, QString(), false);
+        MarkBoard();
+        for (int i = 0; i < 5; ++i) QTest::simulateEvent(form.focusWidget(), true, key, modifiers, QString(), true);
+        QTest::simulateEvent(form.focusWidget(), false, key, modifiers, QString(), false);
+    }
+    // A run at 20 with 数直線 ticked, stopped by B once the front passed
+    // Ａ: the step buttons are enabled. Returns the front's x.
+    int StopARunPastA() {
+        TypeSpeed("20");
+        Click("NumberLineBox");
+        form.controls().control(Control::ResetButton)->setFocus();
+        QTimer watch;
+        watch.setInterval(2);
+        QObject::connect(&watch, &QTimer::timeout, &form, [&] {
+            if (TrainLeft() + 123 > 550) {
+                watch.stop();
+                Press(Qt::Key_B);
+            }
+        });
+        watch.start();
+        Press(Qt::Key_F5);
+        EXPECT_TRUE(form.element("ForwardButton")->isEnabled());
+        return TrainLeft() + 123;
+    }
+    // The pixels of a card's colour in the y cell of the table's minute k.
+    int CardPixels(int k) {
+        const QImage cell = Grab(QRect(480 + 100 * k, 358, 45, 31));
+        int count = 0;
+        for (int y = 0; y < cell.height(); ++y) {
+            for (int x = 0; x < cell.width(); ++x) count += cell.pixelColor(x, y) == QColor(255, 192, 112) ? 1 : 0;
+        }
+        return count;
+    }
+    // How often the button turned grey: once for each run it started.
+    int TimesDisabled(QWidget* button, const std::function<void()>& action) {
+        int disabled = 0;
+        EnabledWatch watch(button, disabled);
+        action();
+        return disabled;
+    }
+
+private:
+    struct EnabledWatch : QObject {
+        EnabledWatch(QWidget* button, int& count) : button_(button), count_(count) { button->installEventFilter(this); }
+        ~EnabledWatch() override { button_->removeEventFilter(this); }
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() == QEvent::EnabledChange && !button_->isEnabled()) ++count_;
+            return false;
+        }
+        QWidget* button_;
+        int& count_;
     };
-    hold(Qt::Key_F11);
-    EXPECT_TRUE(form.isFullScreen());
-    Press(Qt::Key_Escape);
-    ASSERT_FALSE(form.isFullScreen());
-    hold(Qt::Key_F1);
-    EXPECT_TRUE(form.findChild<QWidget*>(QStringLiteral("KeyCard"))->isVisible());
+};
+
+TEST_P(HeldKey, ActsAsOnePress) {
+    const HeldKeyCase& c = GetParam();
+    const std::string name = c.name;
+    if (name == "F5") {
+        TypeSpeed("40");
+        const int runs = TimesDisabled(form.element("StartButton"), [&] { Hold(c.key, c.modifiers); });
+        EXPECT_EQ(runs, 1);
+        EXPECT_GT(TrainLeft(), 900) << "the run went to its end";
+    } else if (name == "PageDown") {
+        const int stopped = StopARunPastA();
+        Hold(c.key, c.modifiers);
+        EXPECT_EQ(TrainLeft() + 123, (stopped / 100 + 1) * 100) << "one minute on from " << stopped;
+    } else if (name == "PageUp") {
+        StopARunPastA();
+        Press(Qt::Key_PageDown);
+        const int front = TrainLeft() + 123;
+        Hold(c.key, c.modifiers);
+        EXPECT_EQ(TrainLeft() + 123, front - 100);
+    } else if (name == "Home") {
+        StopARunPastA();
+        Hold(c.key, c.modifiers);
+        EXPECT_EQ(TrainLeft(), -100);
+        EXPECT_TRUE(BoardMarked()) << "the repeats reset again";
+    } else if (name == "G") {
+        Hold(c.key, c.modifiers);
+        EXPECT_TRUE(Element<QAbstractButton>("GraphBox")->isChecked());
+        EXPECT_TRUE(form.graph().isVisible());
+    } else if (name == "H") {
+        Hold(c.key, c.modifiers);
+        EXPECT_TRUE(Element<QAbstractButton>("InverseOption")->isChecked());
+        EXPECT_TRUE(Element<QComboBox>("DistanceBox")->isVisible());
+    } else if (name == "K") {
+        Hold(c.key, c.modifiers);
+        EXPECT_TRUE(Element<QAbstractButton>("HideBox")->isChecked());
+    } else if (name == "Down") {
+        TypeSpeed("20");
+        Click("TableBox");
+        Click("HideBox");
+        Click("StartButton");
+        for (int k = 0; k <= 4; ++k) ASSERT_GT(CardPixels(k), 200) << "a card at minute " << k;
+        Hold(c.key, c.modifiers);
+        EXPECT_EQ(CardPixels(0), 0) << "the first card lifted";
+        for (int k = 1; k <= 4; ++k) EXPECT_GT(CardPixels(k), 200) << "still a card at minute " << k;
+    } else if (name == "F11") {
+        Hold(c.key, c.modifiers);
+        EXPECT_TRUE(form.isFullScreen());
+    } else if (name == "F1") {
+        Hold(c.key, c.modifiers);
+        EXPECT_TRUE(form.findChild<QWidget*>(QStringLiteral("KeyCard"))->isVisible());
+    } else if (name == "CtrlPlus" || name == "CtrlEquals") {
+        Hold(c.key, c.modifiers);
+        EXPECT_DOUBLE_EQ(form.zoom(), 1.25);
+    } else if (name == "CtrlMinus") {
+        form.SetZoom(2);
+        Hold(c.key, c.modifiers);
+        EXPECT_DOUBLE_EQ(form.zoom(), 1.5);
+    } else {
+        FAIL() << "no case " << name;
+    }
 }
+
+// The keys whose second press would show: B, "." and Esc act the same
+// however often, and Ctrl+Q ends the program at its first press.
+INSTANTIATE_TEST_SUITE_P(
+    EveryKeyThatCounts, HeldKey,
+    testing::Values(HeldKeyCase{"F5", Qt::Key_F5, Qt::NoModifier},
+                    HeldKeyCase{"PageDown", Qt::Key_PageDown, Qt::NoModifier},
+                    HeldKeyCase{"PageUp", Qt::Key_PageUp, Qt::NoModifier},
+                    HeldKeyCase{"Home", Qt::Key_Home, Qt::NoModifier}, HeldKeyCase{"G", Qt::Key_G, Qt::NoModifier},
+                    HeldKeyCase{"H", Qt::Key_H, Qt::NoModifier}, HeldKeyCase{"K", Qt::Key_K, Qt::NoModifier},
+                    HeldKeyCase{"Down", Qt::Key_Down, Qt::NoModifier}, HeldKeyCase{"F11", Qt::Key_F11, Qt::NoModifier},
+                    HeldKeyCase{"F1", Qt::Key_F1, Qt::NoModifier},
+                    HeldKeyCase{"CtrlPlus", Qt::Key_Plus, Qt::ControlModifier | Qt::ShiftModifier},
+                    HeldKeyCase{"CtrlEquals", Qt::Key_Equal, Qt::ControlModifier},
+                    HeldKeyCase{"CtrlMinus", Qt::Key_Minus, Qt::ControlModifier}),
+    [](const testing::TestParamInfo<HeldKeyCase>& info) { return std::string(info.param.name); });
 
 TEST_F(KeyDriven, ZoomKeysStepTheWindowAndTheStepIsRemembered) {
     const struct {

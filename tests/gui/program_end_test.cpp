@@ -20,14 +20,30 @@ namespace {
 class Ending : public OpenedWindow, public ::testing::WithParamInterface<bool> {
 protected:
     void EndLater(int ms) {
-        QTimer::singleShot(ms, &form, [this] {
-            if (GetParam()) {
-                Click("ExitButton");
-            } else {
-                form.close();
-            }
-        });
+        QTimer::singleShot(ms, &form, [this] { End(); });
     }
+    // Ends the program from inside the animation once it stands where the
+    // test wants it, however slowly a loaded machine runs it.
+    void EndWhen(std::function<bool()> there) {
+        auto* look = new QTimer(&form);
+        look->setInterval(1);
+        QObject::connect(look, &QTimer::timeout, &form, [this, look, there] {
+            if (!there()) return;
+            look->stop();
+            End();
+        });
+        look->start();
+    }
+    void End() {
+        if (GetParam()) {
+            Click("ExitButton");
+        } else {
+            form.close();
+        }
+    }
+    int TrainLeft() { return static_cast<int>(form.port().PictureLeft(Picture::EastTrain)); }
+    // The front has passed Ａ: the run is timing its minutes.
+    bool InTheTimedPhase() { return TrainLeft() + 123 > 520; }
     // Stopped after a quick run, so that Stop and the steps are unlocked.
     void StopAfterAQuickRun() {
         Click("NumberLineBox");
@@ -49,7 +65,8 @@ protected:
 TEST_P(Ending, InTheApproachPhase) {
     Click("NumberLineBox");
     ExpectEndsDuring([this] {
-        EndLater(150);
+        // The train has left its start and its front is still before Ａ.
+        EndWhen([this] { return TrainLeft() > -100; });
         Click("StartButton");
     });
 }
@@ -58,7 +75,7 @@ TEST_P(Ending, InTheTimedPhase) {
     Click("NumberLineBox");
     TypeSpeed("20");
     ExpectEndsDuring([this] {
-        EndLater(800);
+        EndWhen([this] { return InTheTimedPhase(); });
         Click("StartButton");
     });
 }
@@ -67,7 +84,7 @@ TEST_P(Ending, InTheTimedPhaseWithTheGraphPaneOpen) {
     Click("GraphBox");
     TypeSpeed("20");
     ExpectEndsDuring([this] {
-        EndLater(800);
+        EndWhen([this] { return InTheTimedPhase(); });
         Click("StartButton");
     });
 }
@@ -75,8 +92,9 @@ TEST_P(Ending, InTheTimedPhaseWithTheGraphPaneOpen) {
 TEST_P(Ending, DuringAStep) {
     StopAfterAQuickRun();
     TypeSpeed(" 2");
-    ExpectEndsDuring([this] {
-        EndLater(150);
+    const int stopped = TrainLeft();
+    ExpectEndsDuring([this, stopped] {
+        EndWhen([this, stopped] { return TrainLeft() != stopped; });
         Click("BackButton");
     });
 }
@@ -84,7 +102,8 @@ TEST_P(Ending, DuringAStep) {
 TEST_P(Ending, DuringTheWaitOfAReset) {
     TypeSpeed("0.02");  // a frame of one second
     ExpectEndsDuring([this] {
-        EndLater(150);
+        // Due at once: it comes at the reset's first pump, in its wait.
+        EndLater(0);
         Click("ResetButton");
     });
 }

@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -227,31 +228,40 @@ TEST_F(OpenedWindow, AnEventPostedDuringAWaitIsHandledBeforeItsDeadline) {
     QObject receiver;
     double handled_at = 0;
     // Posted from another thread while the wait is blocked, as the X
-    // server's events come in while the window sleeps.
+    // server's events come in while the window sleeps. The wait is long
+    // enough that the thread posts well within it however loaded the
+    // machine is.
     std::thread poster([&] {
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
         QMetaObject::invokeMethod(
             &receiver, [&] { handled_at = s.NowMs(); }, Qt::QueuedConnection);
     });
-    const double deadline = s.NowMs() + 300;
+    const double deadline = s.NowMs() + 2000;
     FrameSchedule frames;
-    WaitMs(s, frames, 300);
+    WaitMs(s, frames, 2000);
     poster.join();
     ASSERT_GT(handled_at, 0) << "the wait handled the event";
     EXPECT_LT(handled_at, deadline) << "the blocked pump woke for it, not only the wait's last pass";
 }
 
+// The smallest step seen between two readings is the clock's: a reading
+// delayed by a busy machine only makes a step larger.
 TEST_F(OpenedWindow, ClockAdvancesInFractionsOfAMillisecond) {
     Port& s = form.port();
     const double start = s.NowMs();
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
     EXPECT_GE(s.NowMs() - start, 2.0);
-    const double a = s.NowMs();
-    double b = s.NowMs();
-    while (b == a) {
-        b = s.NowMs();
+    double smallest = 1e9;
+    for (int i = 0; i < 100; ++i) {
+        const double a = s.NowMs();
+        double b = s.NowMs();
+        while (b == a) {
+            b = s.NowMs();
+        }
+        smallest = std::min(smallest, b - a);
     }
-    EXPECT_LT(b - a, 1.0);
+    EXPECT_GT(smallest, 0.0);
+    EXPECT_LT(smallest, 1.0);
 }
 
 using ProgramEnd = OpenedWindow;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <ostream>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -17,8 +18,6 @@ namespace {
 const char* const kControlNames[] = {"ResetButton", "StartButton", "EastOption", "WestOption",    "NumberLineBox",
                                      "TableBox",    "ClockBox",    "StopButton", "ForwardButton", "BackButton",
                                      "SpeedBox",    "ExitButton",  "ValuesBox"};
-const char* const kLabelNames[] = {"EastEndLabel",   "WestEndLabel", "PointALabel", "ClockCaption",
-                                   "MinutesCaption", "SpeedCaption", "KmCaption",   "DirectionLabel"};
 
 // Controls are not covered by any label, shape, the track or a picture:
 // inside their box, away from the rounded corners and from the other
@@ -48,25 +47,106 @@ TEST_F(OpenedWindow, ControlsLieAboveEverythingElse) {
     }
 }
 
+// Where each label stands on the stage, written out; the 反比例 lesson adds
+// Ｂ and the distance's captions.
+struct LabelPlace {
+    const char* name;
+    QRect place;
+};
+
+const LabelPlace kLabels[] = {
+    {"EastEndLabel", {976, 104, 27, 27}}, {"WestEndLabel", {0, 104, 27, 27}},    {"PointALabel", {490, 104, 19, 27}},
+    {"ClockCaption", {432, 8, 154, 16}},  {"MinutesCaption", {544, 48, 34, 16}}, {"SpeedCaption", {176, 80, 52, 21}},
+    {"KmCaption", {320, 83, 27, 16}},     {"DirectionLabel", {120, 80, 44, 21}},
+};
+const LabelPlace kInverseLabels[] = {
+    {"DistanceCaption", {360, 80, 64, 21}},
+    {"DistanceKmCaption", {488, 83, 27, 16}},
+};
+
+// A stage rectangle as the window shows it at a whole factor.
+QRect OnScreen(const QRect& place, int factor) { return {place.topLeft() * factor, place.size() * factor}; }
+
 // Labels lie above the pictures, the shapes and the track: each box shows
 // just its own text on white, as in the reference, which holds the boxes
-// side by side in the order of kLabelNames.
+// side by side in the order of kLabels, each grabbed where it must stand.
 struct LabelsCase {
     const char* name;
-    double factor;
+    int factor;
     const char* reference;
 };
 
 void PrintTo(const LabelsCase& c, std::ostream* os) { *os << c.name; }
 
-class PaintedLabels : public OpenedWindow, public testing::WithParamInterface<LabelsCase> {};
+class PaintedLabels : public OpenedWindow, public testing::WithParamInterface<LabelsCase> {
+protected:
+    void SetUp() override {
+        OpenedWindow::SetUp();
+        form.SetZoom(GetParam().factor);
+    }
+    QRect Screen(const LabelPlace& label) { return OnScreen(label.place, GetParam().factor); }
+
+    // Every pixel of the label's box is a grey between its text's black and
+    // the white around it, and some are dark: no picture, train, beam,
+    // shape or track shows in it, and the text is there.
+    void ExpectOnlyItsOwnGreys(const LabelPlace& label) {
+        const QImage box = Grab(Screen(label));
+        int coloured = 0;
+        int ink = 0;
+        for (int y = 0; y < box.height(); ++y) {
+            for (int x = 0; x < box.width(); ++x) {
+                const QColor c = box.pixelColor(x, y);
+                coloured += c.red() != c.green() || c.green() != c.blue();
+                ink += c.value() < 128;
+            }
+        }
+        EXPECT_EQ(coloured, 0) << label.name;
+        EXPECT_GT(ink, 0) << label.name;
+    }
+    // Ｂ has no box: its black letter, edged in white, stands on whatever
+    // is under it, so both the ink and the edge show over a train.
+    void ExpectEdgedText(const LabelPlace& label) {
+        const QImage box = Grab(Screen(label));
+        int ink = 0;
+        int edge = 0;
+        for (int y = 0; y < box.height(); ++y) {
+            for (int x = 0; x < box.width(); ++x) {
+                const QColor c = box.pixelColor(x, y);
+                const bool grey = c.red() == c.green() && c.green() == c.blue();
+                ink += grey && c.value() < 64;
+                edge += grey && c.value() > 240;
+            }
+        }
+        EXPECT_GT(ink, 10 * GetParam().factor) << label.name;
+        EXPECT_GT(edge, 10 * GetParam().factor) << label.name;
+    }
+    // A train stands over the label's place, reaching past it on every side.
+    void TrainUnder(const LabelPlace& label) {
+        form.port().SetPictureLeft(Picture::EastTrain, static_cast<float>(label.place.left() - 8));
+        form.port().SetPictureTop(Picture::EastTrain, static_cast<float>(label.place.top() - 8));
+    }
+    // Whether the train shows around the label: some pixel of the ring just
+    // outside its box, within the window, is coloured.
+    bool TrainShowsAround(const LabelPlace& label) {
+        const QRect ring = Screen({label.name, label.place.adjusted(-2, -2, 2, 2)});
+        const QImage around = Grab(ring);
+        const QRect inner = Screen(label).translated(-ring.topLeft());
+        for (int y = 0; y < around.height(); ++y) {
+            for (int x = 0; x < around.width(); ++x) {
+                if (inner.contains(x, y)) continue;
+                const QColor c = around.pixelColor(x, y);
+                if (c.red() != c.green() || c.green() != c.blue()) return true;
+            }
+        }
+        return false;
+    }
+};
 
 TEST_P(PaintedLabels, ShowExactlyTheirOwnText) {
-    form.SetZoom(GetParam().factor);
     std::vector<QImage> boxes;
     QSize size(0, 0);
-    for (const char* name : kLabelNames) {
-        boxes.push_back(Grab(Painted(name).screen));
+    for (const LabelPlace& label : kLabels) {
+        boxes.push_back(Grab(Screen(label)));
         size = {size.width() + boxes.back().width(), std::max(size.height(), boxes.back().height())};
     }
     QImage strip(size, QImage::Format_RGB32);
@@ -79,6 +159,30 @@ TEST_P(PaintedLabels, ShowExactlyTheirOwnText) {
     }
     painter.end();
     EXPECT_TRUE(MatchesReference(strip, GetParam().reference));
+}
+
+// With a train moved over each label in turn, in both lessons, the label's
+// box still holds only its own text.
+TEST_P(PaintedLabels, HoldOnlyTheirOwnGreysWithATrainUnderThem) {
+    for (const LabelPlace& label : kLabels) {
+        ExpectOnlyItsOwnGreys(label);
+        TrainUnder(label);
+        ASSERT_TRUE(TrainShowsAround(label)) << label.name;
+        ExpectOnlyItsOwnGreys(label);
+    }
+    Click("InverseOption");
+    for (std::span<const LabelPlace> labels :
+         {std::span<const LabelPlace>(kLabels), std::span<const LabelPlace>(kInverseLabels)}) {
+        for (const LabelPlace& label : labels) {
+            TrainUnder(label);
+            ASSERT_TRUE(TrainShowsAround(label)) << label.name;
+            ExpectOnlyItsOwnGreys(label);
+        }
+    }
+    const LabelPlace point_b{"PointBLabel", {890, 104, 19, 27}};
+    TrainUnder(point_b);
+    ASSERT_TRUE(TrainShowsAround(point_b));
+    ExpectEdgedText(point_b);
 }
 
 INSTANTIATE_TEST_SUITE_P(Factors, PaintedLabels,

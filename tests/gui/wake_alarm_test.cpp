@@ -23,7 +23,8 @@ TEST(WakeAlarm, ARingIsForgottenByTheNextSettingReadOrNot) {
     alarm.Set(NowMs() - 1);
     // Rung, once read and once not: a wait that took either for its own
     // would end at once.
-    alarm.Set(NowMs() + 500);
+    // Far enough ahead that no pause of a loaded machine reaches it.
+    alarm.Set(NowMs() + 60000);
     QCoreApplication::processEvents(QEventLoop::AllEvents);
     EXPECT_FALSE(alarm.HasRung());
     alarm.Clear();

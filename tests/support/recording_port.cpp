@@ -4,8 +4,6 @@
 #include <cmath>
 #include <sstream>
 
-#include "core/track.h"
-#include "layout/layout.h"
 #include "lesson/dispatch.h"
 #include "lesson/settings_handlers.h"
 
@@ -19,21 +17,57 @@ std::string Number(float value) {
 }
 
 int Index(Picture picture) { return picture == Picture::EastTrain ? 0 : 1; }
-const char* Name(Picture picture) { return ElementOf(picture).name; }
+const char* Name(Picture picture) { return picture == Picture::EastTrain ? "EastTrain" : "WestTrain"; }
+
+// Where the window's pictures stand when it opens, before the lesson moves
+// them.
+constexpr float kOpeningLeft[2] = {616, 768};
+constexpr float kOpeningTop = 136;
+
+// The beam's rays start 2 pixels beyond a train's driving end, 39 rows
+// below its top: the east train is 123 pixels long and drives at its right.
+constexpr float kEastBeamDx = 125;
+constexpr float kWestBeamDx = -2;
+constexpr float kBeamDy = 39;
 
 }  // namespace
 
-const char* ControlName(Control control) { return ElementOf(control).name; }
+const char* ControlName(Control control) {
+    switch (control) {
+        case Control::ResetButton: return "ResetButton";
+        case Control::StartButton: return "StartButton";
+        case Control::StopButton: return "StopButton";
+        case Control::ForwardButton: return "ForwardButton";
+        case Control::BackButton: return "BackButton";
+        case Control::ExitButton: return "ExitButton";
+        case Control::EastOption: return "EastOption";
+        case Control::WestOption: return "WestOption";
+        case Control::NumberLineBox: return "NumberLineBox";
+        case Control::TableBox: return "TableBox";
+        case Control::ValuesBox: return "ValuesBox";
+        case Control::SpeedBox: return "SpeedBox";
+        case Control::ClockBox: return "ClockBox";
+        case Control::GraphBox: return "GraphBox";
+        case Control::ProportionOption: return "ProportionOption";
+        case Control::InverseOption: return "InverseOption";
+        case Control::DistanceBox: return "DistanceBox";
+        case Control::CurveBox: return "CurveBox";
+        case Control::HideBox: return "HideBox";
+        case Control::PredictBox: return "PredictBox";
+        case Control::CheckButton: return "CheckButton";
+        case Control::ShareButton: return "ShareButton";
+    }
+    return "?";
+}
 
 RecordingPort::RecordingPort() {
-    // The pictures stand where the layout puts them at start.
     for (Picture picture : {Picture::EastTrain, Picture::WestTrain}) {
-        left_[Index(picture)] = static_cast<float>(ElementOf(picture).place.left);
-        top_[Index(picture)] = static_cast<float>(ElementOf(picture).place.top);
+        left_[Index(picture)] = kOpeningLeft[Index(picture)];
+        top_[Index(picture)] = kOpeningTop;
     }
     for (int c = 0; c < kControlCount; ++c) enabled_[static_cast<Control>(c)] = true;
     for (Control box : {Control::NumberLineBox, Control::TableBox, Control::ValuesBox, Control::GraphBox,
-                        Control::InverseOption, Control::CurveBox, Control::HideBox}) {
+                        Control::InverseOption, Control::CurveBox, Control::HideBox, Control::PredictBox}) {
         checks_[box] = 0;
     }
     checks_[Control::ProportionOption] = 1;
@@ -44,10 +78,9 @@ void RecordingPort::Record(std::string entry) {
     if (keep_log) log.push_back(std::move(entry));
 }
 
-bool RecordingPort::BeamLitAtTrain() const {
-    const bool east = direction_ == Direction::East;
-    const int i = east ? 0 : 1;
-    const long x = std::lround(left_[i] + (east ? kEastBeamDx : kWestBeamDx));
+bool RecordingPort::BeamLitAt(Picture picture) const {
+    const int i = Index(picture);
+    const long x = std::lround(left_[i] + (picture == Picture::EastTrain ? kEastBeamDx : kWestBeamDx));
     const long y = std::lround(top_[i] + kBeamDy);
     const auto it = ray_colour_.find(x * 10000 + y);
     return it != ray_colour_.end() && it->second == Colour::Yellow;
@@ -55,15 +88,24 @@ bool RecordingPort::BeamLitAtTrain() const {
 
 void RecordingPort::Segment(float x, float y, float dx, float dy, Colour colour) {
     if (std::abs(dx) >= 23 && std::abs(dx) <= 25) {
-        ray_colour_[std::lround(x) * 10000 + std::lround(y)] = colour;
+        Colour& last = ray_colour_.try_emplace(std::lround(x) * 10000 + std::lround(y), Colour::White).first->second;
+        if (y >= 0 && y < 509) lit_beams_ += (colour == Colour::Yellow) - (last == Colour::Yellow);
+        last = colour;
     }
+    board_.Segment(x, y, dx, dy, colour);
     if (Logging())
         Record("seg " + Number(x) + " " + Number(y) + " " + Number(dx) + " " + Number(dy) + " " +
                std::to_string(static_cast<int>(colour)));
 }
 
 void RecordingPort::Print(float x, float y, const std::string& text) {
+    board_.Print(x, y, PrintWidth(text), text);
     if (Logging()) Record("print " + Number(x) + " " + Number(y) + " [" + text + "]");
+}
+
+void RecordingPort::PrintInColour(float x, float y, const std::string& text, Colour colour) {
+    if (Logging())
+        Record("print " + Number(x) + " " + Number(y) + " [" + text + "] " + std::to_string(static_cast<int>(colour)));
 }
 
 float RecordingPort::PrintWidth(const std::string& text) const {
@@ -82,6 +124,7 @@ float RecordingPort::PrintWidth(const std::string& text) const {
 }
 
 void RecordingPort::FillRect(int left, int top, int width, int height, Colour colour) {
+    board_.Fill(left, top, width, height, colour);
     if (Logging())
         Record("fill " + std::to_string(left) + " " + std::to_string(top) + " " + std::to_string(width) + " " +
                std::to_string(height) + " " + std::to_string(static_cast<int>(colour)));
@@ -99,6 +142,7 @@ void RecordingPort::ShowGraph(bool shown) {
 
 void RecordingPort::ClearGraph() {
     graph_drawing_.clear();
+    ++graph_clears;
     if (Logging()) Record("graph-clear");
 }
 
@@ -148,13 +192,17 @@ void RecordingPort::SetFocus(Control control) {
 }
 
 int RecordingPort::CheckValue(Control box) const {
+    if (box == Control::EastOption) return direction_ == Direction::East ? 1 : 0;
+    if (box == Control::WestOption) return direction_ == Direction::West ? 1 : 0;
     const auto it = checks_.find(box);
     return it == checks_.end() ? 0 : it->second;
 }
 
 void RecordingPort::SetCheckValue(Control box, int value) {
     checks_[box] = value;
-    // Selecting one lesson's option deselects the other's.
+    // Selecting one option of a group deselects the other.
+    if (box == Control::EastOption && value) direction_ = Direction::East;
+    if (box == Control::WestOption && value) direction_ = Direction::West;
     if (box == Control::ProportionOption && value) checks_[Control::InverseOption] = 0;
     if (box == Control::InverseOption && value) checks_[Control::ProportionOption] = 0;
     if (Logging()) Record(std::string("check ") + ControlName(box) + " " + std::to_string(value));
@@ -184,6 +232,57 @@ void RecordingPort::SetSpeedItems(std::span<const char* const> items, int shown)
     speed_items_.assign(items.begin(), items.end());
     combo_text_ = speed_items_.at(static_cast<std::size_t>(shown));
     if (Logging()) Record("speed-items [" + combo_text_ + "]");
+}
+
+void RecordingPort::SetSpeedText(const std::string& text) {
+    combo_text_ = text;
+    if (Logging()) Record("speed-text [" + text + "]");
+}
+
+void RecordingPort::ShowShare(const std::string& setup_text) {
+    shared_ = setup_text;
+    if (Logging()) Record("share [" + setup_text + "]");
+}
+
+void RecordingPort::SetDistanceItem(int item) {
+    static const char* const kDistanceItems[] = {" 6", "12", "18", "24", "-6", "-12", "-18", "-24"};
+    distance_text_ = kDistanceItems[item];
+    if (Logging()) Record("distance-item [" + distance_text_ + "]");
+}
+
+void RecordingPort::SetShown(Control control, bool shown) {
+    if (shown) {
+        hidden_.erase(control);
+    } else {
+        hidden_.insert(control);
+    }
+}
+
+void RecordingPort::OpenPredictionInput(const StageRect& place, const std::string& text) {
+    if (Logging())
+        Record("open-input " + std::to_string(place.left) + " " + std::to_string(place.top) + " [" + text + "]");
+    prediction_input_ = place;
+}
+
+void RecordingPort::ClosePredictionInput() {
+    if (Logging()) Record("close-input");
+    prediction_input_.reset();
+}
+
+void RecordingPort::SetPredictionTally(const std::string& tally, const std::string& said) {
+    tally_ = tally;
+    if (!said.empty()) said_.push_back(said);
+}
+
+bool RecordingPort::TypePrediction(const std::string& text) {
+    if (!prediction_input_) return false;
+    if (Logging()) Record("type-prediction [" + text + "]");
+    return DispatchPrediction(lesson, text);
+}
+
+bool RecordingPort::CancelPrediction() {
+    if (!prediction_input_) return false;
+    return DispatchPredictionCancelled(lesson);
 }
 
 void RecordingPort::SetPointB(int x) {
@@ -253,7 +352,8 @@ bool RecordingPort::Click(Control control) {
         case Control::ValuesBox:
         case Control::GraphBox:
         case Control::CurveBox:
-        case Control::HideBox: checks_[control] = checks_[control] ? 0 : 1; break;
+        case Control::HideBox:
+        case Control::PredictBox: checks_[control] = checks_[control] ? 0 : 1; break;
         case Control::ProportionOption:
         case Control::InverseOption:
             if (checks_[control]) return true;

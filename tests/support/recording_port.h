@@ -2,12 +2,15 @@
 
 #include <functional>
 #include <map>
+#include <optional>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "core/port.h"
 #include "lesson/lesson.h"
+#include "support/board_picture.h"
 
 namespace hirei::testing {
 
@@ -26,6 +29,7 @@ public:
     // --- the interface ---
     void Segment(float x, float y, float dx, float dy, Colour colour) override;
     void Print(float x, float y, const std::string& text) override;
+    void PrintInColour(float x, float y, const std::string& text, Colour colour) override;
     // A fixed-width face: half an em for ASCII, a whole one for the rest.
     float PrintWidth(const std::string& text) const override;
     void FillRect(int left, int top, int width, int height, Colour colour) override;
@@ -44,13 +48,20 @@ public:
     bool IsEnabled(Control control) const override { return enabled_.at(control); }
     Direction SelectedDirection() const override { return direction_; }
     std::string SpeedText() const override { return combo_text_; }
+    void SetSpeedText(const std::string& text) override;
     void SetClockText(const std::string& text) override;
     void SetDirectionLabel(const std::string& text) override;
     void SetTitle(const std::string& text) override;
     void ShowSubject(Subject subject) override;
     void SetSpeedItems(std::span<const char* const> items, int shown) override;
     std::string DistanceText() const override { return distance_text_; }
+    void SetDistanceItem(int item) override;
     void SetPointB(int x) override;
+    void SetShown(Control control, bool shown) override;
+    void OpenPredictionInput(const StageRect& place, const std::string& text) override;
+    void ClosePredictionInput() override;
+    void SetPredictionTally(const std::string& tally, const std::string& said) override;
+    void ShowShare(const std::string& setup_text) override;
     void PumpEvents() override;
     void PumpEventsUntil(double deadline_ms) override;
     void HoldInput(bool held) override;
@@ -59,7 +70,7 @@ public:
 
     // The lesson running in this fake window; clicks reach it through the
     // lesson's own dispatch.
-    Lesson lesson{*this, {}};
+    Lesson lesson{*this};
 
     // --- what the user does: each acts only on an enabled control ---
     // A click applies the control's own change (a tick, a selection), then
@@ -72,6 +83,10 @@ public:
     void TypeSpeed(const std::string& text) { combo_text_ = text; }
     // Picks an item of the distance list.
     bool PickDistance(const std::string& item);
+    // Text typed into the open prediction input and Enter pressed, or Esc:
+    // false when no input is open.
+    bool TypePrediction(const std::string& text);
+    bool CancelPrediction();
     // Sets a box without a click, as the start-up layout does.
     void SetCheck(Control box, int value) { checks_[box] = value; }
 
@@ -85,16 +100,23 @@ public:
     double pump_cost_ms = 0.05;
 
     // --- what happened ---
-    // Long randomised runs turn the log off; the counters and the beam
-    // record below are kept either way.
+    // Long randomised runs turn the log off; the counters, the beam record
+    // and the board's picture below are kept either way.
     bool keep_log = true;
     std::vector<std::string> log;
     // Calls that reached the surface after the program ended.
     long calls_after_end = 0;
-    // Whether the last fan painted at the active train's current anchor was
-    // drawn (true) or erased.
-    bool BeamLitAtTrain() const;
+    // Whether the last fan painted at the current anchor of picture's beam
+    // was drawn (true) or erased.
+    bool BeamLitAt(Picture picture) const;
+    // How many anchors on the stage have a lit fan, wherever their trains
+    // are now.
+    long LitBeams() const { return lit_beams_; }
+    // What the class sees of the board now.
+    const BoardPicture& Board() const { return board_; }
     long pumps = 0;
+    // How many times the graph pane was cleared.
+    long graph_clears = 0;
     long max_pump_depth = 0;
     // The deadline each blocking pump was given, in order.
     std::vector<double> block_deadlines;
@@ -106,6 +128,14 @@ public:
     Subject ShownSubject() const { return shown_subject_; }
     const std::vector<std::string>& SpeedList() const { return speed_items_; }
     int PointB() const { return point_b_; }
+    bool Shown(Control control) const { return !hidden_.contains(control); }
+    // The open prediction input's place, if one is open.
+    const std::optional<StageRect>& PredictionInput() const { return prediction_input_; }
+    const std::string& Tally() const { return tally_; }
+    // Everything said to assistive technology, in order.
+    const std::vector<std::string>& Said() const { return said_; }
+    // The setup the last 共有 showed, or nothing before one.
+    const std::optional<std::string>& Shared() const { return shared_; }
     bool GraphShown() const { return graph_shown_; }
     const std::string& GraphDescription() const { return graph_description_; }
     // The pane's drawing since it was last cleared, one entry a call, as in
@@ -126,6 +156,7 @@ private:
     Direction direction_ = Direction::East;
     std::string combo_text_ = " 2";
     std::string distance_text_ = "12";
+    std::optional<std::string> shared_;
     Subject shown_subject_ = Subject::Proportion;
     std::vector<std::string> speed_items_{" 1", " 2", " 3", " 4", " 5", "10", "20"};
     int point_b_ = 900;
@@ -138,11 +169,17 @@ private:
     bool ended_ = false;
     bool graph_shown_ = false;
     std::string graph_description_;
+    std::set<Control> hidden_;
+    std::optional<StageRect> prediction_input_;
+    std::string tally_;
+    std::vector<std::string> said_;
     std::vector<std::string> graph_drawing_;
+    BoardPicture board_;
     // While the lesson holds input, no scripted action runs.
     bool input_held_ = false;
     // The colour of the last ray painted from each anchor, keyed by x * 10000 + y.
     std::map<long, Colour> ray_colour_;
+    long lit_beams_ = 0;
     double clock_ms_ = 1000.0;
     long depth_ = 0;
     struct Scripted {

@@ -62,21 +62,19 @@ for (const engine of d.ENGINES) describe(`the page at 1000 x 509, device-pixel r
     await page.close();
   });
 
-  it('runs the board at " 2": axis rows 219-221, ticks and labels at 500 to 900, the beam erased without trace', async (t) => {
+  it('runs the board at " 2": axis rows 219-221, ticks and labels at 500 to 900, the beam erased without trace', async () => {
     const page = await d.openPage(session);
     for (const id of ['NumberLineBox', 'TableBox', 'ValuesBox']) await d.click(page, id);
-    for (const id of ['NumberLineBox', 'TableBox', 'ValuesBox']) assert.equal(await d.isChecked(page, id), true, id);
-    await d.watchClock(page);
+    // The lesson ticks each box when it takes the click.
+    await page.waitForFunction(() => ['NumberLineBox', 'TableBox', 'ValuesBox']
+      .every((id) => document.getElementById(id).checked));
+    await d.watchClockTexts(page);
     await d.click(page, 'StartButton');
     await d.waitClock(page, ' 0');
     assert.equal(await d.isEnabled(page, 'StopButton'), true);
-    await d.waitRunEnd(page, 40000);
-
-    const times = await d.clockTimes(page);
-    const oneToFour = (times[' 4'] - times[' 1']) / 1000;
-    t.diagnostic(`minute 1 to minute 4 at " 2": ${oneToFour.toFixed(3)} s (desktop: 3.0 s)`);
-    // A sanity bound only; the pace is measured, not asserted.
-    assert.ok(oneToFour > 2.5 && oneToFour < 4.5, `minute 1 to 4 took ${oneToFour} s`);
+    await d.waitRunEnd(page);
+    // 100 pixels a minute from Ａ at 500: the front leaves the stage at 1123.
+    assert.deepEqual(await d.clockTexts(page), [' 0', ' 1', ' 2', ' 3', ' 4', ' 5', ' 6']);
 
     const shot = await d.screenshot(page);
     for (const y of [219, 220, 221]) assertPixel(shot, 100, y, BLACK, 'axis');

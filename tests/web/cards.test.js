@@ -55,18 +55,17 @@ function printedAlone(page, k, text, x) {
 
 async function coveredRun(page) {
   for (const id of ['TableBox', 'HideBox']) await d.click(page, id);
-  await page.waitForFunction(() => document.getElementById('HideBox').checked, { timeout: 5000 });
-  await d.watchClock(page);
+  await page.waitForFunction(() => document.getElementById('HideBox').checked);
   await d.click(page, 'StartButton');
   await d.waitClock(page, ' 0');
-  await d.waitRunEnd(page, 40000);
+  await d.waitRunEnd(page);
 }
 
 const waitLifted = (page, k) => page.waitForFunction((cell) => {
   const data = document.getElementById('Board').getContext('2d').getImageData(...cell).data;
   for (let i = 0; i < data.length; i += 4) if (data[i] === 255 && data[i + 1] === 192 && data[i + 2] === 112) return false;
   return true;
-}, { polling: 'raf', timeout: 5000 }, CELL(k));
+}, { polling: 'raf' }, CELL(k));
 
 for (const engine of d.ENGINES) describe(`the hide box in ${engine}`, () => {
   let session;
@@ -106,7 +105,7 @@ for (const engine of d.ENGINES) describe(`the hide box in ${engine}`, () => {
     assert.ok(await cardPixels(page, 2) > 0, 'minute 2 still covered');
     // K unticks the hide box, which lifts every card left.
     await page.keyboard.press('k');
-    await page.waitForFunction(() => !document.getElementById('HideBox').checked, { timeout: 5000 });
+    await page.waitForFunction(() => !document.getElementById('HideBox').checked);
     for (const k of [2, 4]) await waitLifted(page, k);
     assert.deepEqual(await cells(page, ...CELL(4)), await printedAlone(page, 4, ' 8', 885));
     assert.deepEqual(page.errors, []);
@@ -128,7 +127,7 @@ for (const engine of d.ENGINES) describe(`the hide box in ${engine}`, () => {
       for (let k = 0; k <= 4; k++) counts.push(await cardPixels(page, k));
       await page.setViewport({ width: 1500, height: 764, deviceScaleFactor: 1, hasTouch: true });
       await d.waitFitted(page);
-      await page.waitForFunction(() => document.getElementById('Board').width === 1500, { timeout: 5000 });
+      await page.waitForFunction(() => document.getElementById('Board').width === 1500);
       for (let k = 0; k <= 4; k++) {
         const n = await cardPixels(page, k, 1.5);
         assert.ok(Math.abs(n - counts[k] * 2.25) <= counts[k] * 0.25 + 5, `minute ${k}: ${n} card pixels at 1.5, ${counts[k]} at 1`);

@@ -9,6 +9,7 @@ const path = require('path');
 const { pathToFileURL } = require('url');
 const { describe, it, before, after } = require('node:test');
 const d = require('./support/page_driver');
+const { PATIENCE } = require('./support/patience');
 const { axeViolations } = require('./support/axe');
 
 const BLACK = [0, 0, 0];
@@ -20,7 +21,8 @@ const BLACK = [0, 0, 0];
 function fitOf(doc) {
   const root = doc.documentElement;
   const out = [];
-  const shown = '#stage, #stage > button:not([hidden]), #stage > input, #stage > .choice, #SpeedCombo';
+  const shown = '#stage, #stage > button:not([hidden]), #stage > input, #stage > .choice, #SpeedCombo, '
+    + '#Deck button:not([hidden]), #Deck input, #Deck .choice:not([hidden]), #Deck select';
   for (const element of doc.querySelectorAll(shown)) {
     const box = element.getBoundingClientRect();
     if (box.left < -0.5 || box.top < -0.5 || box.right > root.clientWidth + 0.5 || box.bottom > root.clientHeight + 0.5) {
@@ -41,13 +43,13 @@ const fitOfPage = (page) => page.evaluate((source) => (0, eval)(`(${source})`)(d
 // The page in a frame of the given size inside the page, once it has fitted
 // itself to it: for sizes the browser cannot make its window.
 function fitInFrame(page, width, height) {
-  return page.evaluate((source, w, h) => new Promise((resolve, reject) => {
+  return page.evaluate((source, w, h, patience) => new Promise((resolve, reject) => {
     const fit = (0, eval)(`(${source})`);
     const frame = document.createElement('iframe');
     frame.style.cssText = `position: fixed; left: 0; top: 0; width: ${w}px; height: ${h}px; border: 0`;
     frame.src = location.href;
     document.body.append(frame);
-    const end = performance.now() + 10000;
+    const end = performance.now() + patience;
     const poll = () => {
       const doc = frame.contentDocument;
       if (doc && doc.documentElement.dataset.firstFrameMs) {
@@ -62,7 +64,7 @@ function fitInFrame(page, width, height) {
       else setTimeout(poll, 20);
     };
     poll();
-  }), fitOf.toString(), width, height);
+  }), fitOf.toString(), width, height, PATIENCE);
 }
 
 for (const engine of d.ENGINES) describe(`the page for a class in ${engine}`, () => {
@@ -106,12 +108,19 @@ for (const engine of d.ENGINES) describe(`the page for a class in ${engine}`, ()
       const { width, height, out, stage: [left, top, shownWidth, shownHeight], button } = fit;
       assert.deepEqual([width, height], [asked, askedHeight]);
       assert.deepEqual(out, [], `at ${width} x ${height}`);
+      if (width < d.NARROW) {
+        // A phone held upright: the scene and the board across the width
+        // at the top, the controls in the deck under them.
+        assert.deepEqual([left, top], [0, 0]);
+        assert.ok(Math.abs(shownWidth - width) < 0.01 && Math.abs(shownHeight - 402 * width / 1000) < 0.01, `stage ${fit.stage}`);
+        continue;
+      }
       const scale = Math.min(width / 1000, height / 509);
       assert.ok(Math.abs(shownWidth - 1000 * scale) < 0.01 && Math.abs(shownHeight - 509 * scale) < 0.01, `stage ${fit.stage}`);
       assert.ok(Math.abs(left - (width - shownWidth) / 2) <= 0.5 && Math.abs(top - (height - shownHeight) / 2) <= 0.5,
         `stage ${fit.stage} centred in ${width} x ${height}`);
-      // The button keeps its stage place, right of the run panel, left of 終了.
-      assert.ok(Math.abs(button[0] - (left + 824 * scale)) < 0.5 && Math.abs(button[1] - (top + 448 * scale)) < 0.5,
+      // The button keeps its stage place, right of the graph's boxes, left of 終了.
+      assert.ok(Math.abs(button[0] - (left + 844 * scale)) < 0.5 && Math.abs(button[1] - (top + 448 * scale)) < 0.5,
         `full-screen button at ${button} at ${width} x ${height}`);
     }
     assert.equal(await page.evaluate(() => (window.visualViewport ? visualViewport.scale : 1)), 1);

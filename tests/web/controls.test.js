@@ -28,9 +28,13 @@ for (const engine of d.ENGINES) describe(`controls and keys of the page in ${eng
   it('stops a run, then steps forward and back onto whole minutes with the clock showing them', async () => {
     const page = await d.openPage(session);
     await stoppedAfterMinuteOne(page);
-    const stoppedAt = await d.pictureLeft(page, 'EastTrain');
-    assert.ok(stoppedAt + 123 >= 600 && stoppedAt + 123 < 700, `stopped with the front at ${stoppedAt + 123}`);
-    for (const [button, minute] of [['ForwardButton', 2], ['ForwardButton', 3], ['BackButton', 2], ['BackButton', 1]]) {
+    // The stop comes a little after minute 1, later on a loaded machine:
+    // the steps go on from the minute it stopped in.
+    const stoppedAt = (await d.pictureLeft(page, 'EastTrain')) + 123;
+    const m = Math.floor((stoppedAt - 500) / 100);
+    assert.ok(m >= 1 && m <= 3, `stopped with the front at ${stoppedAt}`);
+    for (const [button, minute] of [['ForwardButton', m + 1], ['ForwardButton', m + 2], ['BackButton', m + 1],
+      ['BackButton', m]]) {
       await d.click(page, button);
       await page.waitForFunction((b) => document.getElementById(b).disabled, { polling: 'raf' }, button);
       await d.waitEnabled(page, button);
@@ -38,9 +42,11 @@ for (const engine of d.ENGINES) describe(`controls and keys of the page in ${eng
       assert.equal(front, 500 + 100 * minute, `front after ${button}`);
       assert.equal(await d.clockText(page), minuteText(minute));
     }
+    // The ticks of each minute the front reached, and none beyond.
     const shot = await d.screenshot(page);
-    for (const x of [500, 600, 700, 800]) assert.deepEqual(shot.pixel(x, 215), BLACK, `tick at ${x}`);
-    assert.deepEqual(shot.pixel(900, 215), WHITE, 'no tick at 900');
+    for (let k = 0; k <= m + 2; k++) assert.deepEqual(shot.pixel(500 + 100 * k, 215), BLACK, `tick at ${500 + 100 * k}`);
+    // The number line's ticks end at minute 4.
+    if (m + 3 <= 4) assert.deepEqual(shot.pixel(500 + 100 * (m + 3), 215), WHITE, `no tick at ${500 + 100 * (m + 3)}`);
     assert.deepEqual(page.errors, []);
     await page.close();
   });
@@ -67,8 +73,11 @@ for (const engine of d.ENGINES) describe(`controls and keys of the page in ${eng
       const end = box.scrollWidth - right;
       return end - figures >= box.scrollLeft + left - 0.5 && end <= box.scrollLeft + box.clientWidth - right + 0.5;
     });
-    for (const [button, minutes] of [['ForwardButton', [2, 3, 4, 5, 6, 7, 8, 9, 10]], ['BackButton', [9, 8, 7, 6, 5, 4, 3,
-      2, 1, 0, -1, -2, -3, -4, -5, -6, -7, -8, -9, -10]]]) {
+    // Forward from the minute the run stopped in, to 10, and back to -10.
+    const stopped = Number(await d.clockText(page));
+    const forward = [2, 3, 4, 5, 6, 7, 8, 9, 10].filter((minute) => minute > stopped);
+    const back = [9, 8, 7, 6, 5, 4, 3, 2, 1, 0, -1, -2, -3, -4, -5, -6, -7, -8, -9, -10];
+    for (const [button, minutes] of [['ForwardButton', forward], ['BackButton', back]]) {
       for (const minute of minutes) {
         await d.click(page, button);
         await d.waitClock(page, minuteText(minute));
@@ -113,7 +122,11 @@ for (const engine of d.ENGINES) describe(`controls and keys of the page in ${eng
   it('runs west after 西へ: the westbound train at 977, ticks at 400 to 100', async () => {
     const page = await d.openPage(session);
     await d.click(page, 'WestOption');
-    await page.waitForFunction(() => document.getElementById('DirectionLabel').textContent === '西へ');
+    // The change of direction ends by parking the eastbound train, after
+    // the westbound one's beam has shown for a frame.
+    await page.waitForFunction(() => document.getElementById('DirectionLabel').textContent === '西へ'
+      && document.getElementById('EastTrain').getBoundingClientRect().top
+        !== document.getElementById('WestTrain').getBoundingClientRect().top);
     assert.equal(await d.isChecked(page, 'EastOption'), false);
     assert.equal(await d.pictureLeft(page, 'WestTrain'), 977);
     assert.equal(await d.pictureTop(page, 'WestTrain'), 136);
@@ -206,20 +219,36 @@ for (const engine of d.ENGINES) describe(`controls and keys of the page in ${eng
   });
 
   const fullScreen = (page) => page.evaluate(() => document.fullscreenElement !== null);
-  const settled = () => new Promise((resolve) => setTimeout(resolve, 1000));
+  // Notes when full screen last changed or the page last resized.
+  const watchFullScreen = (page) => page.evaluate(() => {
+    window.fullScreenChanged = performance.now();
+    const changed = () => { window.fullScreenChanged = performance.now(); };
+    document.addEventListener('fullscreenchange', changed);
+    window.addEventListener('resize', changed);
+  });
+  // Waits until the page is in full screen or out of it, as asked, and has
+  // stayed so, neither changing nor resizing, for two seconds: the browser
+  // has carried out every change the presses asked for.
+  const settledInFullScreen = (page, on) => page.waitForFunction((o) => (document.fullscreenElement !== null) === o
+    && performance.now() - window.fullScreenChanged > 2000, { polling: 100 }, on);
 
   // Keys, since full screen can move the button before a second click.
   it('toggles full screen once for each quick press of F11, however fast they come', async () => {
     const page = await d.openPage(session);
+    await watchFullScreen(page);
     for (const [presses, on] of [[2, false], [3, true], [5, false]]) {
       for (let i = 0; i < presses; i++) await page.keyboard.press('F11');
-      await settled();
+      await settledInFullScreen(page, on);
       assert.equal(await fullScreen(page), on, `after ${presses} quick presses`);
       await d.waitFitted(page);
     }
     // Firefox reports the loads of larger pictures that a change back to
-    // the smaller scale cancelled, as failures of the offline copy.
-    assert.deepEqual(page.errors.filter((error) => !/ServiceWorker intercepted/.test(error)), []);
+    // the smaller scale cancelled, as failures of the offline copy; no
+    // other engine may report any error.
+    const cancelledLoad = (error) => engine === 'firefox'
+      && /Failed to load ‘[^’]+\.jpg’\. A ServiceWorker intercepted the request and encountered an unexpected error\./
+        .test(error);
+    assert.deepEqual(page.errors.filter((error) => !cancelledLoad(error)), []);
     await page.close();
   });
 
@@ -232,12 +261,12 @@ for (const engine of d.ENGINES) describe(`controls and keys of the page in ${eng
         await page.keyboard.up(key);
       };
       await hold('F1');
-      await settled();
-      assert.equal(await page.$eval('#KeyCard', (card) => card.hidden), false, 'the card shows');
+      await page.waitForSelector('#KeyCard:not([hidden])');
       await page.keyboard.press('x');
       await page.waitForSelector('#KeyCard', { hidden: true });
+      await watchFullScreen(page);
       await hold('F11');
-      await settled();
+      await settledInFullScreen(page, true);
       assert.equal(await fullScreen(page), true);
       assert.deepEqual(page.errors, []);
       await page.close();

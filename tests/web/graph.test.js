@@ -13,7 +13,7 @@ const CELL = 28;
 // Clicks and keys reach the lesson through the page's queue: the pane comes
 // or goes a moment later.
 const paneHidden = (page, hidden) => page.waitForFunction(
-  (h) => document.getElementById('GraphPane').hidden === h, { polling: 'raf', timeout: 5000 }, hidden);
+  (h) => document.getElementById('GraphPane').hidden === h, { polling: 'raf' }, hidden);
 
 const box = (page, id) => page.$eval(`#${id}`, (e) => {
   const r = e.getBoundingClientRect();
@@ -23,14 +23,22 @@ const box = (page, id) => page.$eval(`#${id}`, (e) => {
 // Once the page has fitted the stage and the open pane to the viewport:
 // 'right' or 'below', as the pane stands against the stage at the stage's
 // scale, the two together whole, centred and filling the viewport's width
-// or height.
+// or height; 'narrow' in the arrangement of a phone held upright, the pane
+// centred between the stage across the top and the deck of controls at the
+// bottom, as large as fits there.
 async function paneFitted(page) {
-  const place = await page.waitForFunction(() => {
+  const place = await page.waitForFunction((narrow) => {
     const root = document.documentElement;
     const [width, height] = [root.clientWidth, root.clientHeight];
     const s = document.getElementById('stage').getBoundingClientRect();
     const p = document.getElementById('GraphPane').getBoundingClientRect();
     const near = (a, b) => Math.abs(a - b) <= 1;
+    if (width < narrow) {
+      const deck = document.getElementById('Deck').getBoundingClientRect();
+      const fills = near(p.width, width) || near(p.bottom, deck.top);
+      return near(s.width, width) && near(p.top, s.bottom) && near(p.left + p.width / 2, width / 2)
+        && p.bottom <= deck.top + 0.5 && fills && near(p.width / 400, p.height / 509) && 'narrow';
+    }
     const right = near(p.left, s.right) && near(p.top, s.top);
     const below = near(p.top, s.bottom) && near(p.left + p.width / 2, s.left + s.width / 2);
     const [left, top, end, bottom] = [Math.min(s.left, p.left), s.top, Math.max(s.right, p.right), p.bottom];
@@ -39,7 +47,7 @@ async function paneFitted(page) {
     const fills = near(end - left, width) || near(bottom - top, height);
     const ok = (right || below) && near(p.height, s.height) && whole && centred && fills;
     return ok && (right ? 'right' : 'below');
-  }, { polling: 'raf', timeout: 10000 });
+  }, { polling: 'raf' }, d.NARROW);
   return place.jsonValue ? place.jsonValue() : place;
 }
 
@@ -96,7 +104,7 @@ for (const engine of d.ENGINES) describe(`the graph pane in ${engine}`, () => {
     const page = await d.openPage(session, { width: 390, height: 844 });
     await d.click(page, 'GraphBox');
     await paneHidden(page, false);
-    const places = [[390, 844, 'below'], [820, 1180, 'below'], [1180, 820, 'right'], [1366, 768, 'right'],
+    const places = [[390, 844, 'narrow'], [820, 1180, 'below'], [1180, 820, 'right'], [1366, 768, 'right'],
       [1920, 1080, 'right']];
     for (const [width, height, place] of places) {
       await page.setViewport({ width, height, deviceScaleFactor: 1 });

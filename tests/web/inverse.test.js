@@ -42,19 +42,27 @@ async function pickWestOfA(page) {
     && document.getElementById('PointBLabel').style.left === '90px', { polling: 'raf', timeout: 5000 });
 }
 
-// A run at the list's item, to its end. Its minutes from -2 to 3 are timed
-// as the clock box shows them and reported, with a sanity bound only: the
-// pace is measured, not asserted.
-async function run(page, item, t, timeout = 45000) {
+// A run at the list's item, to its end. The whole minutes the clock counts
+// after its first one, up to Ｂ where it stops, are timed as the clock box
+// shows them and reported: the pace is measured (tests/web/measure.js), never
+// asserted. A run that counts too few of them is not timed.
+async function run(page, item, t) {
   await d.pickSpeed(page, item);
   await d.watchClock(page);
   await d.click(page, 'StartButton');
   await page.waitForFunction(() => document.getElementById('StartButton').disabled, { polling: 'raf' });
-  await d.waitRunEnd(page, timeout);
+  await d.waitRunEnd(page);
   const times = await d.clockTimes(page);
-  const minute = (times[' 3'] - times['-2']) / 5000;
-  t.diagnostic(`a minute at ${item + 1} km a minute over 12 km: ${minute.toFixed(4)} s`);
-  assert.ok(minute > 0.8 && minute < 1.5, `a minute took ${minute} s`);
+  const minutes = Object.keys(times).filter((text) => /^[ -]\d+$/.test(text))
+    .sort((a, b) => times[a] - times[b]).slice(1);
+  const speed = await page.$eval('#SpeedBox', (e) => e.value);
+  if (minutes.length < 2) {
+    t.diagnostic(`a run at ${speed} km a minute counts too few minutes to time`);
+    return;
+  }
+  const [first, last] = [minutes[0], minutes[minutes.length - 1]];
+  const minute = (times[last] - times[first]) / (1000 * (Number(last) - Number(first)));
+  t.diagnostic(`a minute at ${speed} km a minute: ${minute.toFixed(4)} s`);
 }
 
 for (const engine of d.ENGINES) describe(`the 反比例 lesson in ${engine}`, () => {

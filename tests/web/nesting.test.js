@@ -20,8 +20,8 @@ async function typeSpeed(page, text) {
 // The page still answers: a tick on 数直線 draws the axis.
 async function answers(page) {
   await d.click(page, 'NumberLineBox');
-  await page.waitForFunction(() => document.getElementById('NumberLineBox').checked, { timeout: 60000 });
-  await page.waitForFunction(() => document.getElementById('ResetButton').disabled === false, { timeout: 60000 });
+  await page.waitForFunction(() => document.getElementById('NumberLineBox').checked);
+  await page.waitForFunction(() => document.getElementById('ResetButton').disabled === false);
 }
 
 // Clicks 初期設定 at 0.01 until the page holds its input.
@@ -43,7 +43,7 @@ async function holdWithARun(page) {
   const [x, y] = await d.centreOf(page, 'ResetButton');
   for (let i = 1; i < 500; i++) await page.mouse.click(x, y);
   await d.click(page, 'StartButton');
-  await page.waitForFunction(() => Module.inputHeld, { timeout: 5000 });
+  await page.waitForFunction(() => Module.inputHeld);
 }
 
 const heldEvents = (page) => page.evaluate(() => Module.events.held.length);
@@ -67,7 +67,7 @@ for (const engine of d.ENGINES) describe(`deep nesting in ${engine}`, () => {
     const page = await d.openPage(session);
     await holdWithARun(page);
     await d.click(page, 'ExitButton');
-    await page.waitForSelector('#Ended:not([hidden])', { timeout: 1000 });
+    await page.waitForSelector('#Ended:not([hidden])');
     assert.deepEqual(page.errors, []);
     await page.close();
   });
@@ -76,7 +76,7 @@ for (const engine of d.ENGINES) describe(`deep nesting in ${engine}`, () => {
     const page = await d.openPage(session);
     await holdWithARun(page);
     await d.click(page, 'FullScreenButton');
-    await page.waitForFunction(() => document.fullscreenElement !== null, { timeout: 3000 });
+    await page.waitForFunction(() => document.fullscreenElement !== null);
     assert.equal(await page.evaluate(() => Module.inputHeld), true, 'full screen came while input was held');
     assert.deepEqual(page.errors, []);
     await page.close();
@@ -93,7 +93,7 @@ for (const engine of d.ENGINES) describe(`deep nesting in ${engine}`, () => {
     assert.equal(await d.isChecked(page, 'TableBox'), false, 'the click waits');
     // West, then east: the lesson ends facing east; three clicks tick 数直線.
     await page.waitForFunction(() => document.getElementById('TableBox').checked
-      && document.getElementById('NumberLineBox').checked, { timeout: 60000 });
+      && document.getElementById('NumberLineBox').checked);
     assert.equal(await d.isChecked(page, 'EastOption'), true);
     assert.equal(await page.$eval('#DirectionLabel', (label) => label.textContent), '東へ');
     assert.deepEqual(page.errors, []);

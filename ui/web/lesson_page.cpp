@@ -6,6 +6,7 @@
 
 #include "lesson/settings_handlers.h"
 #include "ui/web/event_queue.h"
+#include "ui/web/page_setup.h"
 
 using emscripten::val;
 
@@ -27,16 +28,17 @@ LessonPage::LessonPage(const val& stage)
       canvas_(elements_.canvas),
       graph_(elements_.graph, val::global("getComputedStyle")(elements_.stage)["fontFamily"].as<std::string>()),
       port_(
-          elements_, canvas_, graph_, [this](const val& event) { input_.Handle(event); },
-          [this] { input_.FitStage(); }),
-      lesson_{port_, {}},
-      input_(lesson_, port_, elements_, canvas_, graph_) {}
+          elements_, canvas_, graph_, [this](const val& event) { input_.Handle(event); }, [this] { input_.FitStage(); },
+          [this](const std::string& setup_text) { share_.Show(setup_text); }),
+      lesson_{port_},
+      input_(lesson_, port_, elements_, canvas_, graph_, share_) {}
 
 void LessonPage::Open() {
     InstallEventQueue();
     input_.FitStage();
     input_.Listen();
     hirei::Open(lesson_);
+    ApplyPageSetup(lesson_);
     port_.SetFocus(Control::ResetButton);
     MarkFirstFrame();
 }

@@ -6,6 +6,7 @@
 #include "ui/web/graph_canvas.h"
 #include "ui/web/page_input.h"
 #include "ui/web/page_layout.h"
+#include "ui/web/share_view.h"
 #include "ui/web/stage_canvas.h"
 #include "ui/web/web_port.h"
 
@@ -18,7 +19,8 @@ public:
     explicit LessonPage(const emscripten::val& stage);
 
     // Fits the stage, starts listening, opens the lesson as the desktop
-    // window does at start-up and gives the reset button the focus.
+    // window does at start-up with the setup of the page's address, and
+    // gives the reset button the focus.
     void Open();
     // The program's idle loop: waits for the next input event and handles
     // it, for ever.
@@ -26,6 +28,7 @@ public:
 
 private:
     PageElements elements_;
+    ShareView share_;
     StageCanvas canvas_;
     GraphCanvas graph_;
     WebPort port_;

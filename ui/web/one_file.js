@@ -28,10 +28,11 @@ const pictures = {};
 for (const name of fs.readdirSync(site).filter((f) => f.endsWith('.jpg')).sort()) {
   pictures[name] = dataAddress(name, 'image/jpeg');
 }
-const setup = 'var Module = {\n'
+// Into the Module that start_check.js began.
+const setup = 'Object.assign(Module, {\n'
   + `  wasmBinary: Uint8Array.from(atob("${read('hirei.wasm').toString('base64')}"), (c) => c.charCodeAt(0)),\n`
   + `  pictureFiles: ${JSON.stringify(pictures)},\n`
-  + '};\n';
+  + '});\n';
 
 let html = read('index.html').toString();
 html = replaceOnce(html, '<link rel="icon" href="icon_32.png">',
@@ -41,6 +42,7 @@ html = replaceOnce(html, '<link rel="apple-touch-icon" href="icon_192.png">',
 html = replaceOnce(html, '<link rel="manifest" href="manifest.webmanifest">\n', '');
 html = replaceOnce(html, '<link rel="stylesheet" href="stage.css">', `<style>\n${read('stage.css')}</style>`);
 html = replaceOnce(html, '<script src="offline.js"></script>\n', '');
+html = replaceOnce(html, '<script src="start_check.js"></script>', `<script>\n${scriptText(read('start_check.js').toString())}</script>`);
 html = replaceOnce(html, '<script src="hirei.js"></script>',
   `<script>\n${scriptText(setup)}</script>\n<script>\n${scriptText(read('hirei.js').toString())}</script>`);
 if (/\b(src|href)="(?!data:)/.test(html)) throw new Error('the one file still names a file outside it');

@@ -53,14 +53,18 @@ std::optional<AtOnce> AtOnceOf(const KeyCommand& command) {
     return std::nullopt;
 }
 
+// What the 共有 view's elements name in data-keys.
+constexpr const char* kShareFocusKind = "share";
+
 // The speed box's text keeps these for its list: Enter picks the item typed,
 // the arrows the item before or after, Esc closes the list.
 constexpr std::array<const char*, 4> kSpeedTextKeys{"Enter", "ArrowUp", "ArrowDown", "Escape"};
 
 }  // namespace
 
-PageInput::PageInput(Lesson& lesson, WebPort& port, PageElements& page, StageCanvas& canvas, GraphCanvas& graph)
-    : lesson_(lesson), port_(port), page_(page), canvas_(canvas), graph_(graph) {}
+PageInput::PageInput(Lesson& lesson, WebPort& port, PageElements& page, StageCanvas& canvas, GraphCanvas& graph,
+                     ShareView& share)
+    : lesson_(lesson), port_(port), page_(page), canvas_(canvas), graph_(graph), share_(share) {}
 
 void PageInput::Listen() {
     for (int c = 0; c < kControlCount; ++c) {
@@ -87,6 +91,7 @@ void PageInput::Listen() {
     for (const val& item : page_.speed_items) QueueEvents(item, "click");
     QueueEvents(page_.control(Control::SpeedBox), "input");
     QueueEvents(val::global("window"), "keydown");
+    QueueEvents(port_.predictions().input(), "blur");
     QueueEvents(val::global("window"), "resize");
 
     for (const auto& [focus, kind] : kFocusKinds) {
@@ -101,6 +106,15 @@ void PageInput::Listen() {
         if (focus == KeyFocus::SpeedText) names.insert(names.end(), kSpeedTextKeys.begin(), kSpeedTextKeys.end());
         TakeKeys(kind, names);
     }
+    // In the 共有 view the lesson's keys do nothing and Esc closes it; Tab,
+    // Enter, Space and copying stay the browser's.
+    std::vector<std::string> share_keys{"Escape"};
+    for (const KeyBinding& binding : KeyBindings()) {
+        share_keys.push_back((binding.ctrl() ? kCtrl : "") + std::string(binding.key));
+    }
+    TakeKeys(kShareFocusKind, share_keys);
+    // The prediction input keeps every other key for typing.
+    TakeKeys(PredictionElements::kFocusKind, {"Enter", "Escape", "ArrowDown"});
 }
 
 void PageInput::Handle(const val& event) {
@@ -110,6 +124,10 @@ void PageInput::Handle(const val& event) {
         ClickDrawing(event);
     } else if (type == "click") {
         Click(event["target"]["id"].as<std::string>());
+    } else if (type == "keydown" && event["hireiFocus"].as<std::string>() == PredictionElements::kFocusKind) {
+        PredictionKey(event["hireiKey"].as<std::string>());
+    } else if (type == "blur") {
+        PredictionLeft();
     } else if (type == "keydown") {
         Key(event);
     } else if (type == "input") {
@@ -123,10 +141,11 @@ void PageInput::Handle(const val& event) {
 }
 
 void PageInput::FitStage() {
-    const double scale = FitStageToViewport(page_.stage, page_.graph);
-    canvas_.SetScale(scale);
-    graph_.SetScale(scale);
-    ShowPicturesFor(page_, scale);
+    const PageScales scales = FitPage(page_);
+    canvas_.SetScale(scales.stage);
+    graph_.SetScale(scales.graph);
+    ShowPicturesFor(page_, scales.stage);
+    share_.Fit();
 }
 
 void PageInput::Click(const std::string& id) {
@@ -136,7 +155,8 @@ void PageInput::Click(const std::string& id) {
         return;
     }
     if (id == "SpeedDrop") {
-        ShowSpeedList(!speed_list_shown_);
+        // The list is the speed box's, and does nothing while it is disabled.
+        if (port_.IsEnabled(Control::SpeedBox)) ShowSpeedList(!speed_list_shown_);
         return;
     }
     if (id == "SpeedCover") {
@@ -172,6 +192,26 @@ void PageInput::ClickDrawing(const val& event) {
     DispatchStageClick(lesson_, static_cast<float>(x), static_cast<float>(y));
 }
 
+void PageInput::PredictionKey(const std::string& key) {
+    PredictionElements& input = port_.predictions();
+    if (!input.IsOpen()) return;
+    if (key == "Escape") {
+        DispatchPredictionCancelled(lesson_);
+    } else if (key == "Enter") {
+        DispatchPrediction(lesson_, input.Text());
+    } else if (key == "ArrowDown") {
+        DispatchPrediction(lesson_, input.Text());
+        LiftNextCard(lesson_);
+    }
+}
+
+void PageInput::PredictionLeft() {
+    // The focus moved away (a tap elsewhere): what was typed is kept. A blur
+    // of an input the lesson has since closed or opened again is not.
+    PredictionElements& input = port_.predictions();
+    if (input.IsOpen() && !input.HasFocus()) DispatchPrediction(lesson_, input.Text());
+}
+
 void PageInput::ClickControl(Control control) {
     // A click queued before its control was disabled does nothing, as a
     // click on a disabled control would.
@@ -197,6 +237,10 @@ void PageInput::Key(const val& event) {
         return;
     }
     std::string name = event["hireiKey"].as<std::string>();
+    if (share_.Shown()) {
+        if (name == "Escape") share_.Hide();
+        return;
+    }
     const KeyFocus focus = FocusOfKind(event["hireiFocus"].as<std::string>());
     const bool ctrl = name.starts_with(kCtrl);
     if (ctrl) name.erase(0, std::string(kCtrl).size());

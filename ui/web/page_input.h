@@ -8,6 +8,7 @@
 #include "lesson/lesson.h"
 #include "ui/web/graph_canvas.h"
 #include "ui/web/page_layout.h"
+#include "ui/web/share_view.h"
 #include "ui/web/stage_canvas.h"
 #include "ui/web/web_port.h"
 
@@ -19,7 +20,8 @@ namespace hirei::web {
 // the lesson's dispatch; keys go through the lesson's key table.
 class PageInput {
 public:
-    PageInput(Lesson& lesson, WebPort& port, PageElements& page, StageCanvas& canvas, GraphCanvas& graph);
+    PageInput(Lesson& lesson, WebPort& port, PageElements& page, StageCanvas& canvas, GraphCanvas& graph,
+              ShareView& share);
 
     // Listens for every event the page handles and tells the queue which
     // keys to take from the browser.
@@ -35,6 +37,9 @@ private:
     // A click or tap on the stage's drawing, where the cards lie.
     void ClickDrawing(const emscripten::val& event);
     void Key(const emscripten::val& event);
+    // Enter, Esc or ↓ in the prediction input, and the input left.
+    void PredictionKey(const std::string& key);
+    void PredictionLeft();
     bool SpeedTextKey(const std::string& key);
     void PickSpeed(int item);
     void ShowSpeedList(bool shown);
@@ -45,6 +50,7 @@ private:
     PageElements& page_;
     StageCanvas& canvas_;
     GraphCanvas& graph_;
+    ShareView& share_;
     bool speed_list_shown_ = false;
     bool key_card_shown_ = false;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 
 #include "layout/look.h"
 #include "lesson/keys.h"
@@ -40,7 +41,7 @@ void SetFont(val element, Font font) {
 }
 
 val Label(val stage, const Element& e) {
-    val label = Create(stage, "div", e.name, "label", e.place);
+    val label = Create(stage, "div", e.name, e.outlined ? "label outlined" : "label", e.place);
     label.set("textContent", Text(e.text));
     SetFont(label, e.font);
     return label;
@@ -62,12 +63,27 @@ val Shape(val stage, const Element& e) {
     return shape;
 }
 
+// A tap on a control's touch area beyond its box takes the control: the
+// area is a see-through part of it, placed from the box's padding edge.
+void SetTouchArea(val element, const Element& e, int border) {
+    if (e.touch.width == 0) return;
+    val style = element["style"];
+    style.call<void>("setProperty", Text("--touch-left"), val(Px(e.touch.left - e.place.left - border)));
+    style.call<void>("setProperty", Text("--touch-top"), val(Px(e.touch.top - e.place.top - border)));
+    style.call<void>("setProperty", Text("--touch-width"), val(Px(e.touch.width)));
+    style.call<void>("setProperty", Text("--touch-height"), val(Px(e.touch.height)));
+    element["classList"].call<void>("add", Text("touch"));
+}
+
+constexpr int kButtonBorder = 1;
+
 val PushButton(val stage, const Element& e) {
     val button = Create(stage, "button", e.name, nullptr, e.place);
     button.set("type", Text("button"));
     button.set("textContent", Text(e.text));
     button["dataset"].set("keys", Text("button"));
     SetFont(button, e.font);
+    SetTouchArea(button, e, kButtonBorder);
     return button;
 }
 
@@ -88,6 +104,7 @@ val Choice(val stage, const Element& e) {
     label.call<void>("appendChild", Document().call<val>("createTextNode", Text(e.text)));
     // The tooltip names the key of a box that has one.
     if (const auto tooltip = KeyTooltip(e.control.value())) label.set("title", val(*tooltip));
+    SetTouchArea(label, e, 0);
     return input;
 }
 
@@ -103,6 +120,8 @@ val TextBox(val parent, const Element& e, const char* keys, StageRect box) {
 }
 
 // The speed box is a text box with a button beside it that opens the list.
+// The last kTouchTarget pixels of its touch area take the button, the rest
+// the text, which reaches up and down to the area's edges.
 constexpr int kDropWidth = 15;
 constexpr int kComboBorder = 1;
 
@@ -110,10 +129,17 @@ val SpeedBox(val stage, const Element& e, PageElements& p) {
     val combo = Create(stage, "div", "SpeedCombo", "combo", e.place);
     const int inner_height = e.place.height - 2 * kComboBorder;
     const int text_width = e.place.width - 2 * kComboBorder - kDropWidth;
-    val box = TextBox(combo, e, "speed", {0, 0, text_width, inner_height});
+    const StageRect touch = TouchPlace(e);
+    const int above = e.place.top + kComboBorder - touch.top;
+    const int below = touch.top + touch.height - (e.place.top + e.place.height - kComboBorder);
+    val box = TextBox(combo, e, "speed", {0, -above, text_width, inner_height + above + below});
     box.set("value", val(SpeedItems()[kInitialSpeedItem]));
     box.set("maxLength", kLongestSpeedText);
     p.speed_drop = Create(combo, "button", "SpeedDrop", nullptr, {text_width, 0, kDropWidth, inner_height});
+    Element drop = e;
+    drop.place = {e.place.left + kComboBorder + text_width, e.place.top + kComboBorder, kDropWidth, inner_height};
+    drop.touch = {touch.left + touch.width - kTouchTarget, touch.top, kTouchTarget, touch.height};
+    SetTouchArea(p.speed_drop, drop, 0);
     p.speed_drop.set("type", Text("button"));
     p.speed_drop.set("tabIndex", -1);
     p.speed_drop.set("title", Text("分速の一覧"));
@@ -122,9 +148,17 @@ val SpeedBox(val stage, const Element& e, PageElements& p) {
     return box;
 }
 
-// The distance box: the browser's own list, which takes no typing.
+// The distance box: the browser's own list, which takes no typing. A list
+// can hold nothing of its own to take taps beyond it: its box is its touch
+// area, the part beyond its place a see-through border.
 val ListBox(val stage, const Element& e) {
-    val box = Create(stage, "select", e.name, nullptr, e.place);
+    const StageRect touch = TouchPlace(e);
+    val box = Create(stage, "select", e.name, "touch-border", touch);
+    val style = box["style"];
+    style.set("borderLeftWidth", Px(e.place.left - touch.left));
+    style.set("borderTopWidth", Px(e.place.top - touch.top));
+    style.set("borderRightWidth", Px(touch.left + touch.width - e.place.left - e.place.width));
+    style.set("borderBottomWidth", Px(touch.top + touch.height - e.place.top - e.place.height));
     box["dataset"].set("keys", Text("choice"));
     box.call<void>("setAttribute", Text("aria-label"), Text(e.accessible_name));
     SetFont(box, e.font);
@@ -207,6 +241,50 @@ void BuildEndedState(val ended) {
 
 constexpr StageRect kWholeStage{0, 0, kStageWidth, kStageHeight};
 
+// The narrow arrangement's rows, after the graph pane in the page, each in
+// its panel's colours.
+val BuildDeck(val after) {
+    // A landmark of its own beside the stage's and the pane's, so that
+    // everything the page shows lies in one.
+    val deck = Document().call<val>("createElement", Text("section"));
+    deck.set("id", Text("Deck"));
+    deck.call<void>("setAttribute", Text("aria-label"), Text("操作"));
+    deck.set("hidden", true);
+    for (const DeckRow& row : DeckRows()) {
+        val line = Document().call<val>("createElement", Text("div"));
+        line.set("className", Text("deck-row"));
+        if (row.panel != nullptr) {
+            for (const Element& e : StageElements()) {
+                if (std::string_view(e.name) != row.panel) continue;
+                line["style"].set("background", val(CssColour(e.fill)));
+                line["style"].set("borderColor", val(CssColour(e.border)));
+            }
+        }
+        deck.call<void>("appendChild", line);
+    }
+    after["parentNode"].call<void>("insertBefore", deck, after["nextSibling"]);
+    return deck;
+}
+
+// The element that shows a row of the layout whole: a box or an option
+// with the label that carries its text, the speed box with its button.
+val OuterNode(const char* name) {
+    const val node = Document().call<val>("getElementById", val(name));
+    const val parent = node["parentNode"];
+    if (parent["classList"].call<bool>("contains", Text("choice")) || parent["id"].as<std::string>() == "SpeedCombo") {
+        return parent;
+    }
+    return node;
+}
+
+// Moves a node into the deck, leaving a mark where it stood.
+void MoveTo(PageElements& page, const val& node, val to) {
+    val mark = Document().call<val>("createComment", val(node["id"].as<std::string>()));
+    node["parentNode"].call<void>("insertBefore", mark, node);
+    to.call<void>("appendChild", node);
+    page.deck_nodes.emplace_back(node, mark);
+}
+
 void Build(val stage, const Element& e, PageElements& p) {
     switch (e.kind) {
         case ElementKind::PushButton: {
@@ -275,7 +353,8 @@ void SetLook(val stage) {
 }  // namespace
 
 void ShowSpeedItems(PageElements& page, std::span<const char* const> items) {
-    constexpr int kItemHeight = 20;
+    // Each item a finger's target.
+    constexpr int kItemHeight = kTouchTarget;
     const StageRect box = ElementOf(Control::SpeedBox).place;
     const int count = static_cast<int>(items.size());
     val style = page.speed_list["style"];
@@ -318,6 +397,8 @@ PageElements BuildPage(const val& stage) {
     }
 
     Build(stage, FullScreenButton(), p);
+    // In tab order, before the control it stands left of.
+    stage.call<void>("insertBefore", p.full_screen_button, p.control(kAfterFullScreenButton));
 
     p.speed_cover = Create(stage, "div", "SpeedCover", "cover", kWholeStage);
     p.speed_cover.set("hidden", true);
@@ -340,7 +421,36 @@ PageElements BuildPage(const val& stage) {
     p.ended = Create(stage, "form", "Ended", nullptr, kWholeStage);
     p.ended.set("hidden", true);
     BuildEndedState(p.ended);
+
+    p.deck = BuildDeck(aside);
     return p;
+}
+
+void Arrange(PageElements& page, bool narrow) {
+    if (narrow == page.narrow) return;
+    page.narrow = narrow;
+    page.deck.set("hidden", !narrow);
+    // Moving an element takes the focus from it: it goes back where it was.
+    const val focused = Document()["activeElement"];
+    if (narrow) {
+        const val rows = page.deck["children"];
+        unsigned row = 0;
+        for (const DeckRow& deck_row : DeckRows()) {
+            for (const char* name : deck_row.names) MoveTo(page, OuterNode(name), rows[row]);
+            ++row;
+        }
+        for (const val* overlay : {&page.speed_cover, &page.speed_list, &page.ended}) MoveTo(page, *overlay, page.deck);
+    } else {
+        for (auto& [node, mark] : page.deck_nodes) mark["parentNode"].call<void>("replaceChild", node, mark);
+        page.deck_nodes.clear();
+    }
+    // The stage clips what lies beyond it and must not scroll to show it.
+    if (!focused.isNull() && !focused.strictlyEquals(Document()["body"])) {
+        val options = val::object();
+        options.set("preventScroll", true);
+        focused.call<void>("focus", options);
+    }
+    page.stage.set("scrollTop", 0);
 }
 
 }  // namespace hirei::web

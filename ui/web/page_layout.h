@@ -38,6 +38,12 @@ struct PageElements {
     // their natural size the files shown are.
     std::vector<std::pair<emscripten::val, std::string>> pictures;
     int picture_times = 0;
+    // The narrow arrangement's rows of controls under the stage, and whether
+    // it is shown: the elements it holds then, each with the mark of its
+    // place on the stage, and the overlays that lie over the whole page then.
+    emscripten::val deck = emscripten::val::undefined();
+    bool narrow = false;
+    std::vector<std::pair<emscripten::val, emscripten::val>> deck_nodes;
 
     emscripten::val& control(Control c) { return controls[static_cast<std::size_t>(c)]; }
     const emscripten::val& control(Control c) const { return controls[static_cast<std::size_t>(c)]; }
@@ -54,6 +60,11 @@ emscripten::val SubjectNode(const Element& e);
 // Shows the pictures from the files made for this many device pixels per
 // stage pixel, as the desktop window does (PictureTimes).
 void ShowPicturesFor(PageElements& page, double device_scale);
+
+// Shows the stage's controls on the stage, or, narrow, in the deck's rows
+// under it (DeckRows), with the speed list, its cover and the ended state
+// over the whole page.
+void Arrange(PageElements& page, bool narrow);
 
 // Creates a page element for every element of the layout (layout/layout.h)
 // in the stage element, at its place, with its font, text, accessible name,

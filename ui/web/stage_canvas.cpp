@@ -99,8 +99,9 @@ void StageCanvas::SetScale(double device_scale) {
     context_.set("textBaseline", val("alphabetic"));
     ascent_ = context_.call<val>("measureText", val(std::string("Ａ")))["fontBoundingBoxAscent"].as<double>() / scale_;
     device_rects_.clear();
-    record_.Replay([this](StageRect r, Colour c) { QueueFill(r, c); },
-                   [this](const DrawingRecord::Printed& p) { PaintText(p.x, p.y, p.text); });
+    record_.Replay(
+        [this](StageRect r, Colour c) { QueueFill(r, c); },
+        [this](const DrawingRecord::Printed& p) { PaintText(p.x, p.y, p.text, p.colour.value_or(Colour::Black)); });
     Flush();
 }
 
@@ -120,9 +121,9 @@ void StageCanvas::Flush() {
     device_rects_.clear();
 }
 
-void StageCanvas::PaintText(float x, float y, const std::string& text) {
+void StageCanvas::PaintText(float x, float y, const std::string& text, Colour colour) {
     Flush();
-    context_.set("fillStyle", val(CssColour(PaletteRgb(Colour::Black))));
+    context_.set("fillStyle", val(CssColour(PaletteRgb(colour))));
     context_.call<void>("fillText", val(text), DeviceEdge(WholePixel(x)),
                         std::round((WholePixel(y) + ascent_) * scale_));
 }
@@ -155,8 +156,8 @@ void StageCanvas::FillRect(StageRect rect, Colour colour) {
     record_.Fill(clipped, colour);
 }
 
-void StageCanvas::Print(float x, float y, const std::string& text) {
-    PaintText(x, y, text);
+void StageCanvas::Print(float x, float y, const std::string& text, std::optional<Colour> colour) {
+    PaintText(x, y, text, colour.value_or(Colour::Black));
     val metrics = context_.call<val>("measureText", val(text));
     const double left = WholePixel(x) - metrics["actualBoundingBoxLeft"].as<double>() / scale_;
     const double right = WholePixel(x) + metrics["actualBoundingBoxRight"].as<double>() / scale_;
@@ -167,7 +168,8 @@ void StageCanvas::Print(float x, float y, const std::string& text) {
     const int ink_top = static_cast<int>(std::floor(top)) - kInkMargin;
     record_.Print(x, y, text,
                   {ink_left, ink_top, static_cast<int>(std::ceil(right)) + kInkMargin - ink_left,
-                   static_cast<int>(std::ceil(bottom)) + kInkMargin - ink_top});
+                   static_cast<int>(std::ceil(bottom)) + kInkMargin - ink_top},
+                  colour);
 }
 
 }  // namespace hirei::web

@@ -2,6 +2,7 @@
 
 #include <emscripten/val.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,7 +24,8 @@ public:
     void SetScale(double device_scale);
 
     void Segment(float x, float y, float dx, float dy, Colour colour);
-    void Print(float x, float y, const std::string& text);
+    // In black, or in a palette colour.
+    void Print(float x, float y, const std::string& text, std::optional<Colour> colour = std::nullopt);
     void FillRect(StageRect rect, Colour colour);
     // A print's advance in stage pixels.
     float PrintWidth(const std::string& text) const;
@@ -35,7 +37,7 @@ public:
 
 private:
     void QueueFill(StageRect rect, Colour colour);
-    void PaintText(float x, float y, const std::string& text);
+    void PaintText(float x, float y, const std::string& text, Colour colour);
     int DeviceEdge(int stage_pixel) const;
 
     emscripten::val canvas_;

@@ -46,8 +46,15 @@ EM_JS(void, ShowEndedState, (), {
 // clang-format on
 
 WebPort::WebPort(PageElements& page, StageCanvas& canvas, GraphCanvas& graph,
-                 std::function<void(const val&)> handle_event, std::function<void()> refit)
-    : page_(page), canvas_(canvas), graph_(graph), handle_event_(std::move(handle_event)), refit_(std::move(refit)) {
+                 std::function<void(const val&)> handle_event, std::function<void()> refit,
+                 std::function<void(const std::string&)> show_share)
+    : page_(page),
+      canvas_(canvas),
+      graph_(graph),
+      predictions_(page.stage),
+      handle_event_(std::move(handle_event)),
+      refit_(std::move(refit)),
+      show_share_(std::move(show_share)) {
     enabled_.fill(true);
     val styles = val::array();
     for (const Picture picture : {Picture::EastTrain, Picture::WestTrain}) {
@@ -61,6 +68,11 @@ WebPort::WebPort(PageElements& page, StageCanvas& canvas, GraphCanvas& graph,
 }
 
 void WebPort::DistanceChanged() { distance_text_ = page_.control(Control::DistanceBox)["value"].as<std::string>(); }
+
+void WebPort::SetDistanceItem(int item) {
+    page_.control(Control::DistanceBox).set("selectedIndex", item);
+    DistanceChanged();
+}
 
 void WebPort::ShowSubject(Subject subject) {
     for (const Element& e : StageElements()) {
@@ -86,9 +98,23 @@ void WebPort::SetPointB(int x) {
     }
 }
 
+void WebPort::SetShown(Control control, bool shown) { SubjectNode(ElementOf(control)).set("hidden", !shown); }
+
+void WebPort::OpenPredictionInput(const StageRect& place, const std::string& text) { predictions_.Open(place, text); }
+
+void WebPort::ClosePredictionInput() { predictions_.Close(); }
+
+void WebPort::SetPredictionTally(const std::string& tally, const std::string& said) {
+    predictions_.ShowTally(tally, said);
+}
+
 void WebPort::Segment(float x, float y, float dx, float dy, Colour colour) { canvas_.Segment(x, y, dx, dy, colour); }
 
 void WebPort::Print(float x, float y, const std::string& text) { canvas_.Print(x, y, text); }
+
+void WebPort::PrintInColour(float x, float y, const std::string& text, Colour colour) {
+    canvas_.Print(x, y, text, colour);
+}
 
 float WebPort::PrintWidth(const std::string& text) const { return canvas_.PrintWidth(text); }
 
@@ -133,6 +159,8 @@ void WebPort::ShowPlace(Picture picture) {
 void WebPort::SetEnabled(Control control, bool enabled) {
     enabled_[static_cast<std::size_t>(control)] = enabled;
     page_.control(control).set("disabled", !enabled);
+    // The speed box's list button is part of the box.
+    if (control == Control::SpeedBox) page_.speed_drop.set("disabled", !enabled);
 }
 
 bool WebPort::IsEnabled(Control control) const { return enabled_[static_cast<std::size_t>(control)]; }
@@ -152,6 +180,11 @@ Direction WebPort::SelectedDirection() const {
 }
 
 std::string WebPort::SpeedText() const { return speed_text_; }
+
+void WebPort::SetSpeedText(const std::string& text) {
+    page_.control(Control::SpeedBox).set("value", val(text));
+    SpeedTextChanged();
+}
 
 void WebPort::SpeedTextChanged() { speed_text_ = page_.control(Control::SpeedBox)["value"].as<std::string>(); }
 

@@ -10,6 +10,7 @@
 #include "layout/layout.h"
 #include "ui/web/graph_canvas.h"
 #include "ui/web/page_layout.h"
+#include "ui/web/prediction_elements.h"
 #include "ui/web/stage_canvas.h"
 
 namespace hirei::web {
@@ -20,12 +21,14 @@ namespace hirei::web {
 class WebPort : public Port {
 public:
     // refit fits the page to the viewport again, as the graph pane comes or
-    // goes.
+    // goes; show_share shows the page's 共有 view of a setup.
     WebPort(PageElements& page, StageCanvas& canvas, GraphCanvas& graph,
-            std::function<void(const emscripten::val&)> handle_event, std::function<void()> refit);
+            std::function<void(const emscripten::val&)> handle_event, std::function<void()> refit,
+            std::function<void(const std::string&)> show_share);
 
     void Segment(float x, float y, float dx, float dy, Colour colour) override;
     void Print(float x, float y, const std::string& text) override;
+    void PrintInColour(float x, float y, const std::string& text, Colour colour) override;
     float PrintWidth(const std::string& text) const override;
     void FillRect(int left, int top, int width, int height, Colour colour) override;
     void ShowGraph(bool shown) override;
@@ -45,13 +48,20 @@ public:
     void SetCheckValue(Control box, int value) override;
     Direction SelectedDirection() const override;
     std::string SpeedText() const override;
+    void SetSpeedText(const std::string& text) override;
     void SetClockText(const std::string& text) override;
     void SetDirectionLabel(const std::string& text) override;
     void SetTitle(const std::string& text) override;
     void ShowSubject(Subject subject) override;
     void SetSpeedItems(std::span<const char* const> items, int shown) override;
     std::string DistanceText() const override { return distance_text_; }
+    void SetDistanceItem(int item) override;
     void SetPointB(int x) override;
+    void SetShown(Control control, bool shown) override;
+    void OpenPredictionInput(const StageRect& place, const std::string& text) override;
+    void ClosePredictionInput() override;
+    void SetPredictionTally(const std::string& tally, const std::string& said) override;
+    void ShowShare(const std::string& setup_text) override { show_share_(setup_text); }
 
     void PumpEvents() override;
     void PumpEventsUntil(double deadline_ms) override;
@@ -70,6 +80,8 @@ public:
     std::span<const char* const> SpeedItemsShown() const { return speed_items_; }
     int speed_item = kInitialSpeedItem;
 
+    PredictionElements& predictions() { return predictions_; }
+
     // After the end of the program only the page's fit to the window goes on.
     bool HasEnded() const { return ended_; }
 
@@ -86,8 +98,10 @@ private:
     PageElements& page_;
     StageCanvas& canvas_;
     GraphCanvas& graph_;
+    PredictionElements predictions_;
     std::function<void(const emscripten::val&)> handle_event_;
     std::function<void()> refit_;
+    std::function<void(const std::string&)> show_share_;
     // The pictures' places and the controls' enabled states as last set;
     // nothing else changes them, so they are not read back from the page.
     std::array<Place, 2> places_{};

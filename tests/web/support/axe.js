@@ -12,4 +12,4 @@ async function axeViolations(page) {
   AXE_RULES);
 }
 
-module.exports = { axeViolations };
+module.exports = { AXE, AXE_RULES, axeViolations };

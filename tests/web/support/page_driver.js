@@ -5,6 +5,7 @@ const path = require('path');
 const { serve } = require('./static_server');
 const { ENGINES, launch } = require('./browser');
 const { decodePng } = require('./png');
+const { PATIENCE } = require('./patience');
 
 const BUILD = path.resolve(__dirname, '../../../build-web');
 const SITE = path.join(BUILD, 'site');
@@ -29,6 +30,7 @@ async function startSession(engine = 'chromium') {
 // on the page fail the test that reads them.
 async function openPage(session, { width = 1000, height = 509, ratio = 1, url = session.url } = {}) {
   const page = await session.browser.newPage();
+  if (page.setDefaultTimeout) page.setDefaultTimeout(PATIENCE);
   if (!page.errors) {
     page.errors = [];
     page.on('pageerror', (error) => page.errors.push(error.message));
@@ -40,7 +42,7 @@ async function openPage(session, { width = 1000, height = 509, ratio = 1, url = 
 }
 
 function waitFirstFrame(page) {
-  return page.waitForFunction(() => document.documentElement.dataset.firstFrameMs, { timeout: 20000 });
+  return page.waitForFunction(() => document.documentElement.dataset.firstFrameMs, { timeout: PATIENCE });
 }
 
 // The centre of an element in viewport pixels.
@@ -78,28 +80,37 @@ const stageBox = (page) => page.evaluate(() => {
 
 // Waits until the stage sits where the viewport's size puts it: the largest
 // scale of its 1000 x 509 that fits, centred both ways (within a device
-// pixel's rounding). The page fits itself on the browser's resize event.
-function waitFitted(page, timeout = 10000) {
-  return page.waitForFunction(() => {
+// pixel's rounding); in a viewport narrower than 600 pixels, as a phone held
+// upright shows it, its scene and board (rows 0 to 401) across the width at
+// the top, the controls in the deck under it. The page fits itself on the
+// browser's resize event.
+const NARROW = 600;
+function waitFitted(page, timeout = PATIENCE) {
+  return page.waitForFunction((narrow) => {
     const root = document.documentElement;
-    const scale = Math.min(root.clientWidth / 1000, root.clientHeight / 509);
     const box = document.getElementById('stage').getBoundingClientRect();
+    if (root.clientWidth < narrow) {
+      const factor = root.clientWidth / 1000;
+      return box.left === 0 && box.top === 0 && Math.abs(box.width - 1000 * factor) < 0.01
+        && Math.abs(box.height - 402 * factor) < 0.01 && !document.getElementById('Deck').hidden;
+    }
+    const scale = Math.min(root.clientWidth / 1000, root.clientHeight / 509);
     return Math.abs(box.width - 1000 * scale) < 0.01 && Math.abs(box.height - 509 * scale) < 0.01
       && Math.abs(box.left - (root.clientWidth - box.width) / 2) <= 0.5
       && Math.abs(box.top - (root.clientHeight - box.height) / 2) <= 0.5;
-  }, { timeout, polling: 'raf' });
+  }, { timeout, polling: 'raf' }, NARROW);
 }
 
-function waitClock(page, text, timeout = 30000) {
+function waitClock(page, text, timeout = PATIENCE) {
   return page.waitForFunction((t) => document.getElementById('ClockBox').value === t, { timeout, polling: 'raf' }, text);
 }
 
-function waitEnabled(page, id, timeout = 30000) {
+function waitEnabled(page, id, timeout = PATIENCE) {
   return page.waitForFunction((i) => !document.getElementById(i).disabled, { timeout, polling: 'raf' }, id);
 }
 
 // The end of a run: the start button is enabled again.
-const waitRunEnd = (page, timeout = 30000) => waitEnabled(page, 'StartButton', timeout);
+const waitRunEnd = (page, timeout = PATIENCE) => waitEnabled(page, 'StartButton', timeout);
 
 // Opens the speed box's list with its button and picks an item.
 async function pickSpeed(page, item) {
@@ -116,13 +127,21 @@ async function screenshot(page) {
 }
 
 // Notes the time (performance.now()) at which the clock box first shows each
-// text, polled every animation frame; read them with clockTimes.
+// text from now on, polled every animation frame; read them with
+// clockTimes. The text it shows already was written before and is not
+// timed, and an earlier watch stops.
 function watchClock(page) {
   return page.evaluate(() => {
-    window.clockTimes = {};
     const box = document.getElementById('ClockBox');
+    const times = {};
+    window.clockTimes = times;
+    let last = box.value;
     const poll = () => {
-      if (!(box.value in window.clockTimes)) window.clockTimes[box.value] = performance.now();
+      if (window.clockTimes !== times) return;
+      if (box.value !== last) {
+        last = box.value;
+        if (!(last in times)) times[last] = performance.now();
+      }
       requestAnimationFrame(poll);
     };
     poll();
@@ -130,7 +149,31 @@ function watchClock(page) {
 }
 const clockTimes = (page) => page.evaluate(() => window.clockTimes);
 
+// Notes every text that a run writes into the clock box from now on, in
+// order, each change once: the box's own value setter records it while the
+// start button is disabled, so no minute is missed however slowly the page
+// draws, and what a handler that the run nested in writes after it is left
+// out. Read them with clockTexts.
+function watchClockTexts(page) {
+  return page.evaluate(() => {
+    window.clockTexts = [];
+    const box = document.getElementById('ClockBox');
+    if (Object.prototype.hasOwnProperty.call(box, 'value')) return;
+    const start = document.getElementById('StartButton');
+    const own = Object.getOwnPropertyDescriptor(HTMLInputElement.prototype, 'value');
+    Object.defineProperty(box, 'value', {
+      configurable: true,
+      get() { return own.get.call(this); },
+      set(text) {
+        if (start.disabled && text !== own.get.call(this)) window.clockTexts.push(text);
+        own.set.call(this, text);
+      },
+    });
+  });
+}
+const clockTexts = (page) => page.evaluate(() => window.clockTexts);
+
 module.exports = {
-  ENGINES, ONE_FILE, startSession, centreOf, stageBox, waitFitted, openPage, waitFirstFrame, click, clockText, isEnabled, isChecked, pictureLeft, pictureTop,
-  waitClock, waitEnabled, waitRunEnd, pickSpeed, screenshot, watchClock, clockTimes,
+  NARROW, ENGINES, ONE_FILE, startSession, centreOf, stageBox, waitFitted, openPage, waitFirstFrame, click, clockText, isEnabled, isChecked, pictureLeft, pictureTop,
+  waitClock, waitEnabled, waitRunEnd, pickSpeed, screenshot, watchClock, clockTimes, watchClockTexts, clockTexts,
 };

@@ -3,6 +3,7 @@
 // puppeteer's Page that the tests use, so that the same checks run in every
 // engine. Input goes through WebDriver actions: real pointer and key events.
 const { spawn } = require('child_process');
+const { PATIENCE } = require('./patience');
 const net = require('net');
 
 const DRIVER = '/usr/bin/WebKitWebDriver';
@@ -12,7 +13,7 @@ const ELEMENT = 'element-6066-11e4-a52e-4f735466cecf';
 
 // WebDriver's codes for the keys the tests press by name.
 const KEYS = {
-  Backspace: '\uE003', Enter: '\uE007', Control: '\uE009', Escape: '\uE00C', PageUp: '\uE00E', PageDown: '\uE00F',
+  Backspace: '\uE003', Tab: '\uE004', Enter: '\uE007', Control: '\uE009', Escape: '\uE00C', PageUp: '\uE00E', PageDown: '\uE00F',
   End: '\uE010', Home: '\uE011', ArrowUp: '\uE013', ArrowDown: '\uE015', F1: '\uE031', F5: '\uE035', F11: '\uE03B',
 };
 const keyValue = (key) => KEYS[key] || key;
@@ -76,19 +77,21 @@ class Session {
   }
 }
 
-// Runs in the page: the function's source and arguments in, its value and
-// the errors the page reported since the last call out.
-const CALL = `
+// Runs in the page: the function's source, written into the script (the
+// driver's own script runs where a page's content security policy forbids
+// eval), its arguments in, its value and the errors the page reported
+// since the last call out.
+const call = (source) => `
   const done = arguments[arguments.length - 1];
-  const [source, args] = arguments;
+  const [args] = arguments;
   const errors = window.hireiErrors ? window.hireiErrors.splice(0) : [];
-  Promise.resolve().then(() => (0, eval)('(' + source + ')')(...args))
+  Promise.resolve().then(() => (${source})(...args))
     .then((value) => done({ value, errors }), (error) => done({ thrown: String(error), errors }));`;
 
 // Polls in the page each animation frame until the function returns a truthy value.
-const POLL = `
-  const [source, args, timeout, done] = arguments;
-  const test = (0, eval)('(' + source + ')');
+const poll = (source) => `
+  const [args, timeout, done] = arguments;
+  const test = ${source};
   const end = performance.now() + timeout;
   const poll = () => {
     let value;
@@ -144,17 +147,18 @@ class WebDriverPage {
       this.frame = { width: outerWidth - innerWidth, height: outerHeight - innerHeight };
       await rect(width, height);
     }
-    await this.waitForFunction((w, h) => innerWidth >= w && innerHeight === h, { timeout: 5000 }, width, height);
+    await this.waitForFunction((w, h) => innerWidth >= w && innerHeight === h, {}, width, height);
   }
 
   async goto(url) {
+    await this.session.command('POST', '/timeouts', { script: PATIENCE + 5000, pageLoad: PATIENCE });
     await this.session.command('POST', '/url', { url });
     await this.session.command('POST', '/execute/sync', { script: WATCH_ERRORS, args: [] });
   }
 
   async evaluate(fn, ...args) {
     const result = await this.session.command('POST', '/execute/async', {
-      script: CALL, args: [fn.toString(), args],
+      script: call(fn.toString()), args: [args],
     });
     this.errors.push(...result.errors);
     if ('thrown' in result) throw new Error(result.thrown);
@@ -162,23 +166,24 @@ class WebDriverPage {
   }
 
   $eval(selector, fn, ...args) {
-    return this.evaluate(new Function('selector', 'source', 'args', `
+    return this.evaluate(`(selector, args) => {
       const element = document.querySelector(selector);
       if (!element) throw new Error('no element ' + selector);
-      return (0, eval)('(' + source + ')')(element, ...args);`), selector, fn.toString(), args);
+      return (${fn})(element, ...args);
+    }`, selector, args);
   }
 
   title() { return this.session.command('GET', '/title'); }
 
   async waitForFunction(fn, options = {}, ...args) {
-    const timeout = options.timeout ?? 30000;
+    const timeout = options.timeout ?? PATIENCE;
     const end = Date.now() + timeout;
     await this.session.command('POST', '/timeouts', { script: timeout + 5000 });
     for (;;) {
       let result;
       try {
         result = await this.session.command('POST', '/execute/async',
-          { script: POLL, args: [fn.toString(), args, Math.max(0, end - Date.now())] });
+          { script: poll(fn.toString()), args: [args, Math.max(0, end - Date.now())] });
       } catch (error) {
         // A navigation ends the script; the test runs again in the new page.
         if (Date.now() > end) throw error;
@@ -191,7 +196,7 @@ class WebDriverPage {
     }
   }
 
-  waitForSelector(selector, { hidden = false, timeout = 30000 } = {}) {
+  waitForSelector(selector, { hidden = false, timeout = PATIENCE } = {}) {
     return this.waitForFunction((s, h) => {
       const element = document.querySelector(s);
       const shown = Boolean(element) && !element.hidden && getComputedStyle(element).display !== 'none';
@@ -200,7 +205,7 @@ class WebDriverPage {
   }
 
   // Resolves once a new document has replaced the current one.
-  async waitForNavigation({ timeout = 30000 } = {}) {
+  async waitForNavigation({ timeout = PATIENCE } = {}) {
     const origin = await this.evaluate(() => performance.timeOrigin);
     await this.waitForFunction((o) => performance.timeOrigin !== o && document.readyState === 'complete', { timeout }, origin);
     await this.session.command('POST', '/execute/sync', { script: WATCH_ERRORS, args: [] });
@@ -226,12 +231,13 @@ async function launchWebKit() {
   const port = await freePort();
   const driver = spawn(DRIVER, [`--port=${port}`], { env: { ...process.env, DISPLAY: display }, stdio: 'ignore' });
   const session = new Session(`http://127.0.0.1:${port}`);
-  for (let tries = 0; ; tries++) {
+  const end = Date.now() + PATIENCE;
+  for (;;) {
     try {
       await session.command('GET', '/status');
       break;
     } catch (error) {
-      if (tries > 100) throw new Error(`${DRIVER} did not start: ${error.message}`);
+      if (Date.now() > end) throw new Error(`${DRIVER} did not start: ${error.message}`);
       await sleep(50);
     }
   }

@@ -178,23 +178,23 @@ QRect DrawingSurface::FillRect(const StageRect& rect, Colour colour) {
 
 double DrawingSurface::PrintWidth(const QString& text) const { return QFontMetricsF(font_).horizontalAdvance(text); }
 
-QRect DrawingSurface::Print(float x, float y, const QString& text) {
+QRect DrawingSurface::Print(float x, float y, const QString& text, std::optional<Colour> colour) {
     // Glyphs of the scaled face stay within a few stage pixels of the
     // glyphs at the stage's own size.
     constexpr int kReachSlack = 4;
     const QRect reach = PrintReach(QPoint(WholePixel(x), WholePixel(y)), text, font_, kReachSlack);
-    record_.Print(x, y, text.toStdString(), {reach.left(), reach.top(), reach.width(), reach.height()});
-    return Draw(x, y, text);
+    record_.Print(x, y, text.toStdString(), {reach.left(), reach.top(), reach.width(), reach.height()}, colour);
+    return Draw(x, y, text, colour ? ToQRgb(*colour) : colour_);
 }
 
-QRect DrawingSurface::Draw(float x, float y, const QString& text) {
+QRect DrawingSurface::Draw(float x, float y, const QString& text, QRgb colour) {
     const QFont font = Scaled(font_, factor_);
     const QPoint top_left(StagePixel(WholePixel(x), factor_), StagePixel(WholePixel(y), factor_));
     QPainter painter(&image_);
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setRenderHint(QPainter::TextAntialiasing, false);
     painter.setFont(font);
-    painter.setPen(QColor(colour_));
+    painter.setPen(QColor(colour));
     painter.setBackgroundMode(Qt::TransparentMode);
     painter.drawText(top_left + QPoint(0, QFontMetrics(font).ascent()), text);
     return PrintReach(top_left, text, font, 2).intersected(image_.rect());
@@ -203,9 +203,11 @@ QRect DrawingSurface::Draw(float x, float y, const QString& text) {
 void DrawingSurface::Redraw() {
     image_ = QImage(StagePixel(width_, factor_), StagePixel(height_, factor_), QImage::Format_RGB32);
     image_.fill(Qt::white);
-    record_.Replay(
-        [this](StageRect part, Colour colour) { Fill(part, ToQRgb(colour)); },
-        [this](const DrawingRecord::Printed& print) { Draw(print.x, print.y, QString::fromStdString(print.text)); });
+    record_.Replay([this](StageRect part, Colour colour) { Fill(part, ToQRgb(colour)); },
+                   [this](const DrawingRecord::Printed& print) {
+                       Draw(print.x, print.y, QString::fromStdString(print.text),
+                            print.colour ? ToQRgb(*print.colour) : colour_);
+                   });
 }
 
 }  // namespace hirei

@@ -6,6 +6,7 @@
 #include <QRect>
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 #include "core/drawing_record.h"
@@ -36,7 +37,7 @@ public:
     double PrintWidth(const QString& text) const;
     // Glyphs only, with their top-left corner at (x, y); nothing clears the
     // text's cell first.
-    QRect Print(float x, float y, const QString& text);
+    QRect Print(float x, float y, const QString& text, std::optional<Colour> colour = std::nullopt);
 
     const QImage& image() const { return image_; }
     const DrawingRecord& record() const { return record_; }
@@ -55,7 +56,7 @@ private:
 
     void MapStagePixels();
     QRect Fill(const StageRect& part, QRgb rgb);
-    QRect Draw(float x, float y, const QString& text);
+    QRect Draw(float x, float y, const QString& text, QRgb colour);
     void Redraw();
 
     int width_;

@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <QPainterPath>
 
 #include <algorithm>
 #include <cmath>
@@ -52,6 +53,17 @@ void Fill(QImage& to, const QRect& rect, QRgb colour) {
         auto* line = reinterpret_cast<QRgb*>(to.scanLine(row));
         std::fill(line + target.left(), line + target.right() + 1, colour);
     }
+}
+
+// The letters in the text colour, edged in white a tenth of their height
+// wide, where the box's top-left text would stand.
+void PaintOutlined(QPainter& painter, const Decorations::Item& item, const QColor& text_colour) {
+    const QFontMetricsF metrics(item.font);
+    QPainterPath letters;
+    letters.addText(QPointF(item.screen.left(), item.screen.top() + metrics.ascent()), item.font, item.text);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.strokePath(letters, QPen(Qt::white, metrics.height() / 10, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.fillPath(letters, text_colour);
 }
 
 }  // namespace
@@ -155,13 +167,17 @@ void Decorations::Paint(QPainter& painter, const QRect& part, const QColor& text
                 break;
             case ElementKind::Label:
                 // On a white box of its own, text at the top left, cut at
-                // the box's edges.
-                painter.fillRect(shown, Qt::white);
+                // the box's edges; an outlined label on what lies beneath.
+                if (!e.outlined) painter.fillRect(shown, Qt::white);
                 painter.save();
                 painter.setClipRect(shown, Qt::IntersectClip);
-                painter.setFont(item.font);
-                painter.setPen(text_colour);
-                painter.drawText(item.screen, Qt::AlignLeft | Qt::AlignTop | Qt::TextForceLeftToRight, item.text);
+                if (e.outlined) {
+                    PaintOutlined(painter, item, text_colour);
+                } else {
+                    painter.setFont(item.font);
+                    painter.setPen(text_colour);
+                    painter.drawText(item.screen, Qt::AlignLeft | Qt::AlignTop | Qt::TextForceLeftToRight, item.text);
+                }
                 painter.restore();
                 break;
             case ElementKind::Dot:

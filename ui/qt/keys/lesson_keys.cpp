@@ -14,6 +14,7 @@
 
 #include "lesson/dispatch.h"
 #include "ui/qt/elements/clock_box.h"
+#include "ui/qt/elements/prediction_input.h"
 
 namespace hirei {
 namespace {
@@ -44,7 +45,9 @@ std::optional<bool> CtrlOf(const QKeyEvent& event) {
 }
 
 std::optional<KeyFocus> ControlKind(const QObject* widget, const StageControls& controls) {
-    if (widget == controls.clock_box()) return KeyFocus::ClockBox;
+    // The prediction input, as the clock box, takes every key but those
+    // held with Ctrl: Esc and ↓ are its own there.
+    if (widget == controls.clock_box() || widget == controls.prediction_input) return KeyFocus::ClockBox;
     if (widget == controls.speed_box() || widget == controls.speed_box()->lineEdit()) return KeyFocus::SpeedText;
     if (qobject_cast<const QRadioButton*>(widget) != nullptr || qobject_cast<const QComboBox*>(widget) != nullptr) {
         return KeyFocus::Choice;
@@ -67,9 +70,14 @@ KeyFocus LessonKeys::FocusOf(const QObject* receiver) const {
     return ControlKind(focus, controls_).value_or(KeyFocus::Other);
 }
 
-LessonKeys::LessonKeys(QWidget& window, const StageControls& controls, Lesson& lesson, QWidget& card,
+LessonKeys::LessonKeys(QWidget& window, const StageControls& controls, Lesson& lesson, QWidget& card, QWidget& share,
                        std::function<bool(ViewCommand)> view_command)
-    : window_(window), controls_(controls), lesson_(lesson), card_(card), view_command_(std::move(view_command)) {
+    : window_(window),
+      controls_(controls),
+      lesson_(lesson),
+      card_(card),
+      share_(share),
+      view_command_(std::move(view_command)) {
     qApp->installEventFilter(this);
     connect(qApp, &QApplication::focusChanged, this, &LessonKeys::FocusMoved);
 }
@@ -136,6 +144,13 @@ bool LessonKeys::eventFilter(QObject* watched, QEvent* event) {
     if (card_.isVisible()) {
         if (key_event == nullptr || !key_event->isAutoRepeat()) card_.hide();
         return true;
+    }
+    if (share_.isVisible()) {
+        if (key_event != nullptr && key_event->key() == Qt::Key_Escape) {
+            share_.hide();
+            return true;
+        }
+        return widget != &share_ && !share_.isAncestorOf(widget);
     }
     if (key_event == nullptr) {
         // A click into the control the focus fell into chooses it.

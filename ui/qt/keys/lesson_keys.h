@@ -20,10 +20,12 @@ namespace hirei {
 // a run's frame wait. The other commands change the view, which is the
 // window's: view_command carries one out and says whether it took the key.
 // Keys the focused control needs pass on to it. While card shows, any key
-// or click closes it and does nothing else.
+// or click closes it and does nothing else. While share (the 共有 view)
+// shows, its own buttons and link take keys and clicks as usual, Esc closes
+// it, and nothing else reaches the lesson.
 class LessonKeys : public QObject {
 public:
-    LessonKeys(QWidget& window, const StageControls& controls, Lesson& lesson, QWidget& card,
+    LessonKeys(QWidget& window, const StageControls& controls, Lesson& lesson, QWidget& card, QWidget& share,
                std::function<bool(ViewCommand)> view_command);
 
     // Whether an event ends the program, and so passes while the port holds
@@ -44,6 +46,7 @@ private:
     const StageControls& controls_;
     Lesson& lesson_;
     QWidget& card_;
+    QWidget& share_;
     std::function<bool(ViewCommand)> view_command_;
     // The control that took the focus from a button being disabled, until
     // the focus moves on or the user clicks into it.

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QSignalBlocker>
 
+#include <algorithm>
 #include <chrono>
 #include <optional>
 #include <utility>
@@ -17,6 +18,7 @@
 #include "ui/qt/drawing/graph_pane.h"
 #include "ui/qt/elements/clock_box.h"
 #include "ui/qt/elements/clock_text.h"
+#include "ui/qt/elements/prediction_input.h"
 #include "ui/qt/port/program_end.h"
 #include "ui/qt/port/short_time_slices.h"
 #include "ui/qt/stage/stage.h"
@@ -41,12 +43,13 @@ QString FromUtf8(const std::string& text) {
 }  // namespace
 
 QtPort::QtPort(Stage& stage, const StageControls& controls, GraphPane& graph, FramePaint& frame_paint,
-               InputHold::Filter lets_through)
+               InputHold::Filter lets_through, std::function<void(const std::string&)> show_share)
     : stage_(stage),
       controls_(controls),
       graph_(graph),
       frame_paint_(frame_paint),
-      hold_(*stage.window(), std::move(lets_through)) {
+      hold_(*stage.window(), std::move(lets_through)),
+      show_share_(std::move(show_share)) {
     for (const Picture picture : {Picture::EastTrain, Picture::WestTrain}) {
         PlaceOf(picture) = stage_.decorations().PlaceOf(picture).topLeft();
     }
@@ -70,6 +73,10 @@ void QtPort::Segment(float x, float y, float dx, float dy, Colour colour) {
 
 void QtPort::Print(float x, float y, const std::string& text) {
     stage_.Touch(stage_.drawing().Print(x, y, FromUtf8(text)));
+}
+
+void QtPort::PrintInColour(float x, float y, const std::string& text, Colour colour) {
+    stage_.Touch(stage_.drawing().Print(x, y, FromUtf8(text), colour));
 }
 
 float QtPort::PrintWidth(const std::string& text) const {
@@ -135,7 +142,21 @@ QtPort::~QtPort() {
 
 std::string QtPort::SpeedText() const { return speed_text_; }
 
+void QtPort::SetSpeedText(const std::string& text) {
+    QComboBox* box = controls_.speed_box();
+    const QSignalBlocker quiet(box);
+    box->setEditText(FromUtf8(text));
+}
+
 std::string QtPort::DistanceText() const { return controls_.distance_box()->currentText().toStdString(); }
+
+void QtPort::SetDistanceItem(int item) {
+    QComboBox* box = controls_.distance_box();
+    const QSignalBlocker quiet(box);
+    box->setCurrentIndex(item);
+}
+
+void QtPort::ShowShare(const std::string& setup_text) { show_share_(setup_text); }
 
 void QtPort::ShowSubject(Subject subject) {
     for (const Element& e : StageElements()) {
@@ -158,6 +179,28 @@ void QtPort::SetPointB(int x) {
         const StageRect place = PointBPlace(e, x);
         stage_.MoveElement(e, QPoint(place.left, place.top));
     }
+}
+
+void QtPort::SetShown(Control control, bool shown) { controls_.control(control)->setVisible(shown); }
+
+void QtPort::OpenPredictionInput(const StageRect& place, const std::string& text) {
+    // Wide enough for what a pupil writes, however narrow the card.
+    constexpr int kNarrowest = 64;
+    const int width = std::max(place.width, kNarrowest);
+    const int left = place.left + (place.width - width) / 2;
+    PredictionInput& input = *controls_.prediction_input;
+    stage_.Place(&input, QRect(left, place.top, width, place.height));
+    input.Open(FromUtf8(text));
+}
+
+void QtPort::ClosePredictionInput() { controls_.prediction_input->Close(); }
+
+void QtPort::SetPredictionTally(const std::string& tally, const std::string& said) {
+    stage_.SetLabelText(PredictionTally(), FromUtf8(tally));
+    AnnounceNewText(stage_, PredictionTally());
+    // Screen readers read the window's description as it changes: the
+    // tally, and what has just been checked.
+    stage_.window()->setAccessibleDescription(FromUtf8(said.empty() ? tally : tally + "。" + said));
 }
 
 void QtPort::SetClockText(const std::string& text) {

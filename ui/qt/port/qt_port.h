@@ -4,6 +4,7 @@
 #include <QPoint>
 
 #include <array>
+#include <functional>
 #include <string>
 
 #include "core/port.h"
@@ -23,14 +24,16 @@ class QtPort : public Port {
 public:
     // Each frame wait paints the frame's changes with frame_paint first.
     // While the lesson holds input, what lets_through names still passes.
+    // show_share shows the window's 共有 view of a setup.
     QtPort(Stage& stage, const StageControls& controls, GraphPane& graph, FramePaint& frame_paint,
-           InputHold::Filter lets_through);
+           InputHold::Filter lets_through, std::function<void(const std::string&)> show_share);
     ~QtPort() override;
     QtPort(const QtPort&) = delete;
     QtPort& operator=(const QtPort&) = delete;
 
     void Segment(float x, float y, float dx, float dy, Colour colour) override;
     void Print(float x, float y, const std::string& text) override;
+    void PrintInColour(float x, float y, const std::string& text, Colour colour) override;
     float PrintWidth(const std::string& text) const override;
     void FillRect(int left, int top, int width, int height, Colour colour) override;
     void ShowGraph(bool shown) override;
@@ -50,13 +53,20 @@ public:
     void SetCheckValue(Control box, int value) override;
     Direction SelectedDirection() const override;
     std::string SpeedText() const override;
+    void SetSpeedText(const std::string& text) override;
     void SetClockText(const std::string& text) override;
     void SetDirectionLabel(const std::string& text) override;
     void SetTitle(const std::string& text) override;
     void ShowSubject(Subject subject) override;
     void SetSpeedItems(std::span<const char* const> items, int shown) override;
     std::string DistanceText() const override;
+    void SetDistanceItem(int item) override;
     void SetPointB(int x) override;
+    void SetShown(Control control, bool shown) override;
+    void OpenPredictionInput(const StageRect& place, const std::string& text) override;
+    void ClosePredictionInput() override;
+    void SetPredictionTally(const std::string& tally, const std::string& said) override;
+    void ShowShare(const std::string& setup_text) override;
 
     void PumpEvents() override;
     void PumpEventsUntil(double deadline_ms) override;
@@ -88,6 +98,7 @@ private:
     // The pictures' places in stage pixels as last set: only the port moves
     // them, and a beam reads them ray by ray every frame.
     std::array<QPoint, 2> places_;
+    std::function<void(const std::string&)> show_share_;
 };
 
 }  // namespace hirei

@@ -55,6 +55,16 @@ void Stage::mousePressEvent(QMouseEvent* event) {
     drawing_pressed_(static_cast<float>(at.x()), static_cast<float>(at.y()));
 }
 
+bool Stage::focusNextPrevChild(bool next) {
+    const QWidget* focus = window()->focusWidget();
+    const bool falling = focus != nullptr && isAncestorOf(focus) && !focus->isEnabled();
+    if (falling && refuge_ != nullptr && refuge_->isEnabled() && refuge_->isVisible()) {
+        refuge_->setFocus(Qt::OtherFocusReason);
+        return true;
+    }
+    return SelfPainted::focusNextPrevChild(next);
+}
+
 Stage::Placed& Stage::Entry(QWidget* element) {
     auto found = placed_.find(element);
     if (found == placed_.end()) {

@@ -49,6 +49,11 @@ public:
     // Called with the stage pixel of each press of the main button (or a
     // tap) on the drawing, where no control lies.
     void OnDrawingPressed(std::function<void(float x, float y)> pressed) { drawing_pressed_ = std::move(pressed); }
+    // Where the focus goes when the control that holds it is disabled, as
+    // a run disables the button that started it, rather than to the next
+    // control in tab order: the clock box, where keys and typing change
+    // nothing of the lesson.
+    void SetFocusRefuge(QWidget* refuge) { refuge_ = refuge; }
 
     // The drawing and the decorations in the area, in screen pixels of the
     // stage.
@@ -58,6 +63,7 @@ public:
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     struct Placed {
@@ -74,6 +80,7 @@ private:
     // In the order of placing, so that a change of factor repeats it.
     QList<QWidget*> order_;
     std::function<void(float x, float y)> drawing_pressed_;
+    QWidget* refuge_ = nullptr;
 };
 
 }  // namespace hirei

@@ -29,9 +29,19 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
                                   QStringLiteral("Show this help and exit."));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
                                      QStringLiteral("Show the version and exit."));
+    const QCommandLineOption setup(
+        QStringLiteral("setup"),
+        QStringLiteral("Open the lesson set up by TEXT, the setup a page's link has after \"#\", such as "
+                       "'lesson=inverse&distance=18&show=table,graph&hide'. Keys: "
+                       "lesson=proportion|inverse, direction=east|west, speed=N, distance=N, "
+                       "show=line,values,table,graph,curve, hide, fix=lesson,direction,speed,distance,hide and the "
+                       "names of show (greyed for the pupils). A bad part is left out with a message."),
+        QStringLiteral("TEXT"));
     parser.addOption(help);
     parser.addOption(version);
     AddViewOptions(parser);
+    AddServeOptions(parser);
+    parser.addOption(setup);
     if (!parser.parse(arguments)) {
         return {2, "hirei: " + parser.errorText().toStdString() + " (try hirei --help)\n"};
     }
@@ -49,8 +59,13 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     }
     if (parser.isSet(version)) return {0, "hirei " HIREI_VERSION "\n"};
     ViewOptions view = ReadViewOptions(parser);
-    if (!view.error.isEmpty()) return {2, "hirei: " + view.error.toStdString() + " (try hirei --help)\n"};
-    return {std::nullopt, {}, view};
+    ServeOptions serve = ReadServeOptions(parser);
+    for (const QString& error : {view.error, serve.error}) {
+        if (!error.isEmpty()) return {2, "hirei: " + error.toStdString() + " (try hirei --help)\n"};
+    }
+    CommandLine line{std::nullopt, {}, view, serve};
+    if (parser.isSet(setup)) line.setup = parser.value(setup).toStdString();
+    return line;
 }
 
 }  // namespace hirei

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "ui/qt/startup/serve_options.h"
 #include "ui/qt/startup/view_options.h"
 
 namespace hirei {
@@ -17,6 +18,10 @@ struct CommandLine {
     std::string text;
     // How the window starts: its zoom and whether in full screen.
     ViewOptions view;
+    // Whether and where the page is served.
+    ServeOptions serve;
+    // The setup the lesson opens with (--setup), as a page's link has it.
+    std::optional<std::string> setup{};
 };
 
 // Reads the program's arguments, the program's name first.

@@ -10,9 +10,9 @@
 namespace hirei {
 namespace {
 
-class SpeedBoxAccessible : public QAccessibleWidget {
+class ListBoxAccessible : public QAccessibleWidget {
 public:
-    explicit SpeedBoxAccessible(QComboBox* box) : QAccessibleWidget(box, QAccessible::ComboBox) {}
+    explicit ListBoxAccessible(QComboBox* box) : QAccessibleWidget(box, QAccessible::ComboBox) {}
 
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Value) return static_cast<QComboBox*>(widget())->currentText();
@@ -26,9 +26,9 @@ QAccessibleInterface* LessonAccessibles(const QString& class_name, QObject* obje
     if (class_name == QLatin1String("hirei::LessonWindow")) return new QAccessibleWidget(widget, QAccessible::Window);
     if (auto* stage = dynamic_cast<Stage*>(widget)) return NewStageAccessible(stage);
     if (class_name == QLatin1String("hirei::GraphPane")) return new QAccessibleWidget(widget, QAccessible::Chart);
-    if (auto* box = qobject_cast<QComboBox*>(object); box && box->objectName() == QLatin1String("SpeedBox")) {
-        return new SpeedBoxAccessible(box);
-    }
+    // Qt names a list by its item; both lists keep the names the layout
+    // gives them.
+    if (auto* box = qobject_cast<QComboBox*>(object)) return new ListBoxAccessible(box);
     return nullptr;
 }
 

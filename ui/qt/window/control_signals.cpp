@@ -6,6 +6,7 @@
 
 #include "layout/layout.h"
 #include "lesson/dispatch.h"
+#include "ui/qt/elements/prediction_input.h"
 
 namespace hirei {
 namespace {
@@ -35,6 +36,13 @@ void ConnectDrawing(Stage& stage, Lesson& lesson) {
 }
 
 void ConnectControls(const StageControls& controls, Lesson& lesson) {
+    PredictionInput& input = *controls.prediction_input;
+    input.kept = [&lesson](const QString& text) { DispatchPrediction(lesson, text.toStdString()); };
+    input.cancelled = [&lesson] { DispatchPredictionCancelled(lesson); };
+    input.kept_for_next = [&lesson](const QString& text) {
+        DispatchPrediction(lesson, text.toStdString());
+        LiftNextCard(lesson);
+    };
     for (const Element& e : StageElements()) {
         if (!e.control) continue;
         const Control control = *e.control;

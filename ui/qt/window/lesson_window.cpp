@@ -21,11 +21,14 @@ LessonWindow::LessonWindow(double zoom)
       graph_(this),
       frame_paint_(*this, {&stage_, &graph_}),
       controls_(BuildWindowLayout(stage_)),
-      port_(stage_, controls_, graph_, frame_paint_,
-            [this](const QObject& receiver, const QEvent& event) { return keys_.EndsProgram(receiver, event); }),
-      lesson_{port_, {}},
+      port_(
+          stage_, controls_, graph_, frame_paint_,
+          [this](const QObject& receiver, const QEvent& event) { return keys_.EndsProgram(receiver, event); },
+          [this](const std::string& setup_text) { share_.ShowOverWindow(setup_text); }),
+      lesson_{port_},
       card_(this),
-      keys_(*this, controls_, lesson_, card_, [this](ViewCommand command) { return CarryOut(command); }) {
+      share_(this),
+      keys_(*this, controls_, lesson_, card_, share_, [this](ViewCommand command) { return CarryOut(command); }) {
     setObjectName(QStringLiteral("LessonWindow"));
     stage_.SetFactor(zoom_);
     graph_.SetFactor(zoom_);
@@ -37,6 +40,7 @@ LessonWindow::LessonWindow(double zoom)
     white.setColor(QPalette::Window, Qt::white);
     setPalette(white);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    stage_.SetFocusRefuge(controls_.clock_box());
     ConnectControls(controls_, lesson_);
     ConnectDrawing(stage_, lesson_);
     NameKeysOnButtons(controls_);
@@ -100,6 +104,7 @@ void LessonWindow::LayOutStage() {
     if (stage_.factor() != before)
         ShowClockText(*controls_.clock_box(), controls_.clock_box()->text(), stage_.factor());
     card_.FollowStage(stage_);
+    share_.FollowWindow();
 }
 
 bool LessonWindow::CarryOut(ViewCommand command) {

@@ -10,6 +10,7 @@
 #include "ui/qt/port/qt_port.h"
 #include "ui/qt/stage/stage.h"
 #include "ui/qt/stage/stage_controls.h"
+#include "ui/qt/window/share_view.h"
 
 namespace hirei {
 
@@ -40,6 +41,7 @@ public:
     const GraphPane& graph() const { return graph_; }
     Port& port() { return port_; }
     Lesson& lesson() { return lesson_; }
+    ShareView& share() { return share_; }
 
     // The factor outside full screen, kept from 0.5 to 4.
     double zoom() const { return zoom_; }
@@ -74,6 +76,7 @@ private:
     QtPort port_;
     Lesson lesson_;
     KeyCardView card_;
+    ShareView share_;
     LessonKeys keys_;
 };
 

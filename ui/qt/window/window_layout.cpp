@@ -9,6 +9,7 @@
 #include "ui/qt/drawing/window_font.h"
 #include "ui/qt/elements/clock_box.h"
 #include "ui/qt/elements/full_area_buttons.h"
+#include "ui/qt/elements/prediction_input.h"
 #include "ui/qt/stage/stage.h"
 
 namespace hirei {
@@ -127,6 +128,10 @@ StageControls BuildWindowLayout(Stage& stage) {
         if (previous_control != nullptr) QWidget::setTabOrder(previous_control, widget);
         previous_control = widget;
     }
+    // Above every control, in the board's face, so that what is typed
+    // stands where the card shows it.
+    controls.prediction_input = new PredictionInput(&stage);
+    stage.SetFont(controls.prediction_input, WindowFont(kPrintFont.pixels, kPrintFont.bold));
     return controls;
 }
 
