@@ -219,8 +219,14 @@ void QtPort::SetTitle(const std::string& text) { stage_.window()->setWindowTitle
 
 void QtPort::PumpEvents() {
     frame_paint_.PaintTouched();
-    if (NowMs() - passed_ms_ < kFreshPassMs) return;
-    QCoreApplication::processEvents();
+    if (!pass_owed_ && NowMs() - passed_ms_ < kFreshPassMs) return;
+    Pass(QEventLoop::AllEvents);
+}
+
+// Whatever was posted before a pass begins is delivered by it.
+void QtPort::Pass(QEventLoop::ProcessEventsFlags flags) {
+    pass_owed_ = false;
+    QCoreApplication::processEvents(flags);
     passed_ms_ = NowMs();
 }
 
@@ -232,14 +238,13 @@ void QtPort::PumpEventsUntil(double deadline_ms) {
     const std::optional<double> enclosing = alarm_.Deadline();
     alarm_.Set(deadline_ms);
     if (deadline_ms - NowMs() > kLongestDeafSleepMs) {
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        Pass(QEventLoop::WaitForMoreEvents);
     } else {
         // Events that come during so short a sleep are handled right after
         // it, before the deadline.
         alarm_.SleepUntilRung();
-        QCoreApplication::processEvents();
+        Pass(QEventLoop::AllEvents);
     }
-    passed_ms_ = NowMs();
     // The alarm rings early by its usual lateness; the last microseconds
     // are read off the clock.
     if (alarm_.HasRung()) {
@@ -253,7 +258,14 @@ void QtPort::PumpEventsUntil(double deadline_ms) {
     }
 }
 
-void QtPort::HoldInput(bool held) { hold_.SetHeld(held); }
+// The held input is posted when the hold ends, often from a handler run
+// inside a pass, which has already taken what it delivers: the next pass is
+// owed to it however fresh the last one, or the input would wait for an
+// event loop that may never come while the handlers fall back.
+void QtPort::HoldInput(bool held) {
+    hold_.SetHeld(held);
+    if (!held) pass_owed_ = true;
+}
 
 void QtPort::EndProgram() { EndProgramNow(); }
 

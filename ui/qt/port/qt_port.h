@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QEventLoop>
 #include <QMetaObject>
 #include <QPoint>
 
@@ -77,6 +78,8 @@ public:
     const InputHold& hold() const { return hold_; }
 
 private:
+    // One pass of the event loop.
+    void Pass(QEventLoop::ProcessEventsFlags flags);
     QPoint& PlaceOf(Picture picture) { return places_[static_cast<std::size_t>(picture)]; }
     const QPoint& PlaceOf(Picture picture) const { return places_[static_cast<std::size_t>(picture)]; }
 
@@ -93,8 +96,10 @@ private:
     std::string clock_text_;
     QMetaObject::Connection speed_changes_;
     QMetaObject::Connection clock_changes_;
-    // When the last pass of the event loop ended.
+    // When the last pass of the event loop ended, and whether input was
+    // posted since the last pass began.
     double passed_ms_ = -1e300;
+    bool pass_owed_ = false;
     // The pictures' places in stage pixels as last set: only the port moves
     // them, and a beam reads them ray by ray every frame.
     std::array<QPoint, 2> places_;
