@@ -22,6 +22,8 @@ public:
     // Joins the widget's pixels in the rectangle to the frame's area.
     void Touch(const QRect& area);
     QRegion TakeTouched();
+    // Whether anything was touched since the last take.
+    bool touched() const { return !touched_.empty(); }
 
     // Paints the area, in the widget's pixels, with a painter that maps
     // them to its device.
