@@ -39,11 +39,12 @@ const median = (values) => {
 };
 
 // The kinds of run: the lesson, the speed list's item, the frame's period
-// in ms, and the minutes timed (from, to) on the clock box.
+// in ms, and the minutes timed (from, to) on the clock box; a 反比例 run
+// times the whole minutes it shows, which depend on its speed.
 const KINDS = [
   { name: '2', inverse: false, item: 1, period: 10, minutes: [' 1', ' 4'] },
   { name: '20', inverse: false, item: 6, period: 1, minutes: [' 1', ' 4'] },
-  { name: 'inverse6', inverse: true, item: 5, period: 5, minutes: ['-2', ' 3'] },
+  { name: 'inverse6', inverse: true, item: 5, period: 5 },
 ];
 // The 比例 list's fastest item, whose run warms a page in a second.
 const FASTEST_ITEM = 6;
@@ -123,6 +124,15 @@ async function setUp(session, kind) {
 }
 
 const minuteSeconds = (times, [from, to]) => (times[to] - times[from]) / 1000 / (Number(to) - Number(from));
+// A 反比例 minute: from the second whole minute the clock shows to its last.
+// The first may come at the run's start rather than on its minute, and the
+// clock stops at Ｂ, on a whole minute or between two.
+function wholeMinuteSeconds(times) {
+  const minutes = Object.keys(times).filter((text) => /^[ -]\d+$/.test(text))
+    .sort((a, b) => times[a] - times[b]).slice(1);
+  return minutes.length < 2 ? NaN : minuteSeconds(times, [minutes[0], minutes[minutes.length - 1]]);
+}
+const kindMinuteSeconds = (kind, times) => (kind.inverse ? wholeMinuteSeconds(times) : minuteSeconds(times, kind.minutes));
 
 // One measured run of the kind, on a page warmed by a run before it: the
 // WebAssembly's compile and its tiers are done when the measured run
@@ -135,7 +145,7 @@ async function warmedRun(session, kind, { threads = false } = {}) {
   await sleep(1000);
   const run = await cpuDuring(session, () => runToEnd(page), { threads });
   await page.close();
-  return { ...run, minute: minuteSeconds(run.result, kind.minutes) };
+  return { ...run, minute: kindMinuteSeconds(kind, run.result) };
 }
 
 // The floor at the kind's period for as long as the run took, in samples;
@@ -223,7 +233,7 @@ async function inverseMinutes(session, engine) {
   for (let item = 0; item < KINDS[2].item; item++) {
     await d.pickSpeed(page, item);
     const times = await runToEnd(page);
-    console.log(`web.${engine}.inverse${item + 1}.minute_s ${minuteSeconds(times, ['-2', ' 3']).toFixed(4)}`);
+    console.log(`web.${engine}.inverse${item + 1}.minute_s ${wholeMinuteSeconds(times).toFixed(4)}`);
   }
   await page.close();
 }
