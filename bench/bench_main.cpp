@@ -1,7 +1,9 @@
 // Measures the window as the program runs it: frame pacing and CPU time of
-// the program's frame wait against a literal busy wait and against a bare
-// sleep on the same timer, drawing work per frame, start-up time and peak
-// memory. One figure a line, "KEY VALUE".
+// the program's frame wait against a literal busy wait, the CPU of its runs
+// against the floor (a bare widget that moves a box as the train moves, on
+// the same timer, measured right after each run) and against a bare sleep,
+// with the X server's CPU beside them on X, drawing work per frame,
+// start-up time and peak memory. One figure a line, "KEY VALUE".
 // --short (or BENCH_SHORT=1) runs a quick pass that only proves it works.
 #include <QApplication>
 #include <QGuiApplication>
@@ -19,13 +21,18 @@
 #include "bench/default_platform.h"
 #include "bench/first_frame.h"
 #include "bench/inverse_pace.h"
+#include "bench/moving_box_floor.h"
 #include "bench/pacing_block.h"
 #include "bench/pacing_report.h"
 #include "bench/process_usage.h"
 #include "bench/run_settings.h"
 #include "bench/sample_stats.h"
 #include "bench/sleep_floor.h"
+#include "bench/x_server.h"
+#include "core/number_text.h"
+#include "layout/layout.h"
 #include "lesson/settings_handlers.h"
+#include "scene/frame_wait.h"
 #include "ui/qt/startup/application_setup.h"
 #include "ui/qt/startup/window_startup.h"
 #include "ui/qt/window/lesson_window.h"
@@ -44,10 +51,16 @@ constexpr std::size_t kShortStopAtWait = 100;
 constexpr double kStartupTargetMs = 300;
 constexpr double kPeakRssTargetMb = 80;
 
+// The wake-up floor is measured in this many samples, and the median kept.
+constexpr std::size_t kWakeupFloorSamples = 5;
+
 struct Settings {
     bool quick = false;
     int startups = 11;
     int steps = 20;
+    // The X server's CPU clock, when the window is on a server of this
+    // machine.
+    hb::CpuClock server_cpu_ms;
 };
 
 Settings ReadSettings(int argc, char** argv) {
@@ -111,13 +124,57 @@ hb::BlockPlan PlanAt(const std::string& speed, const Settings& settings) {
     plan.expected_run_waits = settings.quick ? kRunToAWaits : kFullRunWaits;
     plan.back_steps = settings.steps / 2;
     plan.forward_steps = settings.steps - plan.back_steps;
+    plan.server_cpu_ms = settings.server_cpu_ms;
     return plan;
 }
 
-// The bare sleeps of each speed, by speed key, measured beside its runs.
-using Floors = std::map<std::string, hb::FloorFigures>;
+// Finds the X server the window is on, for its CPU beside the window's.
+hb::CpuClock ServerCpuClock() {
+    if (QGuiApplication::platformName() != QStringLiteral("xcb")) return {};
+    const std::string display = qEnvironmentVariable("DISPLAY").toStdString();
+    const std::optional<pid_t> pid = hb::XServerPid(display);
+    if (!pid) {
+        std::printf("# the X server of display %s is not on this machine: its CPU is not counted\n", display.c_str());
+        return {};
+    }
+    std::printf("# the X server of display %s is process %d\n", display.c_str(), static_cast<int>(*pid));
+    return [pid = *pid] { return hb::OtherProcessCpuMs(pid); };
+}
 
-Floors MeasurePacing(const Settings& settings) {
+hb::FloorClocks Clocks(const Settings& settings) { return {hb::WallMs, hb::ProcessCpuMs, settings.server_cpu_ms}; }
+
+// The floor of frames at the period in samples, on a widget of the window's
+// stage with a box of its train, at the window's zoom.
+hb::FloorFigures FloorOf(const hirei::LessonWindow& form, const Settings& settings, double period_ms,
+                         std::size_t frames, std::size_t samples) {
+    const hirei::StageRect& train = hirei::ElementOf(hirei::Picture::EastTrain).place;
+    hb::BoxFloorPlan plan;
+    plan.period_ms = period_ms;
+    plan.frames = frames;
+    plan.samples = samples;
+    plan.stage = form.stage().size();
+    plan.box = form.stage().ToScreen(QRect(0, train.top, train.width, train.height));
+    return hb::MeasureMovingBoxFloor(plan, Clocks(settings));
+}
+
+struct BesideFloor {
+    hb::BlockFigures block;
+    hb::FloorFigures floor;
+};
+
+// A block of the program's wait and its floor: as many frames at the run's
+// period as the run makes, half of them sampled right before the run and
+// half right after it.
+BesideFloor MeasureBesideFloor(hirei::LessonWindow& form, const hb::BlockPlan& plan, const Settings& settings) {
+    const double period_ms = hirei::FrameWaitMs(hirei::ReadNumber(plan.speed));
+    const std::size_t before = plan.expected_run_waits / 2;
+    const hb::FloorFigures first = FloorOf(form, settings, period_ms, before, hb::kFloorSamplesBefore);
+    const hb::BlockFigures f = hb::MeasureBlock(form, hb::WaitKind::Product, plan);
+    const hb::FloorFigures second = FloorOf(form, settings, period_ms, f.run_waits - before, hb::kFloorSamplesAfter);
+    return {f, hb::Joined(first, second)};
+}
+
+void MeasurePacing(const Settings& settings) {
     hirei::LessonWindow form;
     ShowAndWait(form);
     hb::TickAllBoxes(form);
@@ -134,20 +191,20 @@ Floors MeasurePacing(const Settings& settings) {
         // The order of the two waits alternates from one speed to the next.
         const bool product_first = i % 2 == 0;
         for (bool product : {product_first, !product_first}) {
-            (product ? figures.product : figures.reference) =
-                hb::MeasureBlock(form, product ? hb::WaitKind::Product : hb::WaitKind::Reference, plan);
-            // The floor sleeps as many frames at the run's period right
-            // after it, under the same load.
-            if (product) {
-                figures.floor =
-                    hb::MeasureSleepFloor(figures.product.nominal_wait_ms, figures.product.run_waits, hb::ProcessCpuMs);
+            if (!product) {
+                figures.reference = hb::MeasureBlock(form, hb::WaitKind::Reference, plan);
+                continue;
             }
+            BesideFloor measured = MeasureBesideFloor(form, plan, settings);
+            figures.product = measured.block;
+            figures.floor = std::move(measured.floor);
+            // The bare sleeps as many frames at the run's period right
+            // after it, under the same load.
+            figures.wakeup_floor = hb::MeasureSleepFloor(figures.product.nominal_wait_ms, figures.product.run_waits,
+                                                         kWakeupFloorSamples, Clocks(settings));
         }
     }
     hb::ReportPacing(stdout, speeds, "2");
-    Floors floors;
-    for (const auto& [key, figures] : speeds) floors[key] = figures.floor;
-    return floors;
 }
 
 // Shows the window with every box ticked and a full board drawn by a fast
@@ -161,14 +218,14 @@ void ShowWithFullBoard(hirei::LessonWindow& form) {
 }
 
 // The runs and steps at " 2" and "20" with the program's wait, their pace and
-// CPU reported under the name's suffix, such as "scale2"; the figures of " 2".
-hb::BlockFigures MeasureProductRuns(hirei::LessonWindow& form, const Settings& settings, const Floors& floors,
-                                    const std::string& suffix) {
+// CPU reported under the name's suffix, such as "scale2", each beside the
+// floor measured around it; the figures of " 2".
+hb::BlockFigures MeasureProductRuns(hirei::LessonWindow& form, const Settings& settings, const std::string& suffix) {
     hb::BlockFigures at_2;
     for (const std::string speed : {" 2", "20"}) {
-        const hb::BlockFigures f = hb::MeasureBlock(form, hb::WaitKind::Product, PlanAt(speed, settings));
+        const auto [f, floor] = MeasureBesideFloor(form, PlanAt(speed, settings), settings);
         const std::string key = SpeedKey(speed);
-        hb::ReportProductBlock(stdout, key + "." + suffix, key, f, floors.at(key));
+        hb::ReportProductBlock(stdout, key + "." + suffix, key, f, floor);
         if (key == "2") at_2 = f;
     }
     return at_2;
@@ -178,15 +235,15 @@ hb::BlockFigures MeasureProductRuns(hirei::LessonWindow& form, const Settings& s
 // graph pane closed and open, for their drawing work per frame, pace and CPU
 // beside those at its own size, and the cost of a change of zoom that draws
 // a full board afresh.
-void MeasureZoomed(const Settings& settings, const Floors& floors) {
+void MeasureZoomed(const Settings& settings) {
     constexpr double kZoom = 2;
     hirei::LessonWindow form(kZoom);
     ShowWithFullBoard(form);
-    const hb::BlockFigures f = MeasureProductRuns(form, settings, floors, "scale2");
+    const hb::BlockFigures f = MeasureProductRuns(form, settings, "scale2");
     hb::ReportFigure(stdout, "draw.scale2.median_us", hb::Median(f.draw_us));
     hb::ReportFigure(stdout, "draw.scale2.p99_us", hb::Percentile(f.draw_us, 99));
     hb::ShowGraph(form, true);
-    MeasureProductRuns(form, settings, floors, "scale2.graph_open");
+    MeasureProductRuns(form, settings, "scale2.graph_open");
     hb::ShowGraph(form, false);
 
     std::vector<double> ms;
@@ -247,7 +304,7 @@ std::map<bool, SettingFigures> MeasureBothWays(hirei::LessonWindow& form, const 
 
 // With the graph pane open and closed: the drawing work per frame the pane
 // adds, and the run's pace with it open.
-void MeasureGraph(const Settings& settings, const Floors& floors) {
+void MeasureGraph(const Settings& settings) {
     hirei::LessonWindow form;
     ShowWithFullBoard(form);
     const SettingFigures open =
@@ -260,7 +317,7 @@ void MeasureGraph(const Settings& settings, const Floors& floors) {
     std::printf("# graph_*: all boxes ticked, the graph pane open or closed, two runs each\n");
     // The pace and CPU of the runs with the pane open, as at 200 %.
     hb::ShowGraph(form, true);
-    MeasureProductRuns(form, settings, floors, "graph_open");
+    MeasureProductRuns(form, settings, "graph_open");
 }
 
 // The 反比例 lesson's runs on a window of their own with its board ticked.
@@ -268,7 +325,12 @@ void MeasureInverse(const Settings& settings) {
     hirei::LessonWindow form;
     ShowAndWait(form);
     hb::TickAllBoxes(form);
-    hb::MeasureInversePace(form, settings.quick);
+    hb::MeasureInversePace(
+        form, settings.quick,
+        [&form, &settings](double period_ms, std::size_t frames, std::size_t samples) {
+            return FloorOf(form, settings, period_ms, frames, samples);
+        },
+        settings.server_cpu_ms);
 }
 
 // With the values written and under cards: the drawing work of a frame,
@@ -287,16 +349,17 @@ void MeasureCovered(const Settings& settings) {
 
 int main(int argc, char** argv) {
     try {
-        const Settings settings = ReadSettings(argc, argv);
+        Settings settings = ReadSettings(argc, argv);
         hb::UseOffscreenUnlessChosen();
         const auto app = hirei::StartApplication(argv[0]);
         std::printf("# platform %s, %s mode\n", QGuiApplication::platformName().toStdString().c_str(),
                     settings.quick ? "short" : "full");
+        settings.server_cpu_ms = ServerCpuClock();
 
         MeasureStartup(settings);
-        const Floors floors = MeasurePacing(settings);
-        MeasureZoomed(settings, floors);
-        MeasureGraph(settings, floors);
+        MeasurePacing(settings);
+        MeasureZoomed(settings);
+        MeasureGraph(settings);
         MeasureInverse(settings);
         MeasureCovered(settings);
         MeasurePeakMemory(settings.quick ? "20" : " 2");

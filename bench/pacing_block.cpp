@@ -4,7 +4,6 @@
 
 #include "bench/process_usage.h"
 #include "bench/run_settings.h"
-#include "bench/sleep_floor.h"
 #include "core/number_text.h"
 #include "lesson/lesson.h"
 #include "lesson/settings_handlers.h"
@@ -34,7 +33,9 @@ BlockFigures MeasureBlock(LessonWindow& window, WaitKind kind, const BlockPlan& 
     BlockFigures f;
     f.nominal_wait_ms = FrameWaitMs(ReadNumber(plan.speed));
 
-    TimedPort timed(window.port(), kind, ProcessCpuMs);
+    // The CPU is read around the whole run only: a reading costs a system
+    // call, which a reading at every wait would add to the frames measured.
+    TimedPort timed(window.port(), kind);
     Lesson lesson{timed};
     ReadControls(lesson);
     if (plan.stop_at_wait > 0) {
@@ -43,11 +44,13 @@ BlockFigures MeasureBlock(LessonWindow& window, WaitKind kind, const BlockPlan& 
             if (before == plan.stop_at_wait) Stop(lesson);
         });
     }
+    const double server0 = plan.server_cpu_ms ? plan.server_cpu_ms() : 0;
     const double wall0 = WallMs();
     const double cpu0 = ProcessCpuMs();
     const long sleeps0 = ThreadSleeps();
     Start(lesson);
     f.run_cpu_ms = ProcessCpuMs() - cpu0;
+    if (plan.server_cpu_ms) f.run_server_cpu_ms = plan.server_cpu_ms() - server0;
     f.run_sleeps = ThreadSleeps() - sleeps0;
     f.run_wall_ms = WallMs() - wall0;
     timed.SetWaitStartHook({});
@@ -59,7 +62,6 @@ BlockFigures MeasureBlock(LessonWindow& window, WaitKind kind, const BlockPlan& 
     }
     f.run_waits = run.size();
     f.run_waited_ms = WaitedMs(run);
-    f.run_wait_cpu_ms = WaitCpuMs(run);
     Collect(run, f);
 
     Stop(lesson);

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "bench/floor_figures.h"
 #include "bench/timed_port.h"
 
 namespace hirei {
@@ -22,6 +24,8 @@ struct BlockPlan {
     std::size_t expected_run_waits = 0;
     int back_steps = 0;
     int forward_steps = 0;
+    // The X server's CPU clock, if the window is on one this machine runs.
+    CpuClock server_cpu_ms;
 };
 
 struct BlockFigures {
@@ -33,11 +37,12 @@ struct BlockFigures {
     std::size_t run_waits = 0;
     double run_wall_ms = 0;
     double run_cpu_ms = 0;
+    // The X server's CPU during the run, if known.
+    std::optional<double> run_server_cpu_ms;
     // Times the window's thread went to sleep during the run.
     long run_sleeps = 0;
-    // The time the run spent in its waits, and the CPU they took.
+    // The time the run spent in its waits.
     double run_waited_ms = 0;
-    double run_wait_cpu_ms = 0;
     // The run and the steps together.
     double total_wall_ms = 0;
     double total_cpu_ms = 0;

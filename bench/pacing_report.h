@@ -1,11 +1,13 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdio>
 #include <map>
+#include <optional>
 #include <string>
 
+#include "bench/floor_figures.h"
 #include "bench/pacing_block.h"
-#include "bench/sleep_floor.h"
 
 namespace hirei::bench {
 
@@ -14,16 +16,18 @@ inline constexpr double kDrawMedianUs = 100;
 inline constexpr double kDrawP99Us = 1000;
 inline constexpr double kRunRatioTarget = 1.015;
 
-// The frame waits' CPU, a frame, over that of a bare sleep on the same
-// timer at the same period, in the run at " 2" and at "20".
-inline constexpr double kWaitOverFloorTarget = 1.5;
+// A run's CPU a frame over that of the floor, the bare moving box, at the
+// same period right after it.
+inline constexpr double kFrameOverFloorTarget = 1.15;
 
-// The two blocks of one speed, one for each wait, and the bare sleep of as
-// many frames at its period, measured beside them.
+// The two blocks of one speed, one for each wait; the floor measured right
+// after the product's run, and the bare sleep of as many frames, the old
+// floor, kept for reference.
 struct SpeedFigures {
     BlockFigures product;
     BlockFigures reference;
     FloorFigures floor;
+    FloorFigures wakeup_floor;
 };
 
 // Writes the pacing figures as "KEY VALUE" lines, each target as a line
@@ -33,13 +37,23 @@ struct SpeedFigures {
 void ReportPacing(std::FILE* out, const std::map<std::string, SpeedFigures>& speeds, const std::string& draw);
 
 // The figures of one block of the program's wait under its own name, such as
-// "2.scale2", held to the targets of the speed key given, its waits set
-// against the floor of that speed.
+// "2.scale2", held to the targets of the speed key given where the name is
+// that key, its run set against the floor measured right after it.
 void ReportProductBlock(std::FILE* out, const std::string& name, const std::string& speed, const BlockFigures& f,
                         const FloorFigures& floor);
 
-// The bare sleep's figures under its speed key, such as "floor.2.cpu_us".
-void ReportFloor(std::FILE* out, const std::string& speed, const FloorFigures& floor);
+// A floor's figures under its kind and name, such as "floor.2.cpu_us" or
+// "wakeup_floor.2.cpu_us"; what says on the "#" line what it did.
+void ReportFloor(std::FILE* out, const std::string& kind, const std::string& name, const FloorFigures& floor,
+                 const char* what);
+
+// A run's CPU a frame (prefix "frame_cpu_us"), the X server's beside it,
+// and their ratios to the floor's ("frame_over_floor", and
+// "frame_over_floor_with_server" where the server's is known), with a
+// target line for the first where a limit is given.
+void ReportAgainstFloor(std::FILE* out, const std::string& prefix, double run_cpu_ms,
+                        std::optional<double> server_cpu_ms, std::size_t frames, const FloorFigures& floor,
+                        std::optional<double> limit);
 
 // One "KEY VALUE" line; one target line.
 void ReportFigure(std::FILE* out, const std::string& key, double value);

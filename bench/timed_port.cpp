@@ -17,8 +17,7 @@ struct DepthGuard {
 
 }  // namespace
 
-TimedPort::TimedPort(Port& inner, WaitKind kind, CpuClock cpu_ms)
-    : inner_(inner), kind_(kind), cpu_ms_(std::move(cpu_ms)) {}
+TimedPort::TimedPort(Port& inner, WaitKind kind) : inner_(inner), kind_(kind) {}
 
 void TimedPort::SetWaitStartHook(std::function<void(std::size_t)> hook) { hook_ = std::move(hook); }
 
@@ -32,8 +31,7 @@ void TimedPort::EnterPump() {
     const double start = first_clock_reading_ ? *first_clock_reading_ : inner_.NowMs();
     first_clock_reading_.reset();
     const std::size_t before = waits_.size();
-    const double cpu = CpuNow();
-    waits_.push_back({start, start, cpu, cpu});
+    waits_.push_back({start, start});
     waiting_ = true;
     if (hook_) {
         // The hook's calls, like a handler's, are part of the wait.
@@ -46,7 +44,6 @@ void TimedPort::EndWait() const {
     if (pump_depth_ > 0) return;
     if (waiting_) {
         waits_.back().end_ms = inner_.NowMs();
-        waits_.back().end_cpu_ms = CpuNow();
         waiting_ = false;
     }
     first_clock_reading_.reset();

@@ -13,17 +13,11 @@ namespace hirei::bench {
 // that reads the clock and pumps until the deadline.
 enum class WaitKind { Product, Reference };
 
-// One frame wait on the window's clock, in milliseconds, and the CPU clock
-// read at its start and end (both 0 without one).
+// One frame wait on the window's clock, in milliseconds.
 struct WaitSpan {
     double start_ms;
     double end_ms;
-    double start_cpu_ms = 0;
-    double end_cpu_ms = 0;
 };
-
-// A CPU clock in milliseconds, such as the process's CPU time.
-using CpuClock = std::function<double()>;
 
 // Forwards every call to the window's port and times the frame waits. A
 // frame wait is what the lesson's wait does through the port: clock
@@ -37,8 +31,7 @@ using CpuClock = std::function<double()>;
 // busy-waits to the same deadlines.
 class TimedPort : public Port {
 public:
-    // With a CPU clock, each wait also records the CPU it took.
-    TimedPort(Port& inner, WaitKind kind, CpuClock cpu_ms = {});
+    TimedPort(Port& inner, WaitKind kind);
 
     // Runs inside the first pump of every frame wait, given the number of
     // waits before it; it stands for a click handled inside the pump.
@@ -95,11 +88,9 @@ private:
     void EnterPump();
     // Any call but the clock and the pumps: the frame's drawing goes on.
     void EndWait() const;
-    double CpuNow() const { return cpu_ms_ ? cpu_ms_() : 0; }
 
     Port& inner_;
     const WaitKind kind_;
-    const CpuClock cpu_ms_;
     std::function<void(std::size_t)> hook_;
     // The clock and the control reads are const calls, yet they mark where
     // a wait starts and ends.

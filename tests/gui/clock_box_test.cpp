@@ -66,6 +66,10 @@ TEST_F(ClockBox, TypingStillGoesIntoTheBoxAndTheNextFrameOverwritesIt) {
     box->setFocus();
     QTest::keyClicks(box, "7");
     EXPECT_EQ(box->text().toStdString(), "-1007");
+    // A run writes the same minutes every frame until the next.
+    form.port().SetClockText("-100");
+    EXPECT_EQ(box->text().toStdString(), "-100");
+    QTest::keyClicks(box, "7");
     form.port().SetClockText(" 3");
     EXPECT_EQ(box->text().toStdString(), " 3");
     EXPECT_EQ(box->font().pixelSize(), ElementOf(Control::ClockBox).font.pixels);

@@ -63,6 +63,33 @@ TEST_F(ShownWindow, ShortHorizontalSegmentCoversThreeRowsAndOneColumnBeyondEachE
     }
 }
 
+// The pixels of the pen's 3 x 3 stamps centred on the points.
+std::set<std::pair<int, int>> Stamped(std::initializer_list<std::pair<int, int>> points) {
+    std::set<std::pair<int, int>> pixels;
+    for (const auto& [x, y] : points) {
+        for (int dy = -1; dy <= 1; ++dy) {
+            for (int dx = -1; dx <= 1; ++dx) pixels.insert({x + dx, y + dy});
+        }
+    }
+    return pixels;
+}
+
+TEST_F(ShownWindow, ASegmentsPixelsFollowItsRoundedEndsWhereverItIsDrawn) {
+    // Ends (100, 300) and (103, 302); then (201, 301) and (203, 302), a
+    // near extent that rounds otherwise; then the first again, 300 pixels
+    // to the right.
+    form.port().Segment(100.4f, 300.4f, 2.2f, 1.2f, Colour::Black);
+    form.port().Segment(200.6f, 300.6f, 2.0f, 1.0f, Colour::Black);
+    form.port().Segment(400.4f, 300.4f, 2.2f, 1.2f, Colour::Black);
+    const QRect area(90, 290, 330, 20);
+    std::set<std::pair<int, int>> black;
+    for (const auto& [x, y] : PixelsOf(Grab(area), kBlack)) black.insert({x + area.left(), y + area.top()});
+    std::set<std::pair<int, int>> expected = Stamped({{100, 300}, {101, 301}, {102, 301}, {103, 302}});
+    expected.merge(Stamped({{201, 301}, {202, 302}, {203, 302}}));
+    expected.merge(Stamped({{400, 300}, {401, 301}, {402, 301}, {403, 302}}));
+    EXPECT_EQ(black, expected);
+}
+
 TEST_F(ShownWindow, SegmentsBeyondTheEdgesAreClipped) {
     form.port().Segment(-50, 250, 2000, 0, Colour::Black);
     form.port().Segment(999, 300, 0, 1e9f, Colour::Black);

@@ -169,6 +169,18 @@ TEST_F(OpenedWindow, ComboTextIsWhatWasTypedWhichNeverJoinsTheList) {
     EXPECT_EQ(combo->count(), 7);
 }
 
+TEST_F(OpenedWindow, SpeedTextFollowsTheListPickedAndEveryItemShown) {
+    Port& s = form.port();
+    auto* combo = Element<QComboBox>("SpeedBox");
+    combo->setCurrentIndex(6);
+    EXPECT_EQ(s.SpeedText(), "20");
+    static constexpr const char* kItems[] = {" 1", " 6"};
+    s.SetSpeedItems(kItems, 1);
+    EXPECT_EQ(s.SpeedText(), " 6") << "a list shown by the lesson, which the box does not report";
+    combo->setEditText("3.5");
+    EXPECT_EQ(s.SpeedText(), "3.5");
+}
+
 TEST_F(OpenedWindow, TextsOfClockDirectionLabelAndTitleAreSetInUtf8) {
     Port& s = form.port();
     s.SetClockText("-3");

@@ -129,6 +129,10 @@ EM_ASYNC_JS(void, SuspendUntilJs, (double deadline), {
 // clang-format on
 
 // clang-format off
+EM_JS(int, HasNextJs, (), { return Module.hasNext() ? 1 : 0; });
+// clang-format on
+
+// clang-format off
 EM_JS(void, TakeNoKeysJs, (), { Module.keyRule = { taken: {}, atOnce: {}, every: false }; });
 // clang-format on
 
@@ -173,6 +177,8 @@ void ClickAtOnce(const std::string& element_id, AtOnce use) {
 void TakeEveryKey(bool every_key) { val::module_property("keyRule").set("every", every_key); }
 
 void TakeNoKeys() { TakeNoKeysJs(); }
+
+bool HasQueuedEvent() { return HasNextJs() != 0; }
 
 val NextEvent() { return val::module_property("nextEvent")(); }
 

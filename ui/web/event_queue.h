@@ -35,6 +35,9 @@ enum class AtOnce { EndsProgram, TogglesFullScreen };
 void KeyAtOnce(const std::string& focus_kind, const std::string& name, AtOnce use);
 void ClickAtOnce(const std::string& element_id, AtOnce use);
 
+// Whether NextEvent has an event to give; while input is held, only resizes
+// and what ends the program count.
+bool HasQueuedEvent();
 // The next queued event, or undefined; while input is held, only resizes
 // and what ends the program.
 emscripten::val NextEvent();

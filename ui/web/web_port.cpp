@@ -22,6 +22,15 @@ constexpr double kFreshPassMs = 0.25;
 
 }  // namespace
 
+// A train's shift on its own layer, by the picture's number (the order of
+// Module.pictureStyles): numbers in, the style's text made here, so that a
+// frame hands the page no string.
+// clang-format off
+EM_JS(void, ShowPicturePlace, (int picture, int left, int top), {
+    Module.pictureStyles[picture].transform = "translate(" + left + "px, " + top + "px)";
+});
+// clang-format on
+
 // clang-format off
 EM_JS(void, ShowEndedState, (), {
     const ended = document.getElementById("Ended");
@@ -47,10 +56,13 @@ WebPort::WebPort(PageElements& page, StageCanvas& canvas, GraphCanvas& graph,
       refit_(std::move(refit)),
       show_share_(std::move(show_share)) {
     enabled_.fill(true);
+    val styles = val::array();
     for (const Picture picture : {Picture::EastTrain, Picture::WestTrain}) {
         const StageRect& place = ElementOf(picture).place;
         PlaceOf(picture) = {place.left, place.top};
+        styles.call<void>("push", page_.picture(picture)["style"]);
     }
+    val::global("Module").set("pictureStyles", styles);
     SpeedTextChanged();
     DistanceChanged();
 }
@@ -141,7 +153,7 @@ void WebPort::SetPictureTop(Picture picture, float top) {
 // it without laying out or painting the page again.
 void WebPort::ShowPlace(Picture picture) {
     const Place& place = PlaceOf(picture);
-    page_.picture(picture)["style"].set("transform", "translate(" + Px(place.left) + ", " + Px(place.top) + ")");
+    ShowPicturePlace(static_cast<int>(picture), place.left, place.top);
 }
 
 void WebPort::SetEnabled(Control control, bool enabled) {
@@ -188,7 +200,8 @@ void WebPort::SetDirectionLabel(const std::string& text) { page_.direction_label
 void WebPort::SetTitle(const std::string& text) { val::global("document").set("title", val(text)); }
 
 void WebPort::HandleQueuedEvents() {
-    for (val event = NextEvent(); !event.isUndefined(); event = NextEvent()) handle_event_(event);
+    // Most frames find the queue empty.
+    while (HasQueuedEvent()) handle_event_(NextEvent());
 }
 
 void WebPort::PumpEvents() {

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <functional>
 
 #include "core/colour.h"
 #include "core/segment_raster.h"
@@ -28,6 +30,49 @@ QRect PrintReach(QPoint top_left, const QString& text, const QFont& font, int sl
     const QRect cell(top_left, QSize(metrics.horizontalAdvance(text), metrics.height()));
     const QRect ink = metrics.boundingRect(text).translated(baseline);
     return (cell | ink).adjusted(-slack, -slack, slack, slack);
+}
+
+// Enough for every short extent a frame draws, the beam's rays among them.
+constexpr std::size_t kShapesKept = 32;
+// Longer segments (axes, the graph's lines) are drawn once each.
+constexpr int kLongestShape = 64;
+
+// Joins the stamp to the run where it lies on the same rows, or on the
+// same columns, and overlaps the run or lies beside it: then the two are one
+// rectangle. False, with the run as it was, otherwise.
+bool Extend(StageRect& run, const StageRect& stamp) {
+    const int run_right = run.left + run.width;
+    const int run_bottom = run.top + run.height;
+    if (stamp.top == run.top && stamp.height == run.height && stamp.left <= run_right &&
+        stamp.left + stamp.width >= run.left) {
+        const int left = std::min(run.left, stamp.left);
+        run.width = std::max(run_right, stamp.left + stamp.width) - left;
+        run.left = left;
+        return true;
+    }
+    if (stamp.left == run.left && stamp.width == run.width && stamp.top <= run_bottom &&
+        stamp.top + stamp.height >= run.top) {
+        const int top = std::min(run.top, stamp.top);
+        run.height = std::max(run_bottom, stamp.top + stamp.height) - top;
+        run.top = top;
+        return true;
+    }
+    return false;
+}
+
+// The pen's pixels of a segment as RasterizeSegment gives them, its stamps
+// on the same rows (or columns) joined: along a slanting segment the stamps
+// overlap their neighbours, and a run of them is one rectangle, the same
+// pixels in a fraction of the fills.
+void ForEachRun(float x0, float y0, float x1, float y1, const std::function<void(const StageRect&)>& use) {
+    StageRect run{0, 0, 0, 0};
+    RasterizeSegment(x0, y0, x1, y1, [&](int left, int top, int width, int height) {
+        const StageRect stamp{left, top, width, height};
+        if (run.width > 0 && Extend(run, stamp)) return;
+        if (run.width > 0) use(run);
+        run = stamp;
+    });
+    if (run.width > 0) use(run);
 }
 
 QRgb ToQRgb(Colour colour) {
@@ -78,17 +123,48 @@ QRect DrawingSurface::Fill(const StageRect& part, QRgb rgb) {
     return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
 }
 
+const std::vector<StageRect>& DrawingSurface::ShapeOf(int dx, int dy) {
+    for (const PenShape& shape : shapes_) {
+        if (shape.dx == dx && shape.dy == dy) return shape.runs;
+    }
+    PenShape shape{dx, dy, {}};
+    ForEachRun(0, 0, static_cast<float>(dx), static_cast<float>(dy),
+               [&shape](const StageRect& run) { shape.runs.push_back(run); });
+    if (shapes_.size() < kShapesKept) {
+        shapes_.push_back(std::move(shape));
+        return shapes_.back().runs;
+    }
+    PenShape& replaced = shapes_[next_shape_];
+    next_shape_ = (next_shape_ + 1) % kShapesKept;
+    replaced = std::move(shape);
+    return replaced.runs;
+}
+
 QRect DrawingSurface::Segment(float x, float y, float dx, float dy, Colour colour) {
     const QRgb rgb = ToQRgb(colour);
-    const QRect stage(0, 0, width_, height_);
     QRect touched;
-    RasterizeSegment(x, y, x + dx, y + dy, [&](int left, int top, int width, int height) {
-        const QRect part = QRect(left, top, width, height).intersected(stage);
-        if (part.isEmpty()) return;
-        const StageRect clipped{part.left(), part.top(), part.width(), part.height()};
+    const auto fill = [&](const StageRect& r) {
+        const int left = std::max(r.left, 0);
+        const int top = std::max(r.top, 0);
+        const int right = std::min(r.left + r.width, width_);
+        const int bottom = std::min(r.top + r.height, height_);
+        if (right <= left || bottom <= top) return;
+        const StageRect clipped{left, top, right - left, bottom - top};
         record_.Fill(clipped, colour);
         touched |= Fill(clipped, rgb);
-    });
+    };
+    const float x1 = x + dx;
+    const float y1 = y + dy;
+    const bool finite = std::isfinite(x) && std::isfinite(y) && std::isfinite(x1) && std::isfinite(y1);
+    const int left = WholePixel(x);
+    const int top = WholePixel(y);
+    const int extent_x = WholePixel(x1) - left;
+    const int extent_y = WholePixel(y1) - top;
+    if (!finite || std::abs(extent_x) > kLongestShape || std::abs(extent_y) > kLongestShape) {
+        ForEachRun(x, y, x1, y1, fill);
+        return touched;
+    }
+    for (const StageRect& r : ShapeOf(extent_x, extent_y)) fill({r.left + left, r.top + top, r.width, r.height});
     return touched;
 }
 

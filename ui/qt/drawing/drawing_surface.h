@@ -43,6 +43,17 @@ public:
     const DrawingRecord& record() const { return record_; }
 
 private:
+    // The pen's pixels of a segment from (0, 0) to (dx, dy) in whole
+    // pixels, as runs of stamps joined into rectangles. A segment's pixels
+    // depend only on its rounded ends, so they are those moved to where it
+    // starts: a beam's rays repeat their extents frame after frame.
+    struct PenShape {
+        int dx;
+        int dy;
+        std::vector<StageRect> runs;
+    };
+    const std::vector<StageRect>& ShapeOf(int dx, int dy);
+
     void MapStagePixels();
     QRect Fill(const StageRect& part, QRgb rgb);
     QRect Draw(float x, float y, const QString& text, QRgb colour);
@@ -55,6 +66,9 @@ private:
     double factor_ = 1.0;
     QImage image_;
     DrawingRecord record_;
+    // The shapes drawn lately, the oldest replaced first when full.
+    std::vector<PenShape> shapes_;
+    std::size_t next_shape_ = 0;
     // The first screen column and row of each stage column and row, and
     // one past the last.
     std::vector<int> screen_x_;

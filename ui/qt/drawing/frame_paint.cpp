@@ -60,6 +60,8 @@ bool FramePaint::Overlapped(const SelfPainted& widget, const QRegion& area) cons
 }
 
 void FramePaint::PaintTouched() {
+    // Most calls come after the frame's paint, with nothing touched since.
+    if (std::none_of(widgets_.begin(), widgets_.end(), [](const SelfPainted* w) { return w->touched(); })) return;
     QWindow* handle = window_.windowHandle();
     QBackingStore* store = window_.backingStore();
     // A store not yet resized to the window waits for the toolkit's repaint.

@@ -14,10 +14,15 @@ inline void CopyPixels(const QImage& from, QRect source, QImage& to, QPoint at) 
     if (target.isEmpty()) return;
     source = QRect(source.topLeft() + (target.topLeft() - at), target.size());
     const auto bytes = static_cast<std::size_t>(target.width()) * sizeof(QRgb);
-    const int pixel = static_cast<int>(sizeof(QRgb));
+    const qsizetype pixel = sizeof(QRgb);
+    // The rows' addresses once: asking the image for each row checks each
+    // time whether it must be copied before it is written.
+    uchar* to_row = to.bits() + target.top() * to.bytesPerLine() + target.left() * pixel;
+    const uchar* from_row = from.constBits() + source.top() * from.bytesPerLine() + source.left() * pixel;
     for (int row = 0; row < target.height(); ++row) {
-        std::memcpy(to.scanLine(target.top() + row) + target.left() * pixel,
-                    from.constScanLine(source.top() + row) + source.left() * pixel, bytes);
+        std::memcpy(to_row, from_row, bytes);
+        to_row += to.bytesPerLine();
+        from_row += from.bytesPerLine();
     }
 }
 

@@ -5,6 +5,8 @@
 #include <QRegion>
 #include <QWidget>
 
+#include <vector>
+
 class QPainter;
 
 namespace hirei {
@@ -20,6 +22,8 @@ public:
     // Joins the widget's pixels in the rectangle to the frame's area.
     void Touch(const QRect& area);
     QRegion TakeTouched();
+    // Whether anything was touched since the last take.
+    bool touched() const { return !touched_.empty(); }
 
     // Paints the area, in the widget's pixels, with a painter that maps
     // them to its device.
@@ -34,7 +38,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QRegion touched_;
+    // The frame's area as rectangles that each hold one or more touches.
+    std::vector<QRect> touched_;
 };
 
 }  // namespace hirei

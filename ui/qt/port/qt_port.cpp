@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QLineEdit>
 #include <QSignalBlocker>
 
 #include <algorithm>
@@ -30,6 +31,10 @@ namespace {
 // a frame at the initial speed, less than a screen's refresh. Waking the
 // dispatcher costs more than a plain sleep.
 constexpr double kLongestDeafSleepMs = 10.0;
+// A frame wait ends with one more pass of the pump right after the pass that
+// followed its wake: one this soon after the last finds nothing new worth
+// a pass of its own, and what comes meanwhile waits a frame at most.
+constexpr double kFreshPassMs = 0.05;
 
 QString FromUtf8(const std::string& text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -45,6 +50,19 @@ QtPort::QtPort(Stage& stage, const StageControls& controls, GraphPane& graph, Fr
       frame_paint_(frame_paint),
       hold_(*stage.window(), std::move(lets_through)),
       show_share_(std::move(show_share)) {
+    for (const Picture picture : {Picture::EastTrain, Picture::WestTrain}) {
+        PlaceOf(picture) = stage_.decorations().PlaceOf(picture).topLeft();
+    }
+    // The line reports every change of its text, typed or set, even while
+    // the box itself is kept quiet.
+    QLineEdit* line = controls_.speed_box()->lineEdit();
+    speed_text_ = line->text().toStdString();
+    speed_changes_ = QObject::connect(line, &QLineEdit::textChanged,
+                                      [this](const QString& text) { speed_text_ = text.toStdString(); });
+    QLineEdit* clock = controls_.clock_box();
+    clock_text_ = clock->text().toStdString();
+    clock_changes_ = QObject::connect(clock, &QLineEdit::textChanged,
+                                      [this](const QString& text) { clock_text_ = text.toStdString(); });
     // The frame waits run on this thread.
     AskForShortTimeSlices();
 }
@@ -79,22 +97,18 @@ void QtPort::SetGraphDescription(const std::string& text) { graph_.setAccessible
 
 // Pictures keep their places in stage pixels; the stage shows them at the
 // zoom factor.
-float QtPort::PictureLeft(Picture picture) const {
-    return static_cast<float>(stage_.decorations().PlaceOf(picture).x());
-}
+float QtPort::PictureLeft(Picture picture) const { return static_cast<float>(PlaceOf(picture).x()); }
 
-float QtPort::PictureTop(Picture picture) const {
-    return static_cast<float>(stage_.decorations().PlaceOf(picture).y());
-}
+float QtPort::PictureTop(Picture picture) const { return static_cast<float>(PlaceOf(picture).y()); }
 
 void QtPort::SetPictureLeft(Picture picture, float left) {
-    const QRect place = stage_.decorations().PlaceOf(picture);
-    stage_.MovePicture(picture, QPoint(WholePixel(left), place.y()));
+    PlaceOf(picture).setX(WholePixel(left));
+    stage_.MovePicture(picture, PlaceOf(picture));
 }
 
 void QtPort::SetPictureTop(Picture picture, float top) {
-    const QRect place = stage_.decorations().PlaceOf(picture);
-    stage_.MovePicture(picture, QPoint(place.x(), WholePixel(top)));
+    PlaceOf(picture).setY(WholePixel(top));
+    stage_.MovePicture(picture, PlaceOf(picture));
 }
 
 void QtPort::SetEnabled(Control control, bool enabled) { controls_.control(control)->setEnabled(enabled); }
@@ -121,7 +135,12 @@ Direction QtPort::SelectedDirection() const {
     return controls_.button(Control::EastOption)->isChecked() ? Direction::East : Direction::West;
 }
 
-std::string QtPort::SpeedText() const { return controls_.speed_box()->currentText().toStdString(); }
+QtPort::~QtPort() {
+    QObject::disconnect(speed_changes_);
+    QObject::disconnect(clock_changes_);
+}
+
+std::string QtPort::SpeedText() const { return speed_text_; }
 
 void QtPort::SetSpeedText(const std::string& text) {
     QComboBox* box = controls_.speed_box();
@@ -187,9 +206,8 @@ void QtPort::SetPredictionTally(const std::string& tally, const std::string& sai
 void QtPort::SetClockText(const std::string& text) {
     // A run sets the minutes every frame; the box is laid out and repainted
     // only when they change. A change of zoom fits the shown text itself.
-    const QString shown = FromUtf8(text);
-    if (shown == controls_.clock_box()->text()) return;
-    ShowClockText(*controls_.clock_box(), shown, stage_.factor());
+    if (text == clock_text_) return;
+    ShowClockText(*controls_.clock_box(), FromUtf8(text), stage_.factor());
 }
 
 void QtPort::SetDirectionLabel(const std::string& text) {
@@ -201,7 +219,15 @@ void QtPort::SetTitle(const std::string& text) { stage_.window()->setWindowTitle
 
 void QtPort::PumpEvents() {
     frame_paint_.PaintTouched();
-    QCoreApplication::processEvents();
+    if (!pass_owed_ && NowMs() - passed_ms_ < kFreshPassMs) return;
+    Pass(QEventLoop::AllEvents);
+}
+
+// Whatever was posted before a pass begins is delivered by it.
+void QtPort::Pass(QEventLoop::ProcessEventsFlags flags) {
+    pass_owed_ = false;
+    QCoreApplication::processEvents(flags);
+    passed_ms_ = NowMs();
 }
 
 void QtPort::PumpEventsUntil(double deadline_ms) {
@@ -212,12 +238,12 @@ void QtPort::PumpEventsUntil(double deadline_ms) {
     const std::optional<double> enclosing = alarm_.Deadline();
     alarm_.Set(deadline_ms);
     if (deadline_ms - NowMs() > kLongestDeafSleepMs) {
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        Pass(QEventLoop::WaitForMoreEvents);
     } else {
         // Events that come during so short a sleep are handled right after
         // it, before the deadline.
         alarm_.SleepUntilRung();
-        QCoreApplication::processEvents();
+        Pass(QEventLoop::AllEvents);
     }
     // The alarm rings early by its usual lateness; the last microseconds
     // are read off the clock.
@@ -232,7 +258,14 @@ void QtPort::PumpEventsUntil(double deadline_ms) {
     }
 }
 
-void QtPort::HoldInput(bool held) { hold_.SetHeld(held); }
+// The held input is posted when the hold ends, often from a handler run
+// inside a pass, which has already taken what it delivers: the next pass is
+// owed to it however fresh the last one, or the input would wait for an
+// event loop that may never come while the handlers fall back.
+void QtPort::HoldInput(bool held) {
+    hold_.SetHeld(held);
+    if (!held) pass_owed_ = true;
+}
 
 void QtPort::EndProgram() { EndProgramNow(); }
 

@@ -1,5 +1,10 @@
 #pragma once
 
+#include <QEventLoop>
+#include <QMetaObject>
+#include <QPoint>
+
+#include <array>
 #include <functional>
 #include <string>
 
@@ -23,6 +28,9 @@ public:
     // show_share shows the window's 共有 view of a setup.
     QtPort(Stage& stage, const StageControls& controls, GraphPane& graph, FramePaint& frame_paint,
            InputHold::Filter lets_through, std::function<void(const std::string&)> show_share);
+    ~QtPort() override;
+    QtPort(const QtPort&) = delete;
+    QtPort& operator=(const QtPort&) = delete;
 
     void Segment(float x, float y, float dx, float dy, Colour colour) override;
     void Print(float x, float y, const std::string& text) override;
@@ -70,12 +78,31 @@ public:
     const InputHold& hold() const { return hold_; }
 
 private:
+    // One pass of the event loop.
+    void Pass(QEventLoop::ProcessEventsFlags flags);
+    QPoint& PlaceOf(Picture picture) { return places_[static_cast<std::size_t>(picture)]; }
+    const QPoint& PlaceOf(Picture picture) const { return places_[static_cast<std::size_t>(picture)]; }
+
     Stage& stage_;
     const StageControls& controls_;
     GraphPane& graph_;
     FramePaint& frame_paint_;
     WakeAlarm alarm_;
     InputHold hold_;
+    // The texts of the speed box and the clock box, kept as their lines
+    // report each change: the lesson reads the one and writes the other
+    // every frame.
+    std::string speed_text_;
+    std::string clock_text_;
+    QMetaObject::Connection speed_changes_;
+    QMetaObject::Connection clock_changes_;
+    // When the last pass of the event loop ended, and whether input was
+    // posted since the last pass began.
+    double passed_ms_ = -1e300;
+    bool pass_owed_ = false;
+    // The pictures' places in stage pixels as last set: only the port moves
+    // them, and a beam reads them ray by ray every frame.
+    std::array<QPoint, 2> places_;
     std::function<void(const std::string&)> show_share_;
 };
 
