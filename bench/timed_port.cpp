@@ -194,6 +194,11 @@ void TimedPort::SetShown(Control control, bool shown) {
     inner_.SetShown(control, shown);
 }
 
+bool TimedPort::IsShown(Control control) const {
+    EndWait();
+    return inner_.IsShown(control);
+}
+
 void TimedPort::OpenPredictionInput(const StageRect& place, const std::string& text) {
     EndWait();
     inner_.OpenPredictionInput(place, text);

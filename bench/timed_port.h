@@ -71,6 +71,7 @@ public:
     void SetDistanceItem(int item) override;
     void SetPointB(int x) override;
     void SetShown(Control control, bool shown) override;
+    bool IsShown(Control control) const override;
     void OpenPredictionInput(const StageRect& place, const std::string& text) override;
     void ClosePredictionInput() override;
     void SetPredictionTally(const std::string& tally, const std::string& said) override;

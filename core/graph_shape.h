@@ -15,9 +15,10 @@ enum class Align { Left, Centre, Right };
 // so that a line one pixel wide on it covers exactly that pixel at 100 %.
 struct GraphShape {
     // A line from (x, y) to (x + dx, y + dy), size pixels across, flat ends;
-    // a filled disc of diameter size centred on (x, y); or black text in the
+    // a filled disc of diameter size centred on (x, y); or text in the
     // window's face, size pixels high, its middle on row y, with align
-    // naming the end of the text that x is.
+    // naming the end of the text that x is: black, but for a kept run's
+    // formula in its run's hue.
     enum class Kind { Line, Dot, Text };
     Kind kind = Kind::Line;
     float x = 0;
@@ -39,8 +40,9 @@ inline GraphShape DotShape(float x, float y, float diameter, Colour colour) {
     return {GraphShape::Kind::Dot, x, y, 0, 0, diameter, colour, Align::Left, {}};
 }
 // Texts on the pane are black.
-inline GraphShape TextShape(float x, float y, float size, Align align, const std::string& text) {
-    return {GraphShape::Kind::Text, x, y, 0, 0, size, Colour::Black, align, text};
+inline GraphShape TextShape(float x, float y, float size, Align align, const std::string& text,
+                            Colour colour = Colour::Black) {
+    return {GraphShape::Kind::Text, x, y, 0, 0, size, colour, align, text};
 }
 
 }  // namespace hirei

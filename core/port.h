@@ -114,6 +114,8 @@ public:
     virtual void SetDistanceItem(int item) = 0;
     // Shows or hides a control; a hidden one takes no input.
     virtual void SetShown(Control control, bool shown) = 0;
+    // Whether a control shows, as SetShown and ShowSubject last left it.
+    virtual bool IsShown(Control control) const = 0;
 
     // A pupil's prediction: a one-line input over place on the stage,
     // holding text, with the focus. The front-end reports what was typed

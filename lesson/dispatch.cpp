@@ -90,7 +90,8 @@ bool DispatchPredictionCancelled(Lesson& lesson) { return DropPredictionInput(le
 bool PressControl(Lesson& lesson, Control button) {
     // The lessons' key chooses the lesson after the one chosen.
     if (RowOfOption(button)) button = NextRow(lesson.subject).option;
-    if (!lesson.port.IsEnabled(button)) return false;
+    // A key does only what a click could: a hidden control takes none.
+    if (!lesson.port.IsEnabled(button) || !lesson.port.IsShown(button)) return false;
     lesson.port.SetFocus(button);
     if (ElementOf(button).kind == ElementKind::CheckBox) {
         lesson.port.SetCheckValue(button, lesson.port.Ticked(button) ? 0 : 1);

@@ -44,7 +44,7 @@ bool DispatchPredictionCancelled(Lesson& lesson);
 
 // A button pressed by its key, as a click presses it: the button takes the
 // focus, a check box changes its tick, then its handler runs; none of this
-// happens while it is disabled. Returns false when it is disabled.
+// happens while it is disabled or hidden. Returns false when it is.
 bool PressControl(Lesson& lesson, Control button);
 
 }  // namespace hirei

@@ -21,10 +21,10 @@ namespace {
 // a pupil who does not tell the colours apart still tells the lines apart.
 // None is the current run's red trace.
 constexpr std::array<KeptRunStyle, kMostKeptRuns> kStyles{{
-    {Colour::Blue, {16, 5, 16, 5}},
-    {Colour::Green, {3, 4, 3, 4}},
-    {Colour::Vermilion, {8, 6, 8, 6}},
-    {Colour::Purple, {14, 4, 3, 4}},
+    {Colour::Blue, Colour::BlueText, {16, 5, 16, 5}},
+    {Colour::Green, Colour::GreenText, {3, 4, 3, 4}},
+    {Colour::Vermilion, Colour::VermilionText, {8, 6, 8, 6}},
+    {Colour::Purple, Colour::PurpleText, {14, 4, 3, 4}},
 }};
 constexpr float kKeptLineWidth = 3;
 // A kept run's formula is as tall as the axes' names.
@@ -194,65 +194,103 @@ struct Lines {
     std::vector<Point> dots;
 };
 
-// How badly a place beside its own line (lines.kept[own]) reads: 0 best, when
-// no line runs through it and its own line is the nearest to its middle;
-// a nearer other line costs more than one other line or axis through it,
-// a place beyond the line's ends more, and its own line, the current run's
-// or a kept dot under it most.
-int Fault(const Box& box, const Lines& lines, std::size_t own) {
-    const Point middle{(box.left + box.right) / 2, (box.top + box.bottom) / 2};
+// How far a box is from a segment, in pane pixels: 0 where it runs through.
+double Gap(const Box& box, const Segment& s) {
+    if (Inside(s, box)) return 0;
+    double gap = std::numeric_limits<double>::max();
+    for (const Point& corner : {Point{box.left, box.top}, Point{box.right, box.top}, Point{box.left, box.bottom},
+                                Point{box.right, box.bottom}}) {
+        gap = std::min(gap, Distance(corner, s));
+    }
+    for (const Point& end : {s.a, s.b}) {
+        const double dx = std::max({box.left - end.x, 0.0, end.x - box.right});
+        const double dy = std::max({box.top - end.y, 0.0, end.y - box.bottom});
+        gap = std::min(gap, std::hypot(dx, dy));
+    }
+    return gap;
+}
+
+// What spoils a formula's place, each far worse than all that come after
+// it, so that the least bad place is the one that spoils the least of the
+// first: its own line through it; the current run's line (drawn over it),
+// an axis or a kept dot under it; another line nearer to it than its own,
+// so that a class would read it as that line's; another kept line through
+// it, which is broken for it; a place off its line's stretch, beyond its
+// end; a place by the origin, where every line meets. Then, the least of
+// them, how little room it leaves to the other lines and how far it stands
+// from its own. Lines of close slopes leave no room between them for a
+// text, and the axis's name and values take the room beside the lowest:
+// there a formula breaks the line next to its own rather than stand nearer
+// another.
+constexpr double kOwnLineThrough = 1e6;
+constexpr double kCovers = 1e5;
+constexpr double kNearerOther = 1e4;
+constexpr double kKeptLineThrough = 1e3;
+constexpr double kOffItsStretch = 40;
+constexpr double kByTheOrigin = 30;
+// Room to the other lines beyond this much adds nothing.
+constexpr double kEnoughRoom = 24;
+
+double Fault(const Box& box, const Lines& lines, std::size_t own) {
     const Segment& line = lines.kept[own];
+    const Point middle{(box.left + box.right) / 2, (box.top + box.bottom) / 2};
+    const double own_gap = Gap(box, line);
     const double own_distance = Distance(middle, line);
-    int fault = 0;
-    for (const Segment& axis : kAxes) fault += Crosses(box, axis) ? 2 : 0;
-    // Beside the line is along it: across or up the same stretch.
-    const bool across = box.left < std::max(line.a.x, line.b.x) && box.right > std::min(line.a.x, line.b.x);
-    const bool up = box.top < std::max(line.a.y, line.b.y) && box.bottom > std::min(line.a.y, line.b.y);
-    if (!across && !up) fault += 8;
-    bool nearer = false;
+    double fault = Crosses(box, line) ? kOwnLineThrough : 0;
+    for (const Segment& axis : kAxes) fault += Crosses(box, axis) ? kCovers : 0;
+    std::vector<Segment> others;
     for (std::size_t i = 0; i < lines.kept.size(); ++i) {
-        if (i == own) {
-            fault += Crosses(box, line) ? 16 : 0;
-            continue;
-        }
-        fault += Crosses(box, lines.kept[i]) ? 2 : 0;
-        nearer = nearer || Distance(middle, lines.kept[i]) < own_distance;
+        if (i == own) continue;
+        others.push_back(lines.kept[i]);
+        fault += Crosses(box, lines.kept[i]) ? kKeptLineThrough : 0;
+    }
+    if (lines.current) {
+        others.push_back(*lines.current);
+        fault += Crosses(box, *lines.current) ? kCovers : 0;
+    }
+    double room = kEnoughRoom;
+    for (const Segment& other : others) {
+        // The eye goes to a text's middle to find its line.
+        fault += Distance(middle, other) <= own_distance + kClearance ? kNearerOther : 0;
+        room = std::min(room, Gap(box, other) - own_gap);
     }
     const Box around_dots = box.Widened(kGraphDotSize / 2.0);
     for (const Point& dot : lines.dots) {
-        if (Within(Box{dot.x, dot.y, dot.x, dot.y}, around_dots)) fault += 16;
+        if (Within(Box{dot.x, dot.y, dot.x, dot.y}, around_dots)) fault += kCovers;
     }
-    // The current run's trace is drawn over the kept formulas.
-    if (lines.current) {
-        fault += Crosses(box, *lines.current) ? 16 : 0;
-        nearer = nearer || Distance(middle, *lines.current) < own_distance;
-    }
-    return fault + (nearer ? 3 : 0);
+    // Beside the line is along it: across or up the same stretch.
+    const bool across = box.left < std::max(line.a.x, line.b.x) && box.right > std::min(line.a.x, line.b.x);
+    const bool up = box.top < std::max(line.a.y, line.b.y) && box.bottom > std::min(line.a.y, line.b.y);
+    if (!across && !up) fault += kOffItsStretch;
+    if (std::hypot(middle.x - kGraphOriginX, middle.y - kGraphOriginY) < kNearOrigin) fault += kByTheOrigin;
+    return fault + (kEnoughRoom - std::max(room, 0.0)) + own_gap / kEnoughRoom;
 }
 
 // A formula's place and how badly it reads there.
 struct Place {
     Box box;
-    int fault;
+    double fault;
 };
 
 // Where a formula of this width and height goes beside its line
-// (lines.kept[own]): at its end farthest from the origin, beyond it or over
-// or under it, else at a corner of a place along it or along its way on,
-// from that end back toward the origin; the first with the least fault that
-// covers no text and stays on the pane, or nothing where every place covers
-// a text.
+// (lines.kept[own]): beyond its end farthest from the origin, or over or
+// under that end, or on either side of it anywhere along it; of those that
+// cover no text and stay on the pane, the one with the least fault, or
+// nothing where every place covers a text.
 std::optional<Place> FormulaPlace(double width, double height, const std::vector<Box>& taken, const Lines& lines,
                                   std::size_t own) {
     const Segment& line = lines.kept[own];
     const auto from_origin = [](const Point& p) { return std::hypot(p.x - kGraphOriginX, p.y - kGraphOriginY); };
     const Segment outward = from_origin(line.a) > from_origin(line.b) ? Segment{line.b, line.a} : line;
     std::optional<Place> best;
-    const auto consider = [&](const Box& box, int fault_there) {
+    const auto consider = [&](const Box& box) {
         if (!Within(box, kFormulaRoom)) return;
         if (std::any_of(taken.begin(), taken.end(), [&box](const Box& t) { return box.Overlaps(t); })) return;
-        const int fault = Fault(box, lines, own) + fault_there;
+        const double fault = Fault(box, lines, own);
         if (!best || fault < best->fault) best = Place{box, fault};
+    };
+    const auto centred = [&](const Point& c) {
+        return Box{c.x - width / 2, c.y - height / 2, c.x + width / 2, c.y + height / 2};
     };
     const double gap = kClearance * 2;
     const Point end = outward.b;
@@ -263,26 +301,31 @@ std::optional<Place> FormulaPlace(double width, double height, const std::vector
         for (const double out : {gap, 2 * gap, 3 * gap}) {
             const double middle = end.y + up * height;
             consider(rightward ? Box{end.x + out, middle - height / 2, end.x + out + width, middle + height / 2}
-                               : Box{end.x - out - width, middle - height / 2, end.x - out, middle + height / 2},
-                     0);
+                               : Box{end.x - out - width, middle - height / 2, end.x - out, middle + height / 2});
         }
     }
-    consider({end.x - width / 2, end.y - gap - height, end.x + width / 2, end.y - gap}, 0);
-    consider({end.x - width / 2, end.y + gap, end.x + width / 2, end.y + gap + height}, 0);
-    // From a third of its length on beyond its end back to the origin.
+    consider({end.x - width / 2, end.y - gap - height, end.x + width / 2, end.y - gap});
+    consider({end.x - width / 2, end.y + gap, end.x + width / 2, end.y + gap + height});
+    // Along it, from its end back to the origin, on either side: pushed off
+    // it square to it, as far as the box reaches that way, and off at a
+    // corner as well.
+    const double length = outward.Length();
+    const Point normal{-(outward.b.y - outward.a.y) / length, (outward.b.x - outward.a.x) / length};
+    const double reach = (width * std::fabs(normal.x) + height * std::fabs(normal.y)) / 2 + gap;
     constexpr int kTries = 32;
-    constexpr int kBeyond = 10;
-    for (int i = -kBeyond; i <= kTries && best.value_or(Place{{}, 1}).fault > 0; ++i) {
+    for (int i = 0; i <= kTries; ++i) {
         const Point p = outward.At(1 - static_cast<double>(i) / kTries);
-        // Every line meets the others at the origin: a formula there is
-        // hardly one line's; beyond the line's end, it is less its own.
-        const int near_origin = from_origin(p) < kNearOrigin ? 3 : 0;
-        const int beyond = i < 0 ? 1 : 0;
+        for (const double side : {1.0, -1.0}) {
+            for (const double farther : {0.0, gap, 2 * gap}) {
+                const double by = side * (reach + farther);
+                consider(centred({p.x + by * normal.x, p.y + by * normal.y}));
+            }
+        }
         for (const Box& box : {Box{p.x - gap - width, p.y - gap - height, p.x - gap, p.y - gap},
                                Box{p.x + gap, p.y - gap - height, p.x + gap + width, p.y - gap},
                                Box{p.x + gap, p.y + gap, p.x + gap + width, p.y + gap + height},
                                Box{p.x - gap - width, p.y + gap, p.x - gap, p.y + gap + height}}) {
-            consider(box, near_origin + beyond);
+            consider(box);
         }
     }
     return best;
@@ -296,13 +339,13 @@ std::vector<std::optional<Box>> FormulaPlaces(const std::vector<Box>& sizes, con
     std::vector<std::size_t> order(sizes.size());
     for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
     std::vector<std::optional<Box>> best;
-    int best_fault = std::numeric_limits<int>::max();
+    double best_fault = std::numeric_limits<double>::max();
     // No formula at all is worse than any place.
-    constexpr int kNoPlace = 1000;
+    constexpr double kNoPlace = 1e8;
     do {
         std::vector<Box> taken = texts;
         std::vector<std::optional<Box>> places(sizes.size());
-        int fault = 0;
+        double fault = 0;
         for (const std::size_t i : order) {
             const Box& size = sizes[i];
             const auto place = FormulaPlace(size.right - size.left, size.bottom - size.top, taken, lines, i);
@@ -318,7 +361,7 @@ std::vector<std::optional<Box>> FormulaPlaces(const std::vector<Box>& sizes, con
             best = places;
             best_fault = fault;
         }
-    } while (best_fault > 0 && std::next_permutation(order.begin(), order.end()));
+    } while (std::next_permutation(order.begin(), order.end()));
     return best;
 }
 
@@ -359,18 +402,18 @@ void DrawKeptRuns(Port& port, const KeptRuns& kept, const KeptRunsPlane& plane) 
     const std::vector<Box> texts = BoxesOf(plane.texts);
     Lines lines{.current = OnPlane(plane.current_k, -kGraphSteps, kGraphSteps, plane.step), .kept = {}, .dots = {}};
     std::vector<const KeptRun*> drawn;
+    std::vector<std::vector<Point>> dots;
     for (const KeptRun& run : kept.runs) {
         if (!Shown(run, plane.current_k)) continue;
         const auto line = OnPlane(run.k, run.from_x, run.to_x, plane.step);
         if (!line) continue;
-        DrawDashes(port, *line, StyleOf(run), texts);
         lines.kept.push_back(*line);
         drawn.push_back(&run);
+        dots.emplace_back();
         for (const double x : run.dot_xs) {
             const Point p{GraphPaneX(x), GraphPaneY(run.k * x, plane.step)};
             if (!Within(Box{p.x, p.y, p.x, p.y}, kPlane)) continue;
-            port.GraphDraw(
-                DotShape(static_cast<float>(p.x), static_cast<float>(p.y), kGraphDotSize, StyleOf(run).colour));
+            dots.back().push_back(p);
             lines.dots.push_back(p);
         }
     }
@@ -378,19 +421,25 @@ void DrawKeptRuns(Port& port, const KeptRuns& kept, const KeptRunsPlane& plane) 
     for (const KeptRun* run : drawn)
         sizes.push_back(TextBox(TextShape(0, 0, kKeptFormulaSize, Align::Left, GraphFormula(run->k))));
     const std::vector<std::optional<Box>> places = FormulaPlaces(sizes, texts, lines);
+    // Another kept line that a formula could not keep off is broken for it,
+    // as for the plane's texts.
+    std::vector<Box> breaks = texts;
+    for (const std::optional<Box>& place : places) {
+        if (place) breaks.push_back(*place);
+    }
+    for (std::size_t i = 0; i < drawn.size(); ++i) {
+        const KeptRunStyle& style = StyleOf(*drawn[i]);
+        DrawDashes(port, lines.kept[i], style, breaks);
+        for (const Point& p : dots[i]) {
+            port.GraphDraw(DotShape(static_cast<float>(p.x), static_cast<float>(p.y), kGraphDotSize, style.colour));
+        }
+    }
     for (std::size_t i = 0; i < drawn.size(); ++i) {
         const std::optional<Box>& place = places[i];
         if (!place) continue;
         const auto middle = static_cast<float>((place->top + place->bottom) / 2);
-        // A kept line it could not keep off goes under it, as under a
-        // label, on a white ground.
-        if (std::any_of(lines.kept.begin(), lines.kept.end(), [&](const Segment& l) { return Crosses(*place, l); })) {
-            port.GraphDraw(LineShape(static_cast<float>(place->left), middle,
-                                     static_cast<float>(place->right - place->left), 0,
-                                     static_cast<float>(place->bottom - place->top), Colour::White));
-        }
         port.GraphDraw(TextShape(static_cast<float>(place->left), middle, kKeptFormulaSize, Align::Left,
-                                 GraphFormula(drawn[i]->k)));
+                                 GraphFormula(drawn[i]->k), StyleOf(*drawn[i]).text));
     }
 }
 

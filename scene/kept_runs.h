@@ -34,10 +34,12 @@ struct KeptRuns {
     std::size_t next_style = 0;
 };
 
-// A kept run's look: its colour and its line's pattern, pane pixels of line,
+// A kept run's look: its line's colour, its formula's (the same hue, dark
+// enough to read on white) and its line's pattern, pane pixels of line,
 // gap, line and gap again, so that no two are told apart by colour alone.
 struct KeptRunStyle {
     Colour colour;
+    Colour text;
     std::array<float, 4> pattern;
 };
 const KeptRunStyle& StyleOf(const KeptRun& run);
@@ -60,8 +62,9 @@ struct KeptRunsPlane {
 
 // Draws the kept runs other than one of the current run's slope: their
 // lines clipped at the plane's edge and broken where they would cross a
-// text, their dots, and each one's formula beside its line, clear of every
-// other text and, where it can be, of every line.
+// text, their dots, and each one's formula in its hue beside its line,
+// nearer to it than to any other, clear of every other text and, where it
+// can be, of every line, axis and dot.
 void DrawKeptRuns(Port& port, const KeptRuns& kept, const KeptRunsPlane& plane);
 // The kept runs' formulas, oldest first, joined as a sentence lists them
 // ("y = 2x、y = 3x"); those of the current run's slope are left out.

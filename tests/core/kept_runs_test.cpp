@@ -199,5 +199,145 @@ TEST(KeptRuns, FormulasStandOnThePlaneBesideTheirLinesClearOfEveryTextAndOfTheir
     }
 }
 
+// A line of the plane as a test sees it: y = k x from minute from to
+// minute to, pane points every hundredth of a minute on the plane.
+std::vector<std::pair<double, double>> PanePoints(double k, double from, double to, double step) {
+    std::vector<std::pair<double, double>> out;
+    for (double m = from; m <= to + 1e-9; m += 0.01) {
+        const double x = 196 + m * 28;
+        const double y = 280 - k * m / step * 28;
+        if (y >= 112 && y <= 448) out.emplace_back(x, y);
+    }
+    return out;
+}
+double DistanceTo(const Room& room, const std::vector<std::pair<double, double>>& line) {
+    double nearest = 1e9;
+    for (const auto& [x, y] : line) {
+        const double dx = std::max({room.left - x, 0.0, x - room.right});
+        const double dy = std::max({room.top - y, 0.0, y - room.bottom});
+        nearest = std::min(nearest, std::hypot(dx, dy));
+    }
+    return nearest;
+}
+
+// Clear: each formula can be nearer its own line than any other, with no
+// other line, axis or dot under it. Crowded: one between two lines that
+// leave no room for it breaks the other line, nearer to that. Packed: a
+// formula may stand under the current run's trace, over an axis or a dot
+// too.
+enum class Room_ { Clear, Crowded, Packed };
+
+struct TiedCase {
+    const char* name;
+    std::vector<double> kept;
+    // The last minute each kept run reached.
+    double to_x;
+    double current_k;
+    double step;
+    // How much room the plane leaves for the formulas: between lines of
+    // close slopes there is none for a text, and the x axis's values and
+    // name take what there is beside a low one.
+    Room_ room;
+};
+
+// Each kept formula reads as its own line's: nearer to it than to any other
+// line, the current run's across the whole plane included, with no line's
+// ink, axis or kept dot under it, in its line's hue and dark enough to read
+// on white.
+TEST(KeptRuns, EachFormulaIsNearestItsOwnLineOverNoOtherInkInItsLinesHue) {
+    const TiedCase cases[] = {
+        {"2 and 3 kept, -2 running, whole runs", {2, 3}, 6, -2, 5, Room_::Crowded},
+        {"2 and 3 kept, -2 running, stopped at minute 4", {2, 3}, 4.1, -2, 5, Room_::Crowded},
+        {"four close slopes", {1, 1.5, 2, 3}, 6, -2, 5, Room_::Packed},
+        {"four close slopes stopped at minute 4", {1, 1.5, 2, 3}, 4.1, -2, 5, Room_::Packed},
+        {"four close slopes beside a close current one", {1, 1.5, 2, 3}, 6, 0.5, 5, Room_::Packed},
+        {"2 and -2 kept, 3 running", {2, -2}, 6, 3, 5, Room_::Clear},
+        {"-2 and 3 kept, 2 running, stopped at minute 4", {-2, 3}, 4.1, 2, 5, Room_::Clear},
+        {"3 and -3 kept, 1 running, stopped at minute 4", {3, -3}, 4.1, 1, 5, Room_::Clear},
+        {"3 and -1 kept, 0.5 running: -1 in the values' rows", {3, -1}, 6, 0.5, 5, Room_::Packed},
+    };
+    const auto hue = [](Colour colour) {
+        const Rgb c = PaletteRgb(colour);
+        return std::atan2(std::sqrt(3.0) * (c.green - c.blue), 2.0 * c.red - c.green - c.blue) * 180 / M_PI;
+    };
+    const auto contrast_on_white = [](Colour colour) {
+        const Rgb c = PaletteRgb(colour);
+        const auto linear = [](double v) {
+            v /= 255;
+            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        const double l = 0.2126 * linear(c.red) + 0.7152 * linear(c.green) + 0.0722 * linear(c.blue);
+        return 1.05 / (l + 0.05);
+    };
+    for (const TiedCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        KeptRuns kept;
+        for (double k : c.kept) {
+            KeptRun run{.k = k, .from_x = 0, .to_x = c.to_x, .dot_xs = {}};
+            for (double m = 0; m <= c.to_x; ++m) run.dot_xs.push_back(m);
+            Keep(kept, run);
+        }
+        std::vector<GraphShape> texts = PlaneTexts(c.step, kProportionAxes, DiagonalOf(c.current_k));
+        texts.push_back(GraphFormulaShape(GraphFormula(c.current_k)));
+        ShapePort s;
+        DrawKeptRuns(s, kept, {.step = c.step, .current_k = c.current_k, .texts = texts});
+        const std::vector<GraphShape> formulas = s.Of(GraphShape::Kind::Text);
+        ASSERT_EQ(formulas.size(), c.kept.size());
+        std::vector<std::vector<std::pair<double, double>>> lines;
+        for (double k : c.kept) lines.push_back(PanePoints(k, 0, c.to_x, c.step));
+        const auto current = PanePoints(c.current_k, -6, 6, c.step);
+        const std::vector<std::pair<double, double>> axes = [] {
+            std::vector<std::pair<double, double>> out;
+            for (double at = 0; at <= 336; at += 0.5) {
+                out.emplace_back(28 + at, 280);
+                out.emplace_back(196, 112 + at);
+            }
+            return out;
+        }();
+        for (std::size_t i = 0; i < formulas.size(); ++i) {
+            const GraphShape& f = formulas[i];
+            ASSERT_EQ(f.text, GraphFormula(c.kept[i]));
+            const Room room = RoomOf(f);
+            EXPECT_GT(DistanceTo(room, lines[i]), 0) << f.text << " crossed by its own line";
+            // Its middle, where the eye looks for its line, is nearer its
+            // own line than any other.
+            const std::vector<std::pair<double, double>> middle{
+                {(room.left + room.right) / 2, (room.top + room.bottom) / 2}};
+            const Room at_middle{static_cast<float>(middle[0].first), static_cast<float>(middle[0].second),
+                                 static_cast<float>(middle[0].first), static_cast<float>(middle[0].second)};
+            const double own = DistanceTo(at_middle, lines[i]);
+            for (std::size_t j = 0; j < lines.size() && c.room == Room_::Clear; ++j) {
+                if (j != i) EXPECT_LT(own, DistanceTo(at_middle, lines[j])) << f.text << " nearer " << c.kept[j];
+            }
+            if (c.room != Room_::Packed) {
+                EXPECT_LT(own, DistanceTo(at_middle, current)) << f.text << " nearer the current line";
+                EXPECT_GT(DistanceTo(room, current), 0) << f.text << " crossed by the current line";
+                EXPECT_GT(DistanceTo(room, axes), 0) << f.text << " over an axis";
+            }
+            // No other line's ink under it: a kept line it cannot keep off is
+            // broken for it.
+            for (const GraphShape& piece : s.Of(GraphShape::Kind::Line)) {
+                std::vector<std::pair<double, double>> ink;
+                for (double t = 0; t <= 1; t += 0.05) ink.emplace_back(piece.x + t * piece.dx, piece.y + t * piece.dy);
+                EXPECT_GT(DistanceTo(room, ink), 0) << f.text << " over a line at " << piece.x << ", " << piece.y;
+            }
+            for (const GraphShape& dot : s.Of(GraphShape::Kind::Dot)) {
+                if (c.room == Room_::Packed) break;
+                const bool under = dot.x + dot.size / 2 > room.left && dot.x - dot.size / 2 < room.right &&
+                                   dot.y + dot.size / 2 > room.top && dot.y - dot.size / 2 < room.bottom;
+                EXPECT_FALSE(under) << f.text << " over the dot at " << dot.x << ", " << dot.y;
+            }
+            for (const GraphShape& t : texts) EXPECT_FALSE(Meet(room, RoomOf(t))) << f.text << " over " << t.text;
+            for (std::size_t j = i + 1; j < formulas.size(); ++j) {
+                EXPECT_FALSE(Meet(room, RoomOf(formulas[j]))) << f.text << " over " << formulas[j].text;
+            }
+            // Its line's hue, read on white as the blue is.
+            const Colour line_colour = StyleOf(kept.runs[i]).colour;
+            EXPECT_NEAR(hue(f.colour), hue(line_colour), 3) << f.text;
+            EXPECT_GE(contrast_on_white(f.colour), 4.5) << f.text;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace hirei

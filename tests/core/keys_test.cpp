@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "lesson/dispatch.h"
 #include "support/loaded_lesson.h"
 
@@ -217,6 +219,49 @@ TEST(Keys, TheGraphKeyTicksAndUnticksTheGraphBoxAsAClickDoes) {
     s.ClearLog();
     EXPECT_FALSE(PressControl(s.lesson, box));
     EXPECT_TRUE(s.log.empty());
+}
+
+// A key does only what a click could: while its control is hidden it does
+// nothing at all, and the box keeps the tick it showed when it went.
+TEST(Keys, AKeyOfAHiddenControlDoesNothing) {
+    struct Case {
+        const char* name;
+        Control control;
+        std::function<void(RecordingPort&)> setup;
+    };
+    const Case cases[] = {
+        {"くらべる without the graph", Control::CompareBox, [](RecordingPort&) {}},
+        {"くらべる in 反比例", Control::CompareBox,
+         [](RecordingPort& s) {
+             ASSERT_TRUE(s.Click(Control::GraphBox));
+             ASSERT_TRUE(s.Click(Control::InverseOption));
+         }},
+        {"予想 without かくす", Control::PredictBox, [](RecordingPort&) {}},
+        {"確かめる without 予想", Control::CheckButton, [](RecordingPort&) {}},
+        {"曲線 in 比例", Control::CurveBox, [](RecordingPort&) {}},
+        {"ＡＢ間 in 比例", Control::DistanceBox, [](RecordingPort&) {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RecordingPort s;
+        Load(s);
+        c.setup(s);
+        ASSERT_FALSE(s.Shown(c.control));
+        const bool ticked = s.Ticked(c.control);
+        s.ClearLog();
+        EXPECT_FALSE(PressControl(s.lesson, c.control));
+        EXPECT_TRUE(s.log.empty()) << s.log.front();
+        EXPECT_EQ(s.Ticked(c.control), ticked);
+    }
+    // Shown again, the box is as it was, and its key ticks it.
+    RecordingPort s;
+    Load(s);
+    EXPECT_FALSE(PressControl(s.lesson, Control::CompareBox));
+    ASSERT_TRUE(s.Click(Control::GraphBox));
+    ASSERT_TRUE(s.Shown(Control::CompareBox));
+    EXPECT_FALSE(s.Ticked(Control::CompareBox)) << "no one saw it change";
+    EXPECT_TRUE(PressControl(s.lesson, Control::CompareBox));
+    EXPECT_TRUE(s.Ticked(Control::CompareBox));
 }
 
 }  // namespace

@@ -49,6 +49,14 @@ TEST_F(Predictions, TickingPredictTicksHideAndShowsItsControls) {
     EXPECT_FALSE(fresh.Shown(Control::PredictBox)) << "the projector without cards is as it was";
     EXPECT_FALSE(fresh.Shown(Control::CheckButton));
     EXPECT_EQ(fresh.Tally(), "");
+    // Its key does nothing while it is hidden, as no click could reach it.
+    fresh.ClearLog();
+    EXPECT_FALSE(PressControl(fresh.lesson, Control::PredictBox));
+    EXPECT_TRUE(fresh.log.empty());
+    EXPECT_FALSE(fresh.Ticked(Control::PredictBox));
+    ASSERT_TRUE(fresh.Click(Control::HideBox));
+    EXPECT_TRUE(fresh.Shown(Control::PredictBox));
+    EXPECT_FALSE(fresh.Shown(Control::CheckButton));
     ASSERT_TRUE(PressControl(fresh.lesson, Control::PredictBox));
     EXPECT_TRUE(fresh.Ticked(Control::HideBox));
     EXPECT_TRUE(fresh.Shown(Control::PredictBox));

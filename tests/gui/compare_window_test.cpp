@@ -64,6 +64,19 @@ double Spread(const QImage& pane, const QColor& colour, double slope) {
     return worst;
 }
 
+// The pixels of a kept formula's ink: how many, how far the farthest lies
+// from its own line, and how many lie nearer its own line than the other.
+struct FormulaInk {
+    int pixels = 0;
+    double farthest = 0;
+    int nearer_own = 0;
+    void Add(double to_own, double to_other) {
+        ++pixels;
+        farthest = std::max(farthest, to_own);
+        nearer_own += to_own < to_other;
+    }
+};
+
 class CompareWindow : public OpenedWindow {
 protected:
     QImage Pane() { return form.grab(form.graph().geometry()).toImage().convertToFormat(QImage::Format_RGB32); }
@@ -138,37 +151,60 @@ TEST_F(CompareWindow, TwoEastThreeEastAndTwoWestLeaveThreeLinesThroughTheOriginU
     EXPECT_EQ(Description(), "");
     EXPECT_TRUE(Element<QAbstractButton>("CompareBox")->isChecked()) << "the box stays as it was";
 
-    // The formulas: the black ink on the plane that went with them (the
-    // reset plane is the same but for its step, 2, whose values stand in
-    // the same places), beside each kept line: within 60 pixels of it.
+    // The formulas: the ink on the plane that went with them (the reset
+    // plane is the same but for its step, 2, whose values stand in the same
+    // places), off the kept lines and their dots, read by its hue: the
+    // blue's and the green's each beside its own line, none black.
     const auto to_line = [](double x, double y, double slope, double reach) {
         const double across = x - kOriginX;
         const double up = kOriginY - y;
         const double t = std::clamp((across + up * slope) / (1 + slope * slope), 0.0, reach * kCell);
         return std::hypot(across - t, up - t * slope);
     };
-    int written = 0;
-    int near_two = 0;
-    int near_three = 0;
+    const auto off_the_lines = [&](int x, int y) {
+        for (const Ink& line : {two, three}) {
+            if (to_line(x, y, line.slope, 4.1) < 4) return false;
+            for (int m = 0; m <= 4; ++m) {
+                if (std::hypot(x - kOriginX - m * kCell, kOriginY - m * kCell * line.slope - y) < 7) return false;
+            }
+        }
+        return true;
+    };
+    FormulaInk blue_ink;
+    FormulaInk green_ink;
+    int black = 0;
     for (int y = 100; y < 460; ++y) {
         for (int x = 0; x < pane.width(); ++x) {
+            const QColor c = pane.pixelColor(x, y);
             // Right of the y axis's values, which change with the step.
-            if (x < 248 || qGray(pane.pixel(x, y)) >= 60 || qGray(reset.pixel(x, y)) < 60) continue;
-            ++written;
-            near_two += to_line(x, y, two.slope, 4.1) < 60;
-            near_three += to_line(x, y, three.slope, 4.1) < 60;
+            if (x < 248 || c == reset.pixelColor(x, y) || !off_the_lines(x, y)) continue;
+            if (c.saturation() < 60) {
+                black += c.value() < 100;
+                continue;
+            }
+            if (std::abs(c.hsvHue() - kBlue.hsvHue()) < 8)
+                blue_ink.Add(to_line(x, y, two.slope, 4.1), to_line(x, y, three.slope, 4.1));
+            if (std::abs(c.hsvHue() - kGreen.hsvHue()) < 8)
+                green_ink.Add(to_line(x, y, three.slope, 4.1), to_line(x, y, two.slope, 4.1));
         }
     }
-    EXPECT_GT(written, 2 * 120) << "two formulas written";
-    EXPECT_GT(near_two, 120) << "y = 2x written beside its line";
-    EXPECT_GT(near_three, 120) << "y = 3x written beside its line";
+    EXPECT_GT(blue_ink.pixels, 120) << "y = 2x written in its line's blue";
+    EXPECT_GT(green_ink.pixels, 120) << "y = 3x written in its line's green";
+    // No pixel of it farther from its line than a formula is long.
+    EXPECT_LT(blue_ink.farthest, 90) << "y = 2x beside its line";
+    EXPECT_LT(green_ink.farthest, 90) << "y = 3x beside its line";
+    EXPECT_GT(green_ink.nearer_own, green_ink.pixels / 2) << "y = 3x nearer its line than y = 2x's";
+    EXPECT_LT(black, 20) << "no formula of a kept run in black";
 }
 
 TEST_F(CompareWindow, TheBoxStandsBesideTheGraphIn比例WithItsNameAndKey) {
     QWidget* box = form.element("CompareBox");
     EXPECT_FALSE(box->isVisible()) << "a lesson without the graph looks as it did";
+    // Its key does nothing while it is hidden, as no click could reach it.
+    QTest::keyClick(form.element("ResetButton"), Qt::Key_C);
     Click("GraphBox");
     EXPECT_TRUE(box->isVisible());
+    EXPECT_FALSE(qobject_cast<QAbstractButton*>(box)->isChecked()) << "no one saw it change";
     EXPECT_EQ(box->accessibleName().toStdString(), "くらべる");
     EXPECT_EQ(box->toolTip().toStdString(), "くらべる（C）");
     QTest::keyClick(form.element("ResetButton"), Qt::Key_C);
@@ -176,6 +212,8 @@ TEST_F(CompareWindow, TheBoxStandsBesideTheGraphIn比例WithItsNameAndKey) {
     Click("InverseOption");
     EXPECT_FALSE(box->isVisible());
     EXPECT_TRUE(Element<QAbstractButton>("CurveBox")->isVisible()) << "曲線 in its place";
+    QTest::keyClick(form.element("ResetButton"), Qt::Key_C);
+    EXPECT_TRUE(qobject_cast<QAbstractButton*>(box)->isChecked()) << "untouched in 反比例";
     Click("ProportionOption");
     EXPECT_TRUE(box->isVisible());
     Click("GraphBox");

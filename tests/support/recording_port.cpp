@@ -43,6 +43,8 @@ RecordingPort::RecordingPort() {
     for (int c = 0; c < kControlCount; ++c) enabled_[static_cast<Control>(c)] = true;
     for (const Element& e : StageElements()) {
         if (e.kind == ElementKind::CheckBox) checks_[*e.control] = 0;
+        // As a front-end builds its stage, the other lesson's controls hidden.
+        if (e.IsControl() && !ShownIn(e, kInitialSubject)) hidden_.insert(*e.control);
     }
     checks_[Control::InverseOption] = 0;
     checks_[Control::ProportionOption] = 1;
@@ -200,6 +202,10 @@ void RecordingPort::SetTitle(const std::string& text) {
 
 void RecordingPort::ShowSubject(Subject subject) {
     shown_subject_ = subject;
+    // As a front-end does, the other lesson's controls hide.
+    for (const Element& e : StageElements()) {
+        if (e.IsControl() && e.subject) SetShown(*e.control, ShownIn(e, subject));
+    }
     if (Logging()) Record(std::string("show-subject ") + (subject == Subject::Inverse ? "inverse" : "proportion"));
 }
 

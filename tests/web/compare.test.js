@@ -36,10 +36,14 @@ function inkOf(shot, colour) {
   return { pixels, slope: xx > 0 ? xy / xx : 0, farthest };
 }
 
-const dark = (shot, x, y) => {
-  const [r, g, b] = shot.pixel(PANE.x + x, PANE.y + y);
-  return r < 60 && g < 60 && b < 60;
-};
+// A colour's hue, 0 to 360 degrees, as HSV has it.
+function hueOf([r, g, b]) {
+  const max = Math.max(r, g, b);
+  const span = max - Math.min(r, g, b);
+  if (span === 0) return 0;
+  const h = max === r ? (g - b) / span : max === g ? 2 + (b - r) / span : 4 + (r - g) / span;
+  return (h * 60 + 360) % 360;
+}
 
 // From a pane pixel to the segment of a line of slope (in cells) from the
 // origin to reach minutes, in pixels.
@@ -69,9 +73,12 @@ for (const engine of d.ENGINES) describe(`くらべる in ${engine}`, () => {
     const page = await d.openPage(session, { width: 1400, height: 509 });
     const boxHidden = () => page.$eval('#CompareBox', (e) => Boolean(e.closest('[hidden]')));
     assert.equal(await boxHidden(), true, 'beside the graph only');
+    // Its key does nothing while it is hidden, as no click could reach it.
+    await page.keyboard.press('c');
     await d.click(page, 'GraphBox');
     await page.waitForFunction(() => !document.getElementById('GraphPane').hidden
       && !document.getElementById('CompareBox').closest('[hidden]'), { polling: 'raf' });
+    assert.equal(await d.isChecked(page, 'CompareBox'), false, 'no one saw it change');
     assert.equal(await page.$eval('#CompareBoxLabel', (e) => e.title), 'くらべる（C）');
     await d.click(page, 'CompareBox');
     await page.waitForFunction(() => document.getElementById('CompareBox').checked, { polling: 'raf' });
@@ -106,20 +113,43 @@ for (const engine of d.ENGINES) describe(`くらべる in ${engine}`, () => {
     assert.equal(inkOf(reset, GREEN).pixels, 0, 'y = 3x gone');
     assert.equal(await d.isChecked(page, 'CompareBox'), true);
 
-    // The formulas: black ink that went with the runs, right of the y
-    // axis's values, beside each kept line.
-    let [written, nearTwo, nearThree] = [0, 0, 0];
+    // The formulas: the ink that went with the runs, right of the y axis's
+    // values and off the kept lines and their dots, read by its hue: the
+    // blue's and the green's each beside its own line, none black.
+    const offTheLines = (x, y) => [two, three].every((line) => toLine(x, y, line.slope, 4.1) >= 4
+      && [0, 1, 2, 3, 4].every((m) => Math.hypot(x - ORIGIN.x - m * CELL, ORIGIN.y - m * CELL * line.slope - y) >= 7));
+    const ink = { blue: { pixels: 0, farthest: 0 }, green: { pixels: 0, farthest: 0, nearerOwn: 0 } };
+    let black = 0;
     for (let y = 100; y < 460; y++) {
       for (let x = 248; x < PANE.width; x++) {
-        if (!dark(shot, x, y) || dark(reset, x, y)) continue;
-        written += 1;
-        if (toLine(x, y, two.slope, 4.1) < 60) nearTwo += 1;
-        if (toLine(x, y, three.slope, 4.1) < 60) nearThree += 1;
+        const c = shot.pixel(PANE.x + x, PANE.y + y);
+        const r = reset.pixel(PANE.x + x, PANE.y + y);
+        if ((c[0] === r[0] && c[1] === r[1] && c[2] === r[2]) || !offTheLines(x, y)) continue;
+        if (Math.max(...c) - Math.min(...c) < 60) {
+          if (Math.max(...c) < 100) black += 1;
+          continue;
+        }
+        const toTwo = toLine(x, y, two.slope, 4.1);
+        const toThree = toLine(x, y, three.slope, 4.1);
+        if (Math.abs(hueOf(c) - hueOf(BLUE)) < 8) {
+          ink.blue.pixels += 1;
+          ink.blue.farthest = Math.max(ink.blue.farthest, toTwo);
+        }
+        if (Math.abs(hueOf(c) - hueOf(GREEN)) < 8) {
+          ink.green.pixels += 1;
+          ink.green.farthest = Math.max(ink.green.farthest, toThree);
+          if (toThree < toTwo) ink.green.nearerOwn += 1;
+        }
       }
     }
-    // Each formula's characters darken 60 pixels at least in every engine.
-    assert.ok(written > 2 * 60, `two formulas written: ${written} pixels`);
-    assert.ok(nearTwo > 60 && nearThree > 60, `beside their lines: ${nearTwo}, ${nearThree} pixels`);
+    // Each formula's characters colour 60 pixels at least in every engine.
+    assert.ok(ink.blue.pixels > 60, `y = 2x in its line's blue: ${ink.blue.pixels} pixels`);
+    assert.ok(ink.green.pixels > 60, `y = 3x in its line's green: ${ink.green.pixels} pixels`);
+    // No pixel of it farther from its line than a formula is long.
+    assert.ok(ink.blue.farthest < 90 && ink.green.farthest < 90,
+      `beside their lines: ${ink.blue.farthest}, ${ink.green.farthest} pixels away at most`);
+    assert.ok(ink.green.nearerOwn > ink.green.pixels / 2, 'y = 3x nearer its line than y = 2x\'s');
+    assert.ok(black < 20, `no kept formula in black: ${black} pixels`);
     assert.deepEqual(page.errors, []);
     await page.close();
   });

@@ -45,9 +45,9 @@ EM_JS(void, PaintGraphDot, (double x, double y, double diameter, const char* col
     context.arc(x + 0.5, y + 0.5, diameter / 2, 0, 2 * Math.PI);
     context.fill();
 });
-EM_JS(void, PaintGraphText, (double x, double y, double size, const char* align, const char* text, const char* family), {
+EM_JS(void, PaintGraphText, (double x, double y, double size, const char* align, const char* text, const char* family, const char* colour), {
     const context = Module.graphContext;
-    context.fillStyle = "#000000";
+    context.fillStyle = UTF8ToString(colour);
     context.font = size + "px " + UTF8ToString(family);
     context.textAlign = UTF8ToString(align);
     context.textBaseline = "middle";
@@ -104,7 +104,7 @@ void GraphCanvas::Paint(const GraphShape& shape) {
             break;
         case GraphShape::Kind::Text:
             PaintGraphText(shape.x, shape.y, shape.size, CanvasAlign(shape.align), shape.text.c_str(),
-                           font_family_.c_str());
+                           font_family_.c_str(), CssColour(PaletteRgb(shape.colour)).c_str());
             break;
     }
 }

@@ -100,6 +100,8 @@ void WebPort::SetPointB(int x) {
 
 void WebPort::SetShown(Control control, bool shown) { SubjectNode(ElementOf(control)).set("hidden", !shown); }
 
+bool WebPort::IsShown(Control control) const { return !SubjectNode(ElementOf(control))["hidden"].as<bool>(); }
+
 void WebPort::OpenPredictionInput(const StageRect& place, const std::string& text) { predictions_.Open(place, text); }
 
 void WebPort::ClosePredictionInput() { predictions_.Close(); }

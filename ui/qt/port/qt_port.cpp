@@ -183,6 +183,12 @@ void QtPort::SetPointB(int x) {
 
 void QtPort::SetShown(Control control, bool shown) { controls_.control(control)->setVisible(shown); }
 
+// Hidden by the lesson, whether or not the window is on the screen yet.
+bool QtPort::IsShown(Control control) const {
+    const QWidget* widget = controls_.control(control);
+    return widget->isVisibleTo(widget->window());
+}
+
 void QtPort::OpenPredictionInput(const StageRect& place, const std::string& text) {
     // Wide enough for what a pupil writes, however narrow the card.
     constexpr int kNarrowest = 64;
