@@ -7,15 +7,7 @@ const fs = require('fs');
 const http = require('http');
 const path = require('path');
 
-const TYPES = {
-  '.html': 'text/html; charset=utf-8',
-  '.css': 'text/css; charset=utf-8',
-  '.js': 'text/javascript; charset=utf-8',
-  '.wasm': 'application/wasm',
-  '.jpg': 'image/jpeg',
-  '.png': 'image/png',
-  '.webmanifest': 'application/manifest+json',
-};
+const { TYPES } = require('./static_server');
 
 // Resolves to the server on 127.0.0.1, with:
 //   policy        the Content-Security-Policy header's value, or null

@@ -10,6 +10,7 @@ const TYPES = {
   '.wasm': 'application/wasm',
   '.jpg': 'image/jpeg',
   '.png': 'image/png',
+  '.webmanifest': 'application/manifest+json',
 };
 
 // Resolves to the listening server; port 0 picks a free port.
@@ -31,4 +32,4 @@ function serve(root, port = 0) {
   });
 }
 
-module.exports = { serve };
+module.exports = { serve, TYPES };

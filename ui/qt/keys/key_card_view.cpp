@@ -23,8 +23,6 @@ constexpr int kMargin = 16;
 constexpr int kColumnGap = 24;
 constexpr int kBorder = 2;
 
-int Times(int value, double factor) { return std::max(1, static_cast<int>(std::lround(value * factor))); }
-
 QString Text(const std::string& text) { return QString::fromStdString(text); }
 
 struct CardFonts {
@@ -32,8 +30,8 @@ struct CardFonts {
 };
 
 CardFonts FontsAt(double factor) {
-    return {WindowFont(Times(kTitlePixels, factor), true), WindowFont(Times(kLinePixels, factor), false),
-            WindowFont(Times(kHintPixels, factor), false)};
+    return {WindowFont(ScreenSize(kTitlePixels, factor), true), WindowFont(ScreenSize(kLinePixels, factor), false),
+            WindowFont(ScreenSize(kHintPixels, factor), false)};
 }
 
 int KeysColumnWidth(const QFontMetrics& line) {
@@ -64,8 +62,8 @@ void KeyCardView::FollowStage(const Stage& stage) {
     const QFontMetrics title(fonts.title), line(fonts.line), hint(fonts.hint);
     int actions = 0;
     for (const KeyCardLine& entry : KeyCard()) actions = std::max(actions, line.horizontalAdvance(Text(entry.action)));
-    const int margin = Times(kMargin, factor_);
-    const int inner = std::max({KeysColumnWidth(line) + Times(kColumnGap, factor_) + actions,
+    const int margin = ScreenSize(kMargin, factor_);
+    const int inner = std::max({KeysColumnWidth(line) + ScreenSize(kColumnGap, factor_) + actions,
                                 title.horizontalAdvance(QString::fromUtf8(kKeyCardTitle)),
                                 hint.horizontalAdvance(QString::fromUtf8(kKeyCardHint))});
     const int rows = static_cast<int>(KeyCard().size());
@@ -79,8 +77,8 @@ void KeyCardView::FollowStage(const Stage& stage) {
 void KeyCardView::paintEvent(QPaintEvent*) {
     const CardFonts fonts = FontsAt(factor_);
     const QFontMetrics title(fonts.title), line(fonts.line), hint(fonts.hint);
-    const int margin = Times(kMargin, factor_);
-    const int border = Times(kBorder, factor_);
+    const int margin = ScreenSize(kMargin, factor_);
+    const int border = ScreenSize(kBorder, factor_);
     QPainter painter(this);
     painter.fillRect(rect(), ToQColor(kKeyCardBorderColour));
     painter.fillRect(rect().adjusted(border, border, -border, -border), Qt::white);
@@ -90,7 +88,7 @@ void KeyCardView::paintEvent(QPaintEvent*) {
     painter.drawText(margin, y + title.ascent(), QString::fromUtf8(kKeyCardTitle));
     y += title.height() + margin;
     painter.setFont(fonts.line);
-    const int actions_at = margin + KeysColumnWidth(line) + Times(kColumnGap, factor_);
+    const int actions_at = margin + KeysColumnWidth(line) + ScreenSize(kColumnGap, factor_);
     for (const KeyCardLine& entry : KeyCard()) {
         painter.drawText(margin, y + line.ascent(), Text(entry.keys));
         painter.drawText(actions_at, y + line.ascent(), Text(entry.action));

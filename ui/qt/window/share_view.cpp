@@ -26,8 +26,6 @@ constexpr int kTextPixels = 16;
 constexpr int kButtonHeight = 40;
 constexpr int kBorder = 2;
 
-int Times(int value, double factor) { return std::max(1, static_cast<int>(std::lround(value * factor))); }
-
 QString Text(const char* text) { return QString::fromUtf8(text); }
 
 // A single-quoted word of the shell, which takes any text as it is.
@@ -92,14 +90,14 @@ void ShareView::ShowOverWindow(const std::string& setup_text) {
     close_->setFocus(Qt::OtherFocusReason);
 }
 
-int ShareView::CodeSide() const { return std::min(height(), width() * 3 / 5) - 2 * Times(kMargin, factor_); }
+int ShareView::CodeSide() const { return std::min(height(), width() * 3 / 5) - 2 * ScreenSize(kMargin, factor_); }
 
 QRect ShareView::CodeArea() const {
     if (!code_) return {};
     const int side = CodeSide();
     const int module = QrModulePixels(code_->size, side);
     const int whole = module * (code_->size + 2 * kQrQuietZone);
-    const int margin = Times(kMargin, factor_);
+    const int margin = ScreenSize(kMargin, factor_);
     return {margin + (side - whole) / 2, margin + (side - whole) / 2, whole, whole};
 }
 
@@ -109,13 +107,13 @@ void ShareView::FollowWindow() {
     // at the size the stage's would have at this height.
     setGeometry(parentWidget()->rect());
     factor_ = static_cast<double>(height()) / kStageHeight;
-    const int margin = Times(kMargin, factor_);
+    const int margin = ScreenSize(kMargin, factor_);
     const int left = code_ ? CodeSide() + 2 * margin : margin;
     const int column = width() - left - margin;
-    title_->setFont(WindowFont(Times(kTitlePixels, factor_), true));
+    title_->setFont(WindowFont(ScreenSize(kTitlePixels, factor_), true));
     for (QWidget* text : {static_cast<QWidget*>(hint_), static_cast<QWidget*>(link_), static_cast<QWidget*>(note_),
                           static_cast<QWidget*>(copy_), static_cast<QWidget*>(close_)}) {
-        text->setFont(WindowFont(Times(kTextPixels, factor_), false));
+        text->setFont(WindowFont(ScreenSize(kTextPixels, factor_), false));
     }
     int y = margin;
     for (QLabel* label : {title_, hint_, note_}) {
@@ -124,16 +122,17 @@ void ShareView::FollowWindow() {
         label->setGeometry(left, y, column, height);
         y += height + margin;
     }
-    const int buttons = height() - margin - Times(kButtonHeight, factor_);
+    const int buttons = height() - margin - ScreenSize(kButtonHeight, factor_);
     link_->setGeometry(left, y, column, std::max(1, buttons - margin - y));
-    copy_->setGeometry(left, buttons, Times(180, factor_), Times(kButtonHeight, factor_));
-    close_->setGeometry(left + Times(196, factor_), buttons, Times(100, factor_), Times(kButtonHeight, factor_));
+    copy_->setGeometry(left, buttons, ScreenSize(180, factor_), ScreenSize(kButtonHeight, factor_));
+    close_->setGeometry(left + ScreenSize(196, factor_), buttons, ScreenSize(100, factor_),
+                        ScreenSize(kButtonHeight, factor_));
     update();
 }
 
 void ShareView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    const int border = Times(kBorder, factor_);
+    const int border = ScreenSize(kBorder, factor_);
     painter.fillRect(rect(), ToQColor(kKeyCardBorderColour));
     painter.fillRect(rect().adjusted(border, border, -border, -border), Qt::white);
     if (!code_) return;
